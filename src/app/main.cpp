@@ -1,0 +1,2 @@
+// Entry point of the peekword program.
+int main() { return 0; }

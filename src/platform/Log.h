@@ -1,0 +1,49 @@
+// The game's log: one text line per call, plain or of error severity, to stderr and an optional file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+enum class LogSeverity { Plain, Error };
+
+struct LogLine {
+    LogSeverity severity;
+    std::string text;
+};
+
+class Log {
+public:
+    // One line of plain severity.
+    static void info(const std::string& text);
+    // One line of error severity.
+    static void error(const std::string& text);
+
+    // Also append every line to this file (empty path: no file).
+    static void setFile(const std::string& path);
+    // Silence stderr (tests and tools whose stdout/stderr carry data).
+    static void setQuiet(bool quiet);
+
+    // Keeps every line in memory while alive; tests read them back.
+    class Capture {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        const std::vector<LogLine>& lines() const { return lines_; }
+        bool contains(const std::string& fragment) const;
+        void clear() { lines_.clear(); }
+    private:
+        friend class Log;
+        std::vector<LogLine> lines_;
+        Capture* previous_ = nullptr;
+    };
+
+private:
+    static void write(LogSeverity severity, const std::string& text);
+};
+
+} // namespace pw
