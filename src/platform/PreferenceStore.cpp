@@ -29,10 +29,14 @@ constexpr int kBusyTimeoutMs = 2000;
 // Names tried for a broken database moved aside: prefs.sqlite.corrupt-1, -2, ...
 constexpr int kMaxAsideNames = 1000;
 
-const char* const kSetupSql[] = {
+// The value column has no declared type, so SQLite keeps each value as bound (INTEGER, REAL, TEXT).
+const char* const kCreateTableSql =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+
+// Each commit is synced to the write-ahead log before the statement returns.
+const char* const kDurabilitySql[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=FULL",
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
 };
 
 // Indexed by the private Statement enumeration of PreferenceStore.
@@ -265,6 +269,10 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has proved readable, closing must not delete its write-ahead log: if the
+    // file is moved aside, its log goes with it.
+    int persistLog = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     auto fail = [&](int code, bool unreadable) {
         message = sqlite3_errmsg(db_);
         close();
@@ -285,16 +293,22 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         return OpenResult::Unreadable;
     }
 
-    for (const char* sql : kSetupSql) {
-        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, false);
-    }
+    // The table and statements come first, so that a database that is not ours is detected before
+    // anything in it is changed (switching the journal mode rewrites the file header).
+    rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false);
     for (int i = 0; i < StatementCount; ++i) {
         rc = sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
                                 nullptr);
         // Our own statements only fail to compile against a table that is not ours.
         if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR);
     }
+    for (const char* sql : kDurabilitySql) {
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, false);
+    }
+    persistLog = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     return OpenResult::Ok;
 }
 
