@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -297,6 +298,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
     // anything in it is changed (switching the journal mode rewrites the file header).
     rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false);
+    static_assert(std::size(kStatementSql) == StatementCount);
     for (int i = 0; i < StatementCount; ++i) {
         rc = sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
                                 nullptr);
