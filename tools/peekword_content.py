@@ -56,6 +56,9 @@ MIN_LEVELS_PER_CATEGORY = 20
 MIN_LEVELS_TOTAL = 275
 MAX_LEVEL_NUMBER = 99
 MAX_ANSWER_LENGTH = 14
+# The first levels of the default list: short words in every language.
+OPENING_COUNT = 20
+OPENING_LENGTHS = range(3, 6)
 PICTURE_SIZE = 512
 
 
@@ -158,6 +161,13 @@ def answer_problem(answer, allowed):
     bad = sorted(set(c for c in answer if c != " " and c not in allowed))
     if bad:
         return "characters not drawable: %s" % "".join(bad)
+    return None
+
+
+def opening_problem(answer):
+    """Why `answer` is not a short opening word, or None."""
+    if " " in answer or len(answer) not in OPENING_LENGTHS:
+        return "not a single word of %d to %d letters" % (OPENING_LENGTHS[0], OPENING_LENGTHS[-1])
     return None
 
 
