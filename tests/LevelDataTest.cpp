@@ -17,9 +17,16 @@ using namespace pw::nrbftest;
 using Json = nlohmann::ordered_json;
 
 namespace {
-Json manifest() {
-    std::ifstream in(kSampleDir + "manifest.json");
+Json manifest(const std::string& folder = "") {
+    std::ifstream in(kSampleDir + folder + "manifest.json");
     return Json::parse(in);
+}
+
+// The manifest entry of a sample path such as "more/e_null_arrays.dat".
+Json expectedFor(const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return manifest()[path];
+    return manifest(path.substr(0, slash + 1))[path.substr(slash + 1)];
 }
 
 LevelData midlevelState() {
@@ -31,22 +38,20 @@ LevelData midlevelState() {
 } // namespace
 
 TEST(LevelData, EverySampleReadsToItsManifestValues) {
-    const Json expected = manifest();
     for (const char* name : kSampleFiles) {
         SCOPED_TRACE(name);
         std::string why;
         auto data = LevelData::fromBytes(readSample(name), &why);
         ASSERT_TRUE(data) << why;
-        EXPECT_EQ(data->toJson(), expected[name]);
+        EXPECT_EQ(data->toJson(), expectedFor(name));
     }
 }
 
 TEST(LevelData, WritingTheManifestValuesGivesTheSampleBytes) {
-    const Json expected = manifest();
     for (const char* name : kSampleFiles) {
         SCOPED_TRACE(name);
         std::string why;
-        auto data = LevelData::fromJson(expected[name], &why);
+        auto data = LevelData::fromJson(expectedFor(name), &why);
         ASSERT_TRUE(data) << why;
         EXPECT_EQ(data->toBytes(), readSample(name));
     }

@@ -151,7 +151,7 @@ TEST(NrbfReader, AcceptsEveryFormTheDeserializerReads) {
 TEST(NrbfReader, EveryTruncationOfEverySampleIsRefused) {
     for (const char* name : kSampleFiles) {
         const auto bytes = readSample(name);
-        ASSERT_GT(bytes.size(), 300u) << name;
+        ASSERT_GT(bytes.size(), 200u) << name;
         for (size_t n = 0; n < bytes.size(); ++n) {
             const std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<long>(n));
             std::string why;

@@ -10,8 +10,11 @@
 namespace pw::nrbftest {
 
 inline const std::string kSampleDir = std::string(PEEKWORD_SOURCE_DIR) + "/tests/data/nrbf/";
-inline const char* const kSampleFiles[] = {"a_fresh.dat", "b_midlevel.dat", "c_norwegian.dat",
-                                           "d_version12.dat"};
+// Paths under kSampleDir; the manifest of each folder gives their values.
+inline const char* const kSampleFiles[] = {"a_fresh.dat",        "b_midlevel.dat",
+                                           "c_norwegian.dat",    "d_version12.dat",
+                                           "more/e_null_arrays.dat", "more/f_long_null_run.dat",
+                                           "more/g_empty_arrays.dat", "more/h_short_null_runs.dat"};
 inline const std::string kLibrary =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
