@@ -63,11 +63,14 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::vector<Routine> routines_;
+    bool resuming_ = false;       // a routine of this component is running right now
+    bool stopRequested_ = false;  // StopAllCoroutines was called from inside a routine
 };
 
-// Gives a component type its copy and its scene-file name.
-template <class T>
-class ComponentOf : public Component {
+// Gives a component type its copy and its scene-file name (T::kTypeName); Base is the class it
+// extends (Component or another component type).
+template <class T, class Base = Component>
+class ComponentOf : public Base {
 public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     const char* typeName() const override { return T::kTypeName; }

@@ -97,6 +97,8 @@ private:
     void endOfFrame();
     void destroyNow(GameObject* object);
     void clearScene();
+    static std::unique_ptr<GameObject> copyTree(const GameObject& src,
+                                                std::vector<std::pair<const GameObject*, GameObject*>>& map);
 
     std::string resourcesDir_;
     std::unique_ptr<AssetLoader> assets_;
@@ -110,7 +112,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
     struct DelayedDestroy {
-        GameObject* object;
+        uint64_t objectId;  // by id: the object may be gone before the delay ends
         double at;
     };
     std::vector<DelayedDestroy> delayed_;

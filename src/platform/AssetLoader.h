@@ -1,0 +1,62 @@
+// Loads the game's assets from the resources folder by resource path ("Levels\1_Fruits", "sounds/pop").
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+// A picture: its file and size. The pixels are decoded by the backend when first drawn.
+struct Sprite {
+    std::string name;   // file name without extension ("7_BANANA")
+    std::string file;   // path relative to the resources folder, with extension
+    int width = 0;
+    int height = 0;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+struct TextAsset {
+    std::string name;  // file name without extension
+    std::string file;  // path relative to the resources folder
+    std::string text;
+};
+
+class AssetLoader {
+public:
+    explicit AssetLoader(std::string root);
+
+    const std::string& root() const { return root_; }
+    void setRoot(std::string root);
+
+    // A resource path uses "/" or "\" between folders and has no extension; ".." is refused.
+    static std::optional<std::string> normalize(const std::string& resourcePath);
+
+    // One picture (".png", ".jpg"), or nullptr with a log line.
+    SpriteRef loadSprite(const std::string& resourcePath);
+    // Every picture directly under a folder, sorted by file name.
+    std::vector<SpriteRef> loadAllSprites(const std::string& folder);
+    // One text asset (".json", ".txt"), or nothing with a log line.
+    std::optional<TextAsset> loadText(const std::string& resourcePath);
+    // Every text asset directly under a folder, sorted by file name.
+    std::vector<TextAsset> loadAllText(const std::string& folder);
+    // A sound clip file (".wav", ".ogg"), relative to the resources folder, or nothing.
+    std::optional<std::string> findClip(const std::string& resourcePath);
+    // Full file-system path of a file relative to the resources folder.
+    std::string fullPath(const std::string& file) const;
+
+    // Reads width and height from a PNG header (no decoding); false when it is not a PNG.
+    static bool readPngSize(const std::string& fullPath, int& width, int& height);
+
+private:
+    std::optional<std::string> findWithExtension(const std::string& normalized,
+                                                 const std::vector<std::string>& extensions) const;
+    SpriteRef spriteForFile(const std::string& file);
+
+    std::string root_;
+    std::map<std::string, SpriteRef> sprites_;
+};
+
+} // namespace pw

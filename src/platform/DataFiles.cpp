@@ -1,0 +1,157 @@
+// Files in the application's persistent data directory, on POSIX file calls.
+#include "platform/DataFiles.h"
+
+#include "platform/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& dataDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+// Writes the whole buffer, retrying short writes and interruptions.
+bool writeFully(int fd, const std::string& data) {
+    const char* cursor = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, cursor, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        cursor += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string parentOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Makes a completed rename durable: the directory entry itself has to reach the disk.
+bool syncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+void DataFiles::setDirectory(std::string path) { dataDirectory() = std::move(path); }
+
+const std::string& DataFiles::directory() { return dataDirectory(); }
+
+bool DataFiles::exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::optional<std::string> DataFiles::readAll(const std::string& path, std::size_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::info("could not open " + path + ": " + errnoText());
+        return std::nullopt;
+    }
+    // Read in chunks rather than trusting the size the file system reports up front.
+    std::string content;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Log::info("could not read " + path + ": " + errnoText());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+            Log::info("not reading " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
+        content.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool DataFiles::writeAll(const std::string& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Log::info("could not create " + path + ": " + errnoText());
+        return false;
+    }
+    bool ok = writeFully(fd, data);
+    if (!ok) Log::info("could not write " + path + ": " + errnoText());
+    if (::close(fd) != 0 && ok) {
+        Log::info("could not write " + path + ": " + errnoText());
+        ok = false;
+    }
+    return ok;
+}
+
+bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) {
+    const std::string directory = parentOf(path);
+    std::string temp = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Log::info("could not write " + path + ": cannot create a temporary file: " + errnoText());
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    std::string failure;
+    if (!writeFully(fd, data)) failure = "write failed: " + errnoText();
+    else if (::fsync(fd) != 0) failure = "sync failed: " + errnoText();
+    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + errnoText();
+    if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+        failure = "rename failed: " + errnoText();
+    if (!failure.empty()) {
+        ::unlink(temp.c_str());
+        Log::info("could not write " + path + ": " + failure);
+        return false;
+    }
+    // The new content is in place; a failed directory sync only weakens the crash guarantee.
+    if (!syncDirectory(directory)) Log::info("could not sync directory " + directory + ": " + errnoText());
+    return true;
+}
+
+bool DataFiles::remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        Log::info("could not delete " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool DataFiles::ensureDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    std::error_code statusError;
+    if (fs::is_directory(path, statusError)) return true;
+    Log::info("could not create directory " + path + (ec ? ": " + ec.message() : std::string()));
+    return false;
+}
+
+} // namespace pw

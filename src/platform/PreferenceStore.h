@@ -1,0 +1,93 @@
+// The key-value preference store: typed int, float and string values by key, kept in SQLite.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pw {
+
+// Every Set is its own committed transaction (write-ahead log, synchronous=FULL), so a value
+// whose Set has returned survives a crash of the process. Each key holds one value of one type;
+// reading it as another type gives the caller's default. A database that cannot be read is moved
+// aside and replaced by an empty one; when no file can be used the store lives in memory.
+class PreferenceStore {
+public:
+    enum class Type { Int, Float, String };
+
+    struct Entry {
+        std::string key;
+        Type type = Type::Int;
+        int intValue = 0;
+        float floatValue = 0.0f;
+        std::string stringValue;
+    };
+
+    // The database file inside the data directory.
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    // Opens (or creates) dataDir + "/prefs.sqlite", creating the directory when missing.
+    // An empty dataDir keeps the preferences in memory.
+    explicit PreferenceStore(std::string dataDir);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The store the engine uses. Unless one was set, a store in DataFiles::directory() is opened
+    // on first use and kept for the rest of the run.
+    static PreferenceStore& current();
+    // Makes this store the current one (nullptr: back to the default one). Not owned.
+    static void setCurrent(PreferenceStore* store);
+
+    // Whether values can be read and written at all (file or memory).
+    bool isOpen() const { return db_ != nullptr; }
+    // Whether values are kept in the database file (false for the in-memory fallback).
+    bool isPersistent() const { return isOpen() && !filePath_.empty(); }
+    // The database file in use; empty in memory.
+    const std::string& filePath() const { return filePath_; }
+
+    int GetInt(const std::string& key, int defaultValue = 0);
+    float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    std::string GetString(const std::string& key, std::string defaultValue = "");
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Flush point for callers that end a group of changes; every Set is already durable.
+    void Save();
+
+    // Every entry, ordered by key (byte order).
+    std::vector<Entry> all();
+    // One object: key -> value, in key order (floats in their shortest exact decimal form).
+    nlohmann::ordered_json toJson();
+    // Sets key from text for the command line: type is "int", "float" or "string"; numbers must
+    // be the whole text ("12x" is refused) and in range. On failure nothing changes, *error
+    // (when given) says why and the result is false.
+    bool setFromText(const std::string& key, const std::string& type, const std::string& value,
+                     std::string* error);
+
+private:
+    enum Statement { Select, Upsert, Exists, Delete, DeleteEvery, SelectAll, StatementCount };
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    OpenResult open(const std::string& target, std::string& message);
+    void close();
+    void openInMemory();
+    bool read(const std::string& key, Type type, Entry& out);
+    bool write(const std::string& key, Type type, int intValue, double realValue,
+               const std::string* text);
+    void runSimple(Statement statement, const std::string* key, const char* action);
+
+    std::string filePath_;
+    sqlite3* db_ = nullptr;
+    std::array<sqlite3_stmt*, StatementCount> statements_{};
+};
+
+} // namespace pw

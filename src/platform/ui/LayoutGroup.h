@@ -1,0 +1,28 @@
+// The base of the layout groups: places the active children of its object inside its padding.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/DrawList.h"
+#include "platform/Vector2.h"
+
+#include <vector>
+
+namespace pw {
+
+class LayoutGroup : public Component {
+public:
+    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    TextAlign childAlignment = TextAlign::UpperLeft;
+
+    // Places the children; run by the engine after every frame's update.
+    virtual void arrange() = 0;
+
+protected:
+    std::vector<GameObject*> layoutChildren() const;
+    // 0, 0.5 or 1 along x and y (y measured from the top) for the child alignment.
+    Vector2 alignmentFactors() const;
+    // Puts a child's rectangle at (x, y) from the parent's top-left corner, with a size.
+    static void place(GameObject& child, float x, float yFromTop, float width, float height);
+};
+
+} // namespace pw

@@ -1,0 +1,30 @@
+// A row or a column of children with spacing (the horizontal and vertical layout groups).
+#pragma once
+
+#include "platform/ui/LayoutGroup.h"
+
+namespace pw {
+
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    // Stretch children across the other axis; otherwise they keep their size.
+    bool childForceExpandCross = false;
+
+protected:
+    void arrangeAlong(bool horizontal);
+};
+
+class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LinearLayoutGroup> {
+public:
+    static constexpr const char* kTypeName = "HorizontalLayoutGroup";
+    void arrange() override { arrangeAlong(true); }
+};
+
+class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LinearLayoutGroup> {
+public:
+    static constexpr const char* kTypeName = "VerticalLayoutGroup";
+    void arrange() override { arrangeAlong(false); }
+};
+
+} // namespace pw

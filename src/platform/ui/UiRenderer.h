@@ -1,0 +1,26 @@
+// Walks the canvases: the layout pass, the frame's draw list, and the hit-test order.
+#pragma once
+
+#include "platform/DrawList.h"
+#include "platform/Vector2.h"
+
+#include <vector>
+
+namespace pw {
+
+class Engine;
+class GameObject;
+
+class UiRenderer {
+public:
+    // Sizes root canvases to the screen and runs the layout groups, parents before children.
+    static void layout(Engine& engine);
+    // Appends every visible graphic back to front.
+    static void build(Engine& engine, DrawList& out);
+    // Objects that take pointer hits, back to front (the last one is on top).
+    static std::vector<GameObject*> hitTargets(const Engine& engine);
+    // Whether a screen point (origin bottom-left) lies inside the object's rectangle.
+    static bool contains(const GameObject& object, Vector2 screenPoint);
+};
+
+} // namespace pw
