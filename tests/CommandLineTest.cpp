@@ -125,7 +125,9 @@ TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
         const ProcessResult r = runProgram(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << ": " << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
-        if (c.exitCode == 2) EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
+        if (c.exitCode == 2) {
+            EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -210,6 +210,7 @@ TEST_F(SdlRendererTest, MissingPictureDrawsItsTintAndLogsOnce) {
 }
 
 TEST_F(SdlRendererTest, TextIsDrawnInsideItsRectangleAtItsAlignment) {
+    // The rectangle is the upper 64x48 pixels; its four 32x24 quarters tell the alignments apart.
     DrawCommand text;
     text.kind = DrawCommand::Kind::Text;
     text.text = "Hi";
@@ -217,22 +218,42 @@ TEST_F(SdlRendererTest, TextIsDrawnInsideItsRectangleAtItsAlignment) {
     text.color = Color::from255(255, 255, 0);
     text.corners[0] = {0, 0};
     text.corners[1] = {64, 0};
-    text.corners[2] = {64, 32};
-    text.corners[3] = {0, 32};
+    text.corners[2] = {64, 48};
+    text.corners[3] = {0, 48};
     const Rgb yellow{255, 255, 0};
+    struct Case {
+        const char* name;
+        TextAlign align;
+        int quarterX;  // 0 left, 1 right
+        int quarterY;  // 0 upper, 1 lower
+    };
+    const Case cases[] = {
+        {"upper left", TextAlign::UpperLeft, 0, 0},
+        {"upper right", TextAlign::UpperRight, 1, 0},
+        {"lower left", TextAlign::LowerLeft, 0, 1},
+        {"lower right", TextAlign::LowerRight, 1, 1},
+    };
+    for (const Case& c : cases) {
+        text.align = c.align;
+        list.commands = {text};
+        draw();
+        for (int qx = 0; qx < 2; ++qx) {
+            for (int qy = 0; qy < 2; ++qy) {
+                const int n = countColour(yellow, qx * 32, qy * 24, qx * 32 + 32, qy * 24 + 24);
+                if (qx == c.quarterX && qy == c.quarterY) EXPECT_GT(n, 10) << c.name;
+                else EXPECT_EQ(n, 0) << c.name << ": quarter " << qx << "," << qy;
+            }
+        }
+        EXPECT_EQ(countColour(yellow, 0, 48, 64, 64), 0) << c.name << ": nothing below the rectangle";
+    }
 
-    text.align = TextAlign::UpperLeft;
+    // Centred text sits around the middle.
+    text.align = TextAlign::MiddleCenter;
     list.commands = {text};
     draw();
-    EXPECT_GT(countColour(yellow, 0, 0, 32, 32), 10) << "upper left";
-    EXPECT_EQ(countColour(yellow, 32, 0, 64, 64), 0) << "upper left: nothing on the right";
-    EXPECT_EQ(countColour(yellow, 0, 32, 64, 64), 0) << "nothing below the rectangle";
-
-    text.align = TextAlign::MiddleRight;
-    list.commands = {text};
-    draw();
-    EXPECT_GT(countColour(yellow, 32, 0, 64, 32), 10) << "middle right";
-    EXPECT_EQ(countColour(yellow, 0, 0, 32, 64), 0) << "middle right: nothing on the left";
+    EXPECT_GT(countColour(yellow, 16, 12, 48, 36), 10);
+    EXPECT_EQ(countColour(yellow, 0, 0, 64, 8), 0);
+    EXPECT_EQ(countColour(yellow, 0, 0, 12, 48), 0);
 }
 
 TEST_F(SdlRendererTest, LongTextWrapsInsideANarrowRectangle) {

@@ -93,8 +93,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
                 return fail("option --window: '" + v + "' is not WIDTHxHEIGHT with sizes 1..16384 (for example 540x960)");
         } else if (name == "--seed") {
             if (!value(v)) return fail("option --seed needs a value (a whole number)");
-            uint64_t seed = 0;
-            if (!parseNumber(v, seed)) return fail("option --seed: '" + v + "' is not a whole number 0 or above");
+            uint32_t seed = 0;
+            if (!parseNumber(v, seed)) return fail("option --seed: '" + v + "' is not a whole number 0..4294967295");
             o.seed = seed;
         } else if (name == "--frames") {
             if (!value(v)) return fail("option --frames needs a value (a whole number)");

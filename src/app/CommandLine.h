@@ -15,7 +15,7 @@ struct CommandLineOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string language;       // empty: the system's language
-    std::optional<uint64_t> seed;
+    std::optional<uint32_t> seed;  // seed of the shared random generator
     bool headless = false;
     std::optional<long> frames; // frames to run (see the help text)
     std::string screenshot;

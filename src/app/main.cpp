@@ -1,8 +1,10 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "platform/DataFiles.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/backend/sdl/SdlApp.h"
 
 #include <cstdio>
@@ -82,11 +84,9 @@ int main(int argc, char** argv) {
 
     std::string dataDir = opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir;
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
-    {
-        std::error_code ec;
-        fs::create_directories(dataDir, ec);
-        if (ec || !fs::is_directory(dataDir, ec)) return failure("cannot create the data folder '" + dataDir + "'");
-    }
+    if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
+    pw::DataFiles::setDirectory(dataDir);
+    if (opts.seed) pw::Random::InitState(*opts.seed);
 
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();
