@@ -8,6 +8,7 @@
 #include "platform/UiEvent.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "platform/anim/Easing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,6 +147,14 @@ template <> struct FieldCodec<Vector3> {
 };
 template <> struct FieldCodec<Color> {
     static bool read(const nlohmann::json& j, Color& v, SceneContext&, std::string* err);
+};
+template <> struct FieldCodec<EaseType> {
+    static bool read(const nlohmann::json& j, EaseType& v, SceneContext&, std::string* err) {
+        auto e = j.is_string() ? Easing::fromName(j.get<std::string>()) : std::nullopt;
+        if (!e) { *err = "expected the name of an easing curve"; return false; }
+        v = *e;
+        return true;
+    }
 };
 template <> struct FieldCodec<SpriteRef> {
     static bool read(const nlohmann::json& j, SpriteRef& v, SceneContext& ctx, std::string* err);

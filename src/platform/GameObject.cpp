@@ -100,6 +100,12 @@ GameObject* GameObject::findChild(const std::string& nameOrPath) const {
     return nullptr;
 }
 
+void GameObject::adoptDetachedChild(std::unique_ptr<GameObject> child) {
+    child->parent_ = this;
+    child->attachEngine(engine_);
+    children_.push_back(std::move(child));
+}
+
 void GameObject::attachEngine(Engine* engine) {
     visit([&](GameObject& o) {
         o.engine_ = engine;

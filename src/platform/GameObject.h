@@ -44,6 +44,8 @@ public:
     // worldPositionStays the world position and scale are kept; otherwise the local values are.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     bool isChildOf(const GameObject* ancestor) const;
+    // Takes a detached object (not yet in any scene) as the last child, keeping its local values.
+    void adoptDetachedChild(std::unique_ptr<GameObject> child);
     // Direct or indirect child by name (depth-first), or by path "A/B".
     GameObject* findChild(const std::string& nameOrPath) const;
 

@@ -1,0 +1,46 @@
+// The device and application: screen, editor mode, language, package identifier, addresses, input.
+#pragma once
+
+#include <string>
+
+namespace pw {
+
+class Device {
+public:
+    static int screenWidth();
+    static int screenHeight();
+    // Asks for a window size (and full screen).
+    static void SetResolution(int width, int height, bool fullScreen);
+
+    // The development flag: the game behaves as in the authoring editor (cheap hints, test ids...).
+    static bool isEditor() { return editor_; }
+    static void setEditor(bool editor) { editor_ = editor; }
+
+    // The system language as an English language name; "English" without a backend.
+    static std::string systemLanguage();
+    static void setSystemLanguageOverride(const std::string& language) { languageOverride_ = language; }
+
+    static const std::string& identifier() { return identifier_; }
+    static bool OpenURL(const std::string& url);
+    // The last address opened (tests and the log).
+    static const std::string& lastOpenedURL() { return lastURL_; }
+
+    // The persistent data directory of the application.
+    static const std::string& persistentDataPath();
+
+    // Whether the primary pointer button went down during this frame.
+    static bool primaryButtonDownThisFrame();
+
+    // Where the project's own files live in editor mode (the resources folder's parent).
+    static const std::string& projectResourcesPath() { return projectResources_; }
+    static void setProjectResourcesPath(const std::string& p) { projectResources_ = p; }
+
+private:
+    static inline bool editor_ = false;
+    static inline std::string languageOverride_;
+    static inline std::string identifier_ = "org.peekword.game";
+    static inline std::string lastURL_;
+    static inline std::string projectResources_;
+};
+
+} // namespace pw

@@ -1,0 +1,27 @@
+// A system backend with a settable language that records opened addresses and resolution requests.
+#pragma once
+
+#include "platform/SystemBackend.h"
+
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class NullSystemBackend : public SystemBackend {
+public:
+    std::string systemLanguage() override { return language; }
+    bool openURL(const std::string& url) override { opened.push_back(url); return true; }
+    void requestResolution(int width, int height, bool fullScreen) override {
+        requestedWidth = width;
+        requestedHeight = height;
+        requestedFullScreen = fullScreen;
+    }
+
+    std::string language = "English";
+    std::vector<std::string> opened;
+    int requestedWidth = 0, requestedHeight = 0;
+    bool requestedFullScreen = false;
+};
+
+} // namespace pw

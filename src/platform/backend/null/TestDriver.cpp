@@ -1,0 +1,69 @@
+// The test driver: null backends, fixed frame time, input by object name.
+#include "platform/backend/null/TestDriver.h"
+
+#include "platform/ComponentRegistry.h"
+
+namespace pw {
+
+TestDriver::TestDriver(std::string resourcesDir, int width, int height) : engine_(std::move(resourcesDir)) {
+    registerEngineComponents();
+    engine_.setScreenSize(width, height);
+    engine_.setRenderBackend(&render_);
+    engine_.setAudioBackend(&audio_);
+    engine_.setSystemBackend(&system_);
+}
+
+bool TestDriver::loadScene(const std::string& name, std::string* error) {
+    std::string why;
+    bool ok = engine_.loadSceneNow(name, &why);
+    if (error) *error = why;
+    return ok;
+}
+
+void TestDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_.step(frameTime);
+}
+
+void TestDriver::stepSeconds(float seconds) {
+    int frames = static_cast<int>(seconds / frameTime + 0.5f);
+    step(frames < 1 ? 1 : frames);
+}
+
+void TestDriver::press(Vector2 p, int pointer) { engine_.events().pointerDown(pointer, p); }
+void TestDriver::move(Vector2 p, int pointer) { engine_.events().pointerMove(pointer, p); }
+void TestDriver::release(Vector2 p, int pointer) { engine_.events().pointerUp(pointer, p); }
+
+bool TestDriver::tap(const std::string& objectName) {
+    GameObject* o = engine_.find(objectName);
+    if (!o || !engine_.events().isHitTestable(*o)) return false;
+    Vector2 c = engine_.events().screenCenter(*o);
+    press(c);
+    step();
+    release(c);
+    step();
+    return true;
+}
+
+bool TestDriver::drag(const std::string& from, const std::string& to, int steps) {
+    GameObject* a = engine_.find(from);
+    GameObject* b = engine_.find(to);
+    if (!a || !b || !engine_.events().isHitTestable(*a)) return false;
+    Vector2 pa = engine_.events().screenCenter(*a);
+    Vector2 pb = engine_.events().screenCenter(*b);
+    press(pa);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        move(pa + (pb - pa) * (static_cast<float>(i) / static_cast<float>(steps)));
+        step();
+    }
+    release(pb);
+    step();
+    return true;
+}
+
+void TestDriver::key(const std::string& keyName, char32_t character) {
+    engine_.events().keyDown({keyName, character});
+    step();
+}
+
+} // namespace pw
