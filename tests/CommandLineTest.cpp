@@ -1,12 +1,10 @@
 // The peekword command line: parsing, and the program's answers to bad options and missing resources.
 #include "app/CommandLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,29 +81,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);
 }
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the built program with the arguments (each quoted), stdout and stderr together.
-ProcessResult runProgram(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + PEEKWORD_BINARY + "'";
-    for (const auto& a : args) command += " '" + a + "'";
-    command += " 2>&1";
-    ProcessResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
-    const auto dir = std::filesystem::temp_directory_path() / ("pw_cli_" + std::to_string(::getpid()));
+    test::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     std::filesystem::create_directories(dir / "empty");
     struct Case {
         std::vector<std::string> args;
@@ -122,15 +100,13 @@ TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
         {{"--version"}, 0, std::string("peekword ") + PEEKWORD_VERSION},
     };
     for (const Case& c : cases) {
-        const ProcessResult r = runProgram(c.args);
+        const test::ProgramResult r = test::runProgram(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << ": " << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         if (c.exitCode == 2) {
             EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
-// Scripted runs: the script format and its errors.
+// Scripted runs: the script format and its errors, and scripts run against the engine.
 #include "app/ScriptRunner.h"
+#include "platform/backend/null/TestDriver.h"
+#include "platform/ui/Slider.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace pw {
 namespace {
@@ -84,6 +88,85 @@ TEST(ScriptRunnerParse, ErrorsNameTheLine) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::load("/nonexistent/script.txt", cmds, error));
     EXPECT_NE(error.find("cannot read the script /nonexistent/script.txt"), std::string::npos);
+}
+
+} // namespace
+} // namespace pw
+
+// Running scripts against the engine on the null backend, with the test scene in tests/data.
+namespace pw {
+namespace {
+
+class ScriptRunnerRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(driver.loadScene("Startup", &error)) << error;
+        driver.step();
+    }
+    ScriptRunner::Status run(const std::string& text) {
+        std::vector<ScriptCommand> cmds;
+        std::string error;
+        EXPECT_TRUE(ScriptRunner::parse(text, cmds, error)) << error;
+        runner = std::make_unique<ScriptRunner>(driver.engine(), std::move(cmds));
+        return runner->run([&] {
+            driver.step();
+            ++frames;
+            return true;
+        });
+    }
+    float meter() { return driver.find("Meter")->GetComponent<Slider>()->value(); }
+
+    TestDriver driver{std::string(PEEKWORD_SOURCE_DIR) + "/tests/data/script_resources"};
+    std::unique_ptr<ScriptRunner> runner;
+    int frames = 0;
+};
+
+TEST_F(ScriptRunnerRun, TapPressesTheNamedButton) {
+    ASSERT_EQ(meter(), 0.0f);
+    EXPECT_EQ(run("tap Play Button\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(meter(), 1.0f);
+    EXPECT_EQ(frames, 2);  // press in one frame, release in the next
+}
+
+TEST_F(ScriptRunnerRun, DragMovesFromOneObjectToAnother) {
+    EXPECT_EQ(run("drag Meter \"Right End\"\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_GT(meter(), 0.9f);
+    EXPECT_GE(frames, ScriptRunner::kDragSteps + 2);
+}
+
+TEST_F(ScriptRunnerRun, KeysReachKeyHandlersAndWaitsRunGameTime) {
+    std::vector<std::string> keys;
+    driver.engine().events().addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
+    EXPECT_EQ(run("key Backspace\nkey x\nwait 0.5\nframes 3\n"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Backspace", "x"}));
+    EXPECT_EQ(frames, 2 + 30 + 3);
+}
+
+TEST_F(ScriptRunnerRun, QuitEndsTheRunEarly) {
+    EXPECT_EQ(run("frames 2\nquit\ntap Play Button\n"), ScriptRunner::Status::Quit);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(meter(), 0.0f);
+}
+
+TEST_F(ScriptRunnerRun, ObjectsThatCannotBePressedStopTheRunWithTheLine) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frames 1\ntap Nothing Here\ntap Play Button", "script line 2: no object named 'Nothing Here'"},
+        {"tap Hidden Button", "script line 1: 'Hidden Button' is not active"},
+        {"# covered by another picture\ntap Covered", "script line 2: 'Covered' is not hit-testable"},
+        {"frames 1\ndrag Meter Covered", "script line 2: 'Covered' is not hit-testable"},
+        {"screenshot shot.png", "script line 1: could not save the screenshot shot.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.script), ScriptRunner::Status::Failed) << c.script;
+        EXPECT_NE(runner->error().find(c.message), std::string::npos) << runner->error();
+        EXPECT_EQ(runner->beforeFrame(), ScriptRunner::Status::Failed) << "a failed run stays failed";
+    }
+    EXPECT_EQ(meter(), 0.0f) << "nothing after the failing line ran";
 }
 
 } // namespace

@@ -40,14 +40,16 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SdlSystem, SystemLanguageFollowsTheLocaleUnlessOverridden) {
+TEST(SdlSystem, SystemLanguageFollowsTheLocale) {
     ScopedEnv language("LANGUAGE", "nb_NO:en_US");
     ScopedEnv lang("LANG", "nb_NO.UTF-8");
     ScopedEnv all("LC_ALL", "nb_NO.UTF-8");
     SdlSystem system;
     EXPECT_EQ(system.systemLanguage(), "Norwegian");
-    system.setLanguageOverride("English");
-    EXPECT_EQ(system.systemLanguage(), "English");
+    ScopedEnv language2("LANGUAGE", "de_DE");
+    ScopedEnv lang2("LANG", "de_DE.UTF-8");
+    ScopedEnv all2("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(system.systemLanguage(), "German");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -98,8 +100,10 @@ int main(int argc, char** argv) {
     config.headless = opts.headless;
     config.width = opts.windowWidth;
     config.height = opts.windowHeight;
-    config.language = opts.language;
     if (!app.init(config, error)) return failure(error);
+    pw::Device::setEditor(opts.editor);
+    pw::Device::setSystemLanguageOverride(opts.language);
+    pw::registerEngineComponents();
 
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))
@@ -134,6 +138,5 @@ int main(int argc, char** argv) {
     }
 
     if (!opts.screenshot.empty() && !app.renderer().saveScreenshot(opts.screenshot)) exitCode = 1;
-    if (exitCode != 0 && runner) std::fprintf(stderr, "peekword: %s\n", runner->error().c_str());
     return exitCode;
 }

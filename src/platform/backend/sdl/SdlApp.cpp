@@ -85,7 +85,6 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
     audio_ = std::make_unique<SdlAudio>(config.resourcesDir);
     audio_->open();
     system_ = std::make_unique<SdlSystem>(window_);
-    system_->setLanguageOverride(config.language);
     engine_ = std::make_unique<Engine>(config.resourcesDir);
     engine_->setRenderBackend(renderer_.get());
     engine_->setAudioBackend(audio_.get());

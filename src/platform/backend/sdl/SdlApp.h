@@ -22,7 +22,6 @@ struct SdlAppConfig {
     bool headless = false;
     int width = 540;
     int height = 960;
-    std::string language;  // empty: the system's
     std::string title = "PeekWord";
 };
 

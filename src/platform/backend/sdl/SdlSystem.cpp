@@ -40,7 +40,6 @@ std::string SdlSystem::languageName(const std::string& code) {
 }
 
 std::string SdlSystem::systemLanguage() {
-    if (!override_.empty()) return override_;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string name = "Unknown";
     if (locales) {

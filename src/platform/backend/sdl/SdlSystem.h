@@ -18,8 +18,6 @@ public:
     bool openURL(const std::string& url) override;
     void requestResolution(int width, int height, bool fullScreen) override;
 
-    // A language name that replaces the system's (the --lang option); empty: the system's own.
-    void setLanguageOverride(std::string name) { override_ = std::move(name); }
     void setWindow(SDL_Window* window) { window_ = window; }
 
     // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
@@ -29,7 +27,6 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
-    std::string override_;
 };
 
 } // namespace pw
