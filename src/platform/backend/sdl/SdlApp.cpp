@@ -83,7 +83,9 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
         SDL_StartTextInput();
     }
     audio_ = std::make_unique<SdlAudio>(config.resourcesDir);
-    audio_->open();
+    // Headless runs stay silent: even the dummy device costs a mixing thread whose shutdown waits
+    // out a buffer period, several times the rest of the start-up.
+    if (!config.headless) audio_->open();
     system_ = std::make_unique<SdlSystem>(window_);
     engine_ = std::make_unique<Engine>(config.resourcesDir);
     engine_->setRenderBackend(renderer_.get());
