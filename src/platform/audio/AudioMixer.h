@@ -9,7 +9,7 @@ namespace pw {
 class AudioMixer {
 public:
     // Name of the parameter that is the master volume.
-    static constexpr const char* kMasterParameter = "masterVolume";
+    static constexpr const char* kMasterParameter = "volume";
 
     // Sets a parameter; false when the mixer has no parameter of that name.
     static bool SetFloat(const std::string& name, float decibels);

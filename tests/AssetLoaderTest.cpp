@@ -1,0 +1,74 @@
+// The asset loader: resource path rules, sorted folders, picture sizes from headers, lazy decoding.
+#include "EngineTestSupport.h"
+#include "TempDir.h"
+
+#include "platform/AssetLoader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace pw;
+using pw::test::TempDir;
+
+namespace {
+// The start of a PNG file: signature and IHDR with the given size (enough for the header reader).
+void writePngHeader(const std::string& path, int w, int h) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    unsigned char bytes[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(bytes), sizeof bytes);
+}
+} // namespace
+
+TEST(AssetLoader, LoadsFoldersSortedByNameWithBackslashPaths) {
+    TempDir dir;
+    writePngHeader(dir.file("Levels/1_Fruits/10_PEAR.png"), 512, 512);
+    writePngHeader(dir.file("Levels/1_Fruits/1_APPLE.png"), 512, 256);
+    writePngHeader(dir.file("Levels/1_Fruits/2_BANANA.png"), 64, 64);
+    std::ofstream(dir.file("Levels/1_Fruits/notes.txt")) << "not a picture";
+    AssetLoader loader(dir.path());
+    auto all = loader.loadAllSprites("Levels\\1_Fruits");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->name, "10_PEAR");  // plain name order, as the level lookup expects
+    EXPECT_EQ(all[1]->name, "1_APPLE");
+    EXPECT_EQ(all[1]->width, 512);
+    EXPECT_EQ(all[1]->height, 256);
+    EXPECT_EQ(loader.loadSprite("Levels\\1_Fruits\\2_BANANA"), all[2]) << "one picture is loaded once";
+    EXPECT_TRUE(loader.loadAllSprites("Levels/0_empty").empty());
+    EXPECT_EQ(loader.loadAllText("Levels/1_Fruits").size(), 1u);
+}
+
+TEST(AssetLoader, RefusesPathsThatLeaveTheResourcesFolder) {
+    TempDir dir;
+    std::ofstream(dir.file("secret.json")) << "{}";
+    std::filesystem::create_directories(dir.file("res"));
+    AssetLoader loader(dir.file("res"));
+    Log::Capture capture;
+    EXPECT_FALSE(loader.loadText("../secret").has_value());
+    EXPECT_FALSE(loader.loadText("Localizations\\..\\..\\secret").has_value());
+    EXPECT_FALSE(AssetLoader::normalize("a/../../b").has_value());
+    EXPECT_EQ(AssetLoader::normalize("\\Levels\\1_Fruits\\"), "Levels/1_Fruits");
+}
+
+TEST(AssetLoader, PicturesAreDecodedOnlyWhenFirstDrawn) {
+    TempDir dir;
+    writePngHeader(dir.file("Levels/1_Fruits/1_APPLE.png"), 8, 8);
+    writePngHeader(dir.file("Levels/1_Fruits/2_BANANA.png"), 8, 8);
+    TestDriver driver(dir.path());
+    auto all = driver.engine().assets().loadAllSprites("Levels/1_Fruits");
+    GameObject* canvas = driver.engine().createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* image = driver.engine().createObject("Picture", canvas)->AddComponent<Image>();
+    driver.step();
+    EXPECT_TRUE(driver.render().decodedTextures().empty());
+    image->sprite = all[1];
+    driver.step();
+    EXPECT_EQ(driver.render().decodedTextures(), (std::set<std::string>{"Levels/1_Fruits/2_BANANA.png"}));
+}

@@ -1,0 +1,121 @@
+// Pointer routing: clicks, drags and drops, and what takes no hits.
+#include "EngineTestSupport.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::testing;
+using nlohmann::json;
+
+namespace {
+
+// A 540 x 960 screen; the canvas is 870 units high. Two panels side by side, a slot on the right.
+const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Back", "stretch": true, "components": [{"type": "Image"}]},
+    {"name": "Left", "pos": [-120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]},
+    {"name": "Slot", "pos": [120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]},
+    {"name": "Overlay", "components": [{"type": "Canvas", "sortingOrder": 5, "overrideSorting": true}], "stretch": true,
+     "children": [{"name": "Cover", "pos": [-120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]}]}
+]}]})";
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::registerType();
+        Recorder::journal().clear();
+        ASSERT_EQ(loadJsonScene(driver.engine(), json::parse(kScene)), "");
+        driver.step();
+        Recorder::journal().clear();
+    }
+    Vector2 center(const char* name) { return driver.engine().events().screenCenter(*driver.find(name)); }
+    std::vector<std::string>& journal() { return Recorder::journal(); }
+    TestDriver driver{"none"};
+};
+
+} // namespace
+
+TEST_F(EventSystemTest, TopMostLayerTakesTheHitUntilItsCanvasIsDisabled) {
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Cover"));
+    driver.find("Overlay")->GetComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+    driver.find("Overlay")->GetComponent<Canvas>()->setEnabled(true);
+    driver.find("Overlay")->SetActive(false);
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+}
+
+TEST_F(EventSystemTest, ACanvasGroupThatStopsBlockingLetsHitsThrough) {
+    auto* group = driver.find("Overlay")->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+    EXPECT_FALSE(driver.engine().events().isHitTestable(*driver.find("Cover")));
+    EXPECT_TRUE(driver.engine().events().isHitTestable(*driver.find("Left")));
+}
+
+TEST_F(EventSystemTest, PressAndReleaseOnTheSameObjectIsAClick) {
+    driver.find("Overlay")->SetActive(false);
+    driver.press(center("Left"));
+    driver.release(center("Left"));
+    driver.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Left.Down", "Left.Up", "Left.Click"}));
+}
+
+TEST_F(EventSystemTest, SmallMovesStayClicksAndLongDragsDropBeforeTheDragEnds) {
+    driver.find("Overlay")->SetActive(false);
+    Vector2 a = center("Left");
+    driver.press(a);
+    driver.move(a + Vector2{2, 0});  // under the drag threshold
+    driver.release(a + Vector2{2, 0});
+    driver.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Left.Down", "Left.Up", "Left.Click"}));
+    journal().clear();
+
+    // The dragged object stops taking hits so that the slot under the pointer gets the drop.
+    driver.press(a);
+    driver.step();
+    driver.move(a + Vector2{20, 0});
+    driver.step();
+    driver.find("Left")->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    driver.move(center("Slot"));
+    driver.release(center("Slot"));
+    driver.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Left.Down", "Left.BeginDrag", "Left.Drag", "Left.Drag", "Left.Up",
+                                                   "Slot.Drop", "Left.EndDrag"}));
+}
+
+TEST_F(EventSystemTest, ReleaseOverTheDraggedObjectStillReportsTheClickBeforeTheDragEnds) {
+    driver.find("Overlay")->SetActive(false);
+    Vector2 a = center("Left");
+    driver.press(a);
+    driver.move(a + Vector2{40, 0});
+    driver.release(a + Vector2{40, 0});
+    driver.step();
+    // Left is itself a drop target here, so it hears of the drop too, still before the drag's end.
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Left.Down", "Left.BeginDrag", "Left.Drag", "Left.Up", "Left.Click",
+                                                   "Left.Drop", "Left.EndDrag"}));
+}
+
+TEST_F(EventSystemTest, InactiveObjectsAndDisabledComponentsGetNothing) {
+    driver.find("Overlay")->SetActive(false);
+    driver.find("Left")->GetComponent<Recorder>()->setEnabled(false);
+    driver.press(center("Left"));
+    driver.release(center("Left"));
+    driver.find("Slot")->SetActive(false);
+    driver.press(center("Slot"));
+    driver.release(center("Slot"));
+    driver.step();
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(EventSystemTest, KeysReachRegisteredHandlersUntilRemoved) {
+    std::vector<std::string> keys;
+    int token = driver.engine().events().addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
+    driver.key("A", U'A');
+    driver.key("Backspace");
+    driver.engine().events().removeKeyHandler(token);
+    driver.key("B", U'B');
+    EXPECT_EQ(keys, (std::vector<std::string>{"A", "Backspace"}));
+}

@@ -1,0 +1,94 @@
+// Scene files: templates with "use", bindings, and validation messages that name what is wrong.
+#include "EngineTestSupport.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::testing;
+using nlohmann::json;
+
+namespace {
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::registerType();
+        Recorder::journal().clear();
+    }
+    TestDriver driver{"none"};
+};
+} // namespace
+
+TEST_F(SceneLoaderTest, TemplatesAreExpandedWithOverridesAndBindingsCallOperations) {
+    json doc = json::parse(R"json({
+      "templates": [{"name": "Tile", "size": [80, 80],
+                     "components": [{"type": "Image", "color": "#336699"},
+                                    {"type": "Button", "onClick": [{"object": "Target", "component": "Recorder", "call": "pokeObject", "arg": "$self"}]}],
+                     "children": [{"name": "Price", "components": [{"type": "Text", "text": "1"}]}]}],
+      "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Target", "components": [{"type": "Recorder"}]},
+        {"name": "Tile (1)", "use": "Tile", "pos": [-100, 0]},
+        {"name": "Tile (2)", "use": "Tile", "pos": [100, 0],
+         "components": [{"type": "Image", "color": "#ff0000"}],
+         "children": [{"name": "Price", "components": [{"type": "Text", "text": "3"}]}]}]}]})json");
+    ASSERT_EQ(loadJsonScene(driver.engine(), doc), "");
+    GameObject* t2 = driver.find("Tile (2)");
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->GetComponent<Image>()->color, Color::from255(255, 0, 0));
+    EXPECT_EQ(driver.find("Tile (1)")->GetComponent<Image>()->color, Color::from255(0x33, 0x66, 0x99));
+    EXPECT_EQ(t2->childCount(), 1) << "a child named like the template's merges into it";
+    EXPECT_EQ(t2->GetChild(0)->GetComponent<Text>()->text, "3");
+    driver.step();
+    ASSERT_TRUE(driver.tap("Tile (2)"));
+    ASSERT_TRUE(driver.tap("Tile (1)"));
+    EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"Target.Awake", "Target.Start", "Target.poke:Tile (2)",
+                                                             "Target.poke:Tile (1)"}));
+}
+
+TEST_F(SceneLoaderTest, ValidationNamesTheSceneObjectComponentAndField) {
+    struct Case {
+        const char* doc;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Sprocket"}]}]})",
+         R"(scene "Bad", object "A": unknown component type "Sprocket")"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Image", "colour": [1,1,1,1]}]}]}]})",
+         R"(scene "Bad", object "A/B", component Image: unknown field "colour")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "color": "red"}]}]})",
+         R"(scene "Bad", object "A", component Image, field "color": expected a colour)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": "Nowhere"}]}]})",
+         R"(scene "Bad", object "A", component Recorder, field "other": no object "Nowhere")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"object": "A", "component": "Recorder", "call": "poke"}]}]}]})",
+         R"(field "onClick": call 0: object "A" has no Recorder)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Button", "onClick": [{"object": "A", "component": "Recorder", "call": "explode"}]}]}]})",
+         R"(call 0: Recorder has no operation "explode")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Button", "onClick": [{"object": "A", "component": "Recorder", "call": "pokeWith", "arg": "x"}]}]}]})",
+         R"(call 0: argument must be a whole number)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": "Levels/none"}]}]})",
+         R"(field "sprite": picture "Levels/none" does not exist)"},
+        {R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "C", "components": [{"type": "Recorder", "other": "A"}]}]})",
+         R"("A" names 2 objects)"},
+        {R"({"objects": [{"name": "A", "use": "Missing"}]})", R"(no template "Missing")"},
+        {R"({"objects": [{"name": "A", "sise": [1, 2]}]})", R"(object "A": unknown key "sise")"},
+        {R"({"objects": [{"components": []}]})", R"(an object needs a "name")"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto scene = SceneLoader::build(driver.engine(), "Bad", json::parse(c.doc), &error);
+        EXPECT_FALSE(scene.has_value()) << c.doc;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+    }
+}
+
+TEST_F(SceneLoaderTest, AMissingOrBrokenSceneFileIsAnErrorAndLeavesTheCurrentSceneAlone) {
+    ASSERT_EQ(loadJsonScene(driver.engine(), json::parse(R"({"objects": [{"name": "Keep"}]})")), "");
+    std::string error;
+    EXPECT_FALSE(driver.engine().loadSceneNow("NoSuchScene", &error));
+    EXPECT_NE(error.find("scene \"NoSuchScene\" not found"), std::string::npos);
+    EXPECT_FALSE(driver.engine().loadSceneNow("../etc/passwd", &error));
+    EXPECT_NE(driver.find("Keep"), nullptr);
+}

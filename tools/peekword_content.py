@@ -1,0 +1,244 @@
+"""Shared pieces of the content tools: paths, the category table, the content tables and PNG facts."""
+
+import json
+import os
+import struct
+import unicodedata
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT_DIR = os.path.join(ROOT, "content")
+RESOURCES_DIR = os.path.join(ROOT, "resources")
+LEVELS_DIR = os.path.join(RESOURCES_DIR, "Levels")
+LOCALIZATIONS_DIR = os.path.join(RESOURCES_DIR, "Localizations")
+CACHE_DIR = os.path.join(ROOT, "tools", ".cache")
+
+LEVELS_TSV = os.path.join(CONTENT_DIR, "levels.tsv")
+STRINGS_TSV = os.path.join(CONTENT_DIR, "strings.tsv")
+OPENING_TXT = os.path.join(CONTENT_DIR, "opening.txt")
+
+EMOJI_PACKAGE = "fluentui-emoji"
+EMOJI_VERSION = "1.3.0"
+EMOJI_DIR = os.path.join(CACHE_DIR, "node_modules", EMOJI_PACKAGE)
+EMOJI_SVG_DIR = os.path.join(EMOJI_DIR, "icons", "modern")
+CLDR_PACKAGE = "cldr-annotations-full"
+CLDR_DIR = os.path.join(CACHE_DIR, "node_modules", CLDR_PACKAGE)
+
+# Category index -> picture folder under resources/Levels. Index 0 stays empty.
+CATEGORY_FOLDERS = [
+    "0_empty",
+    "1_Frukt og grønt",
+    "2_Transport",
+    "3_Dyr",
+    "4_Mat",
+    "5_Søtsaker",
+    "6_SPORT",
+    "7_YRKER",
+    "8_HJEM",
+]
+PLAYABLE_CATEGORIES = range(1, len(CATEGORY_FOLDERS))
+
+# The level-list files at the root of resources/, by list selection.
+LEVEL_LISTS = ["levelsSorted", "levelsRandom", "levelsRandom2", "levelsRandom3"]
+DEFAULT_LIST = "levelsRandom2"
+
+GAUGES = {"UI_Fill_Green": ("#7ee06a", "#2f9e3a"), "UI_Fill_Orange": ("#ffc25c", "#f07a12")}
+
+LANGUAGES = ["English", "Norwegian"]
+ALPHABETS = {
+    "English": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    "Norwegian": "ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ",
+}
+LABEL_KEYS = ["NextLevel", "ClaimBonus", "Bonus", "Coins", "Level"]
+CHARS_KEY = "PossibleCharsToDraw"
+
+MIN_LEVELS_PER_CATEGORY = 20
+MIN_LEVELS_TOTAL = 275
+MAX_LEVEL_NUMBER = 99
+MAX_ANSWER_LENGTH = 14
+# The first levels of the default list: short words in every language.
+OPENING_COUNT = 20
+OPENING_LENGTHS = range(3, 6)
+PICTURE_SIZE = 512
+
+
+class ContentError(Exception):
+    pass
+
+
+def nfc(text):
+    return unicodedata.normalize("NFC", text)
+
+
+def category_name(folder):
+    """The name part of a category folder: its localization key."""
+    return folder.split("_", 1)[1]
+
+
+def level_file_name(number, key):
+    return "%d_%s.png" % (number, key)
+
+
+def combined(category, number):
+    return category * 100 + number
+
+
+class Level:
+    def __init__(self, category, number, key, emoji, words, line):
+        self.category = category
+        self.number = number
+        self.key = key
+        self.emoji = emoji
+        self.words = words  # language name -> answer
+        self.line = line
+
+    @property
+    def combined(self):
+        return combined(self.category, self.number)
+
+    @property
+    def folder(self):
+        return CATEGORY_FOLDERS[self.category]
+
+    @property
+    def picture_path(self):
+        return os.path.join(LEVELS_DIR, self.folder, level_file_name(self.number, self.key))
+
+
+def read_tsv(path, columns):
+    """Rows of a tab-separated table whose first line names `columns`; '#' lines are comments."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        lines = [l.rstrip("\n").rstrip("\r") for l in f]
+    body = [(i + 1, l) for i, l in enumerate(lines) if l.strip() and not l.startswith("#")]
+    if not body or body[0][1].split("\t") != columns:
+        raise ContentError("%s: first line must be the header %s" % (path, "\\t".join(columns)))
+    for lineno, line in body[1:]:
+        cells = [nfc(c) for c in line.split("\t")]
+        if len(cells) != len(columns):
+            raise ContentError("%s:%d: expected %d columns, found %d" % (path, lineno, len(columns), len(cells)))
+        rows.append((lineno, cells))
+    return rows
+
+
+def read_levels():
+    levels = []
+    columns = ["category", "number", "key", "emoji", "english", "norwegian"]
+    for lineno, (cat, num, key, emoji, en, no) in read_tsv(LEVELS_TSV, columns):
+        if not cat.isdigit() or not num.isdigit():
+            raise ContentError("%s:%d: category and number must be whole numbers" % (LEVELS_TSV, lineno))
+        levels.append(Level(int(cat), int(num), key, emoji, {"English": en, "Norwegian": no}, lineno))
+    return levels
+
+
+def read_strings():
+    """UI strings owned by the content tool: key -> {language: text}."""
+    out = {}
+    for lineno, (key, en, no) in read_tsv(STRINGS_TSV, ["key", "english", "norwegian"]):
+        if key in out:
+            raise ContentError("%s:%d: duplicate key %s" % (STRINGS_TSV, lineno, key))
+        out[key] = {"English": en, "Norwegian": no}
+    return out
+
+
+def read_opening():
+    with open(OPENING_TXT, encoding="utf-8") as f:
+        return [l.strip() for l in f if l.strip() and not l.startswith("#")]
+
+
+def is_level_key(key):
+    return bool(key) and all("A" <= c <= "Z" for c in key)
+
+
+def answer_problem(answer, allowed):
+    """Why `answer` is not a valid answer made of the characters `allowed` (plus single spaces), or None."""
+    if not 1 <= len(answer) <= MAX_ANSWER_LENGTH:
+        return "length %d is outside 1..%d" % (len(answer), MAX_ANSWER_LENGTH)
+    if answer != answer.upper():
+        return "not upper case"
+    if answer.startswith(" ") or answer.endswith(" ") or "  " in answer:
+        return "spaces only between words, one at a time"
+    bad = sorted(set(c for c in answer if c != " " and c not in allowed))
+    if bad:
+        return "characters not drawable: %s" % "".join(bad)
+    return None
+
+
+def opening_problem(answer):
+    """Why `answer` is not a short opening word, or None."""
+    if " " in answer or len(answer) not in OPENING_LENGTHS:
+        return "not a single word of %d to %d letters" % (OPENING_LENGTHS[0], OPENING_LENGTHS[-1])
+    return None
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_text_if_changed(path, text):
+    """Writes `text` (UTF-8) through a temporary file; returns whether the file changed."""
+    data = text.encode("utf-8")
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return False
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+    return True
+
+
+class PngInfo:
+    def __init__(self, width, height, color_type, has_trns, corner_alpha):
+        self.width = width
+        self.height = height
+        self.color_type = color_type
+        self.has_trns = has_trns
+        self.corner_alpha = corner_alpha  # alpha of the top-left pixel, None when not read
+
+    @property
+    def has_alpha(self):
+        return self.color_type in (4, 6) or self.has_trns
+
+
+def read_png_info(path):
+    """Size, colour type and top-left alpha of a PNG file; raises ContentError on a broken file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ContentError("%s: not a PNG file" % path)
+    pos = 8
+    ihdr = None
+    has_trns = False
+    idat = []
+    while pos + 8 <= len(data):
+        length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if len(body) != length:
+            raise ContentError("%s: truncated chunk" % path)
+        if ctype == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif ctype == b"tRNS":
+            has_trns = True
+        elif ctype == b"IDAT":
+            idat.append(body)
+        elif ctype == b"IEND":
+            break
+        pos += 12 + length
+    if ihdr is None:
+        raise ContentError("%s: no IHDR chunk" % path)
+    width, height, depth, color_type, _, _, interlace = ihdr
+    corner_alpha = None
+    if color_type in (4, 6) and depth == 8 and interlace == 0 and idat:
+        # The first pixel of the first row does not depend on the row filter
+        # (all predictors are zero there), so it can be read straight.
+        bpp = 4 if color_type == 6 else 2
+        raw = zlib.decompressobj().decompress(b"".join(idat), 1 + bpp)
+        if len(raw) >= 1 + bpp:
+            corner_alpha = raw[bpp]
+    return PngInfo(width, height, color_type, has_trns, corner_alpha)
