@@ -1,2 +1,142 @@
-// Entry point of the peekword program.
-int main() { return 0; }
+// Entry point of the peekword program: options, resources, the SDL program and the frame loop.
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/DataFiles.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/backend/sdl/SdlApp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scene the game starts in.
+constexpr const char* kFirstScene = "Startup";
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "peekword: %s\nTry 'peekword --help' for the options.\n", message.c_str());
+    return pw::CommandLine::kUsageError;
+}
+
+int failure(const std::string& message) {
+    std::fprintf(stderr, "peekword: %s\n", message.c_str());
+    return 1;
+}
+
+bool isResourcesDir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "scenes", ec);
+}
+
+// The resources folder: the one given, or "resources" in the working folder, next to the
+// program, or one folder above it (a build folder inside the source tree).
+std::string findResources(const std::string& given, const char* argv0, std::string& error) {
+    if (!given.empty()) {
+        std::error_code ec;
+        if (!fs::is_directory(given, ec)) {
+            error = "resources folder '" + given + "' does not exist";
+            return {};
+        }
+        if (!isResourcesDir(given)) {
+            error = "resources folder '" + given + "' has no scenes/ folder";
+            return {};
+        }
+        return given;
+    }
+    std::vector<fs::path> candidates{fs::path("resources")};
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    if (!exe.empty()) {
+        candidates.push_back(exe.parent_path() / "resources");
+        candidates.push_back(exe.parent_path().parent_path() / "resources");
+    }
+    for (const auto& c : candidates)
+        if (isResourcesDir(c)) return c.string();
+    error = "no resources folder found (looked for resources/scenes in the working folder and next to the "
+            "program); use --resources DIR";
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const pw::CommandLine::Result parsed = pw::CommandLine::parse(argc, argv);
+    switch (parsed.action) {
+        case pw::CommandLine::Action::Error: return usageError(parsed.error);
+        case pw::CommandLine::Action::Help: std::fputs(pw::CommandLine::helpText().c_str(), stdout); return 0;
+        case pw::CommandLine::Action::Version: std::puts(pw::CommandLine::versionText().c_str()); return 0;
+        case pw::CommandLine::Action::Run: break;
+    }
+    const pw::CommandLineOptions& opts = parsed.options;
+
+    std::string error;
+    const std::string resources = findResources(opts.resourcesDir, argc > 0 ? argv[0] : nullptr, error);
+    if (resources.empty()) return failure(error);
+
+    std::string dataDir = opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir;
+    if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
+    if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
+    pw::DataFiles::setDirectory(dataDir);
+    if (opts.seed) pw::Random::InitState(*opts.seed);
+
+    std::vector<pw::ScriptCommand> commands;
+    const bool scripted = !opts.script.empty();
+    if (scripted && !pw::ScriptRunner::load(opts.script, commands, error)) return failure(error);
+
+    pw::SdlApp app;
+    pw::SdlAppConfig config;
+    config.resourcesDir = resources;
+    config.headless = opts.headless;
+    config.width = opts.windowWidth;
+    config.height = opts.windowHeight;
+    if (!app.init(config, error)) return failure(error);
+    pw::Device::setEditor(opts.editor);
+    pw::Device::setSystemLanguageOverride(opts.language);
+    pw::registerEngineComponents();
+
+    pw::Engine& engine = app.engine();
+    if (!engine.loadSceneNow(kFirstScene, &error))
+        return failure("could not load the scene " + std::string(kFirstScene) + ": " + error);
+
+    std::unique_ptr<pw::ScriptRunner> runner;
+    if (scripted) runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));
+
+    // Frames to run: without a script, --frames (headless: 1 by default, a window: until closed);
+    // with one, --frames more after the script ends (headless: none, a window: until closed).
+    std::optional<long> limit = opts.frames;
+    if (!limit && opts.headless) limit = scripted ? 0 : 1;
+    long framesAfterScript = 0;
+    bool scriptDone = !scripted;
+    int exitCode = 0;
+    for (;;) {
+        if (!scriptDone) {
+            const pw::ScriptRunner::Status s = runner->beforeFrame();
+            if (s == pw::ScriptRunner::Status::Failed) {
+                exitCode = 1;
+                break;
+            }
+            if (s == pw::ScriptRunner::Status::Quit) break;
+            if (s == pw::ScriptRunner::Status::Finished) scriptDone = true;
+        }
+        if (scriptDone) {
+            if (limit && framesAfterScript >= *limit) break;
+            ++framesAfterScript;
+        }
+        if (!app.step()) break;
+        app.waitForNextFrame();
+    }
+
+    if (!opts.screenshot.empty() && !app.renderer().saveScreenshot(opts.screenshot)) exitCode = 1;
+    return exitCode;
+}

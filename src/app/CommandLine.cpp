@@ -1,0 +1,153 @@
+// The peekword command line: options parsed into a struct, with clear messages for bad usage.
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace pw {
+
+namespace {
+
+template <class T> bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseWindow(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
+}
+
+} // namespace
+
+CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return parse(args);
+}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
+    Result r;
+    CommandLineOptions& o = r.options;
+    auto fail = [&](std::string message) {
+        r.action = Action::Error;
+        r.error = std::move(message);
+        return r;
+    };
+    bool wantHelp = false;
+    bool wantVersion = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            const size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            }
+        } else {
+            return fail("unexpected argument '" + name + "'");
+        }
+        auto flag = [&]() {
+            if (inlineValue) return false;
+            return true;
+        };
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (name == "--help" || name == "-h") {
+            if (!flag()) return fail("option --help takes no value");
+            wantHelp = true;
+        } else if (name == "--version") {
+            if (!flag()) return fail("option --version takes no value");
+            wantVersion = true;
+        } else if (name == "--editor") {
+            if (!flag()) return fail("option --editor takes no value");
+            o.editor = true;
+        } else if (name == "--headless") {
+            if (!flag()) return fail("option --headless takes no value");
+            o.headless = true;
+        } else if (name == "--data-dir" || name == "--resources" || name == "--lang" || name == "--screenshot" ||
+                   name == "--script") {
+            if (!value(v)) return fail("option " + name + " needs a value");
+            if (v.empty()) return fail("option " + name + " needs a non-empty value");
+            if (name == "--data-dir") o.dataDir = v;
+            else if (name == "--resources") o.resourcesDir = v;
+            else if (name == "--lang") o.language = v;
+            else if (name == "--screenshot") o.screenshot = v;
+            else o.script = v;
+        } else if (name == "--window") {
+            if (!value(v)) return fail("option --window needs a value (WIDTHxHEIGHT, for example 540x960)");
+            if (!parseWindow(v, o.windowWidth, o.windowHeight))
+                return fail("option --window: '" + v + "' is not WIDTHxHEIGHT with sizes 1..16384 (for example 540x960)");
+        } else if (name == "--seed") {
+            if (!value(v)) return fail("option --seed needs a value (a whole number)");
+            uint32_t seed = 0;
+            if (!parseNumber(v, seed)) return fail("option --seed: '" + v + "' is not a whole number 0..4294967295");
+            o.seed = seed;
+        } else if (name == "--frames") {
+            if (!value(v)) return fail("option --frames needs a value (a whole number)");
+            long frames = 0;
+            if (!parseNumber(v, frames) || frames < 0 || frames > 100000000)
+                return fail("option --frames: '" + v + "' is not a whole number 0..100000000");
+            o.frames = frames;
+        } else {
+            return fail("unknown option '" + name + "'");
+        }
+    }
+    if (wantHelp) r.action = Action::Help;
+    else if (wantVersion) r.action = Action::Version;
+    return r;
+}
+
+std::string CommandLine::versionText() { return std::string("peekword ") + PEEKWORD_VERSION; }
+
+std::string CommandLine::helpText() {
+    return R"HELP(Usage: peekword [options]
+
+Plays the game in a window. Options:
+  --data-dir DIR      folder for saved games, preferences and logs (default: the per-user data folder)
+  --resources DIR     the game's resources folder (default: "resources" in the working folder or
+                      next to the program)
+  --editor            development mode
+  --window WxH        window size in pixels (default 540x960)
+  --lang NAME         play in this language instead of the system's ("English", "Norwegian", ...)
+  --seed N            seed of the shared random generator, for repeatable runs
+  --headless          no window and no sound: draw offscreen with a fixed frame time of 1/60 s
+  --frames N          stop after N frames (headless default: 1); with --script, N more frames
+                      after the script ends (default 0)
+  --screenshot PNG    save the last frame as a PNG when the run ends
+  --script FILE       feed input from a script file (with or without --headless)
+  --help              show this text
+  --version           show the version
+
+Script files: one command per line; lines starting with # are comments.
+  frames N            run N frames
+  wait SECONDS        run frames until SECONDS of game time have passed
+  tap NAME            press and release at the centre of the named object; the rest of the
+                      line is the name, or write it in double quotes
+  drag NAME NAME      press on the first object, move in steps to the second, release there;
+                      names with spaces in double quotes: drag "Letter (3)" "Slot (2)"
+  key KEY             a named key (Backspace, Return, Escape, Space, Tab, Left, Right, Up, Down,
+                      Delete) or one character
+  screenshot PATH     save the current frame as a PNG
+  quit                end the run
+An object that does not exist or cannot be pressed at that moment stops the run with an error
+naming the script line. Headless runs end when the script ends.
+
+Exit status: 0 done, 1 failure (missing resources, script error), 2 bad options.
+)HELP";
+}
+
+} // namespace pw

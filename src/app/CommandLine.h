@@ -1,0 +1,45 @@
+// The peekword command line: options parsed into a struct, with clear messages for bad usage.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+struct CommandLineOptions {
+    std::string dataDir;        // empty: the per-user data folder
+    std::string resourcesDir;   // empty: found next to the program or in the working folder
+    bool editor = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string language;       // empty: the system's language
+    std::optional<uint32_t> seed;  // seed of the shared random generator
+    bool headless = false;
+    std::optional<long> frames; // frames to run (see the help text)
+    std::string screenshot;
+    std::string script;
+};
+
+class CommandLine {
+public:
+    enum class Action { Run, Help, Version, Error };
+
+    struct Result {
+        Action action = Action::Run;
+        CommandLineOptions options;
+        std::string error;  // Action::Error: what was wrong, one line
+    };
+
+    // Exit code for a usage error.
+    static constexpr int kUsageError = 2;
+
+    // Parses the arguments after the program name. "--name value" and "--name=value" both work.
+    static Result parse(const std::vector<std::string>& args);
+    static Result parse(int argc, const char* const* argv);
+    static std::string helpText();
+    static std::string versionText();
+};
+
+} // namespace pw

@@ -1,0 +1,142 @@
+// The SDL program around the engine: SDL set-up, window or offscreen target, the backends and
+// the frame step (events, engine frame, present).
+#include "platform/backend/sdl/SdlApp.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace pw {
+
+SdlApp::SdlApp() = default;
+
+SdlApp::~SdlApp() { shutdown(); }
+
+void SdlApp::shutdown() {
+    engine_.reset();  // scene objects may still hold on to the backends while they go
+    audio_.reset();
+    renderer_.reset();
+    system_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+}
+
+void SdlApp::prepareHeadlessEnvironment() {
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    const std::string v = video ? video : "";
+    if (v != "dummy" && v != "offscreen") setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // A folder of our own, private to this user; a fresh temporary one if the usual name is
+        // taken by something else.
+        const std::string dir = "/tmp/peekword-runtime-" + std::to_string(getuid());
+        struct stat st {};
+        bool usable = mkdir(dir.c_str(), 0700) == 0 ||
+                      (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+                       (st.st_mode & 077) == 0);
+        if (usable) {
+            setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+        } else {
+            char tmpl[] = "/tmp/peekword-runtime-XXXXXX";
+            if (mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", tmpl, 1);
+        }
+    }
+}
+
+bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
+    config_ = config;
+    if (config.headless) prepareHeadlessEnvironment();
+    // A tap is one press: no mouse events made up from touches reach us as real ones (they are
+    // also filtered by id), and no touches made up from the mouse.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    renderer_ = std::make_unique<SdlRenderer>(config.resourcesDir);
+    if (config.headless) {
+        if (!renderer_->openOffscreen(config.width, config.height)) {
+            error = std::string("no offscreen renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = std::string("no window: ") + SDL_GetError();
+            return false;
+        }
+        if (!renderer_->openWindow(window_)) {
+            error = std::string("no renderer for the window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_StartTextInput();
+    }
+    audio_ = std::make_unique<SdlAudio>(config.resourcesDir);
+    // Headless runs stay silent: even the dummy device costs a mixing thread whose shutdown waits
+    // out a buffer period, several times the rest of the start-up.
+    if (!config.headless) audio_->open();
+    system_ = std::make_unique<SdlSystem>(window_);
+    engine_ = std::make_unique<Engine>(config.resourcesDir);
+    engine_->setRenderBackend(renderer_.get());
+    engine_->setAudioBackend(audio_.get());
+    engine_->setSystemBackend(system_.get());
+    updateScreenSize();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlApp::updateScreenSize() {
+    int pw = 0;
+    int ph = 0;
+    renderer_->outputSize(pw, ph);
+    int ww = pw;
+    int wh = ph;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    input_.setViewport(ww, wh, pw, ph);
+    if (pw > 0 && ph > 0) engine_->setScreenSize(pw, ph);
+}
+
+bool SdlApp::step() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                     event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            updateScreenSize();
+        } else {
+            SdlInput::apply(input_.translate(event), engine_->events());
+        }
+    }
+    if (quit_) return false;
+    float dt = kFixedFrameTime;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (!config_.headless && engine_->frame() > 0) {
+        dt = static_cast<float>(static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        dt = std::clamp(dt, 0.0f, 0.25f);  // a stalled frame must not jump the game ahead
+    }
+    lastFrame_ = now;
+    engine_->step(dt);
+    return !quit_;
+}
+
+void SdlApp::waitForNextFrame() {
+    if (config_.headless) return;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double rest = kFixedFrameTime - elapsed;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+}
+
+} // namespace pw

@@ -1,0 +1,75 @@
+// The SDL program around the engine: SDL set-up, window or offscreen target, the backends and
+// the frame step (events, engine frame, present).
+#pragma once
+
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/backend/sdl/SdlSystem.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pw {
+
+class Engine;
+
+struct SdlAppConfig {
+    std::string resourcesDir = "resources";
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::string title = "PeekWord";
+};
+
+class SdlApp {
+public:
+    // Seconds per frame in headless runs, so that they repeat exactly.
+    static constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
+    SdlApp();
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Sets the environment for a run without display or sound (before SDL starts): dummy video
+    // and audio drivers, and a private runtime folder when none is set.
+    static void prepareHeadlessEnvironment();
+
+    // Starts SDL, opens the window (or the offscreen target when headless), the backends and the
+    // engine. False with a message in error.
+    bool init(const SdlAppConfig& config, std::string& error);
+
+    // One frame: handles pending events, runs the engine frame and shows it. False once the
+    // program should end (the window was closed).
+    bool step();
+    // Desktop frame pacing: sleeps out the rest of a 1/60 s frame when the display does not.
+    void waitForNextFrame();
+
+    Engine& engine() { return *engine_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SdlAudio& audio() { return *audio_; }
+    SdlSystem& system() { return *system_; }
+    SDL_Window* window() const { return window_; }
+    bool headless() const { return config_.headless; }
+
+private:
+    void updateScreenSize();
+    void shutdown();
+
+    SdlAppConfig config_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlSystem> system_;
+    std::unique_ptr<Engine> engine_;
+    SdlInput input_;
+    uint64_t lastFrame_ = 0;
+    bool quit_ = false;
+};
+
+} // namespace pw

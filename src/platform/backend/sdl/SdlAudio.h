@@ -1,0 +1,45 @@
+// Sound through SDL2_mixer: one-shot clips on free channels and a master volume in decibels.
+#pragma once
+
+#include "platform/AudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace pw {
+
+class SdlAudio : public AudioBackend {
+public:
+    explicit SdlAudio(std::string resourcesDir);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the audio device (SDL's audio subsystem must be up). Without a device the game stays
+    // silent: logged once, every call after that does nothing.
+    bool open();
+    bool isOpen() const { return open_; }
+
+    void playOneShot(const std::string& clipPath, float volumeScale) override;
+    void setMasterVolumeDb(float decibels) override;
+    float masterVolume() const { return master_; }
+
+    // 10^(dB/20), clamped to 0..1; -80 dB and below is silence.
+    static float linearFromDecibels(float decibels);
+    // A 0..1 volume as the mixer's 0..MIX_MAX_VOLUME.
+    static int mixerVolume(float linear);
+
+private:
+    Mix_Chunk* clip(const std::string& path);
+
+    std::string resourcesDir_;
+    bool open_ = false;
+    bool initialisedAudio_ = false;
+    float master_ = 1.0f;
+    std::unordered_map<std::string, Mix_Chunk*> clips_;  // nullptr: could not be loaded
+};
+
+} // namespace pw

@@ -1,0 +1,303 @@
+// Draws the engine's draw list with SDL_Renderer, into a window or an offscreen surface.
+#include "platform/backend/sdl/SdlRenderer.h"
+
+#include "platform/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// A draw command's rectangle as centre, size and clockwise angle; mirrored when its corners
+// run the other way round (a negative scale on one axis).
+struct Frame {
+    float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
+    bool mirrored = false;
+};
+
+Frame frameOf(const DrawCommand& cmd) {
+    const Vector2* c = cmd.corners;
+    Frame f;
+    f.cx = (c[0].x + c[1].x + c[2].x + c[3].x) * 0.25f;
+    f.cy = (c[0].y + c[1].y + c[2].y + c[3].y) * 0.25f;
+    const Vector2 across = c[1] - c[0];
+    const Vector2 down = c[3] - c[0];
+    f.w = across.magnitude();
+    f.h = down.magnitude();
+    f.angle = f.w > 0.0f ? std::atan2(across.y, across.x) * 57.29578f : cmd.rotationDegrees;
+    f.mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    return f;
+}
+
+// Draws one piece given in the frame's unrotated space (origin at the frame's centre).
+void copyPiece(SDL_Renderer* r, SDL_Texture* t, const Frame& f, const SDL_Rect& src, float lx, float ly,
+               float pw, float ph) {
+    if (pw <= 0.0f || ph <= 0.0f || src.w <= 0 || src.h <= 0) return;
+    if (f.mirrored) ly = -ly - ph;
+    const SDL_FRect dst{f.cx + lx, f.cy + ly, pw, ph};
+    if (f.angle == 0.0f && !f.mirrored) {
+        SDL_RenderCopyF(r, t, &src, &dst);
+        return;
+    }
+    const SDL_FPoint pivot{-lx, -ly};
+    SDL_RenderCopyExF(r, t, &src, &dst, f.angle, &pivot, f.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(std::string resourcesDir)
+    : resourcesDir_(resourcesDir), textures_(resourcesDir), text_(resourcesDir) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+SdlRenderer::~SdlRenderer() { close(); }
+
+void SdlRenderer::close() {
+    textures_.clear();
+    text_.clear();
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    window_ = nullptr;
+}
+
+bool SdlRenderer::openWindow(SDL_Window* window) {
+    close();
+    window_ = window;
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                   SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Log::error(std::string("No renderer for the window: ") + SDL_GetError());
+        window_ = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::info(std::string("Renderer: ") + info.name);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderer::openOffscreen(int width, int height) {
+    close();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::error(std::string("No offscreen renderer: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlRenderer::resizeOffscreen(int width, int height) {
+    if (!surface_ || (surface_->w == width && surface_->h == height)) return;
+    openOffscreen(width, height);
+}
+
+void SdlRenderer::outputSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+bool SdlRenderer::ensureTarget() {
+    if (!window_) return true;
+    int w = 0;
+    int h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    outputSize(w, h);
+    if (target_ && w == targetWidth_ && h == targetHeight_) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                                std::max(1, h));
+    targetWidth_ = w;
+    targetHeight_ = h;
+    if (!target_) Log::error(std::string("No frame texture: ") + SDL_GetError());
+    return target_ != nullptr;
+}
+
+void SdlRenderer::render(const DrawList& list) {
+    if (!renderer_) return;
+    const bool toTarget = window_ && ensureTarget();
+    if (toTarget) SDL_SetRenderTarget(renderer_, target_);
+    const SDL_Color clear = sdlColor(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.color.a <= 0.0f) continue;
+        if (cmd.kind == DrawCommand::Kind::Text) drawText(cmd);
+        else drawQuad(cmd);
+    }
+    if (window_) {
+        if (toTarget) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+void SdlRenderer::drawColouredQuad(const DrawCommand& cmd, float fill) {
+    const Vector2* c = cmd.corners;
+    const Vector2 top = c[0] + (c[1] - c[0]) * fill;
+    const Vector2 bottom = c[3] + (c[2] - c[3]) * fill;
+    const SDL_Color col = sdlColor(cmd.color);
+    const SDL_Vertex v[4] = {
+        {{c[0].x, c[0].y}, col, {0, 0}},
+        {{top.x, top.y}, col, {0, 0}},
+        {{bottom.x, bottom.y}, col, {0, 0}},
+        {{c[3].x, c[3].y}, col, {0, 0}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawQuad(const DrawCommand& cmd) {
+    const float fill = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+    const SdlTextureCache::Entry* tex = cmd.texture.empty() ? nullptr : &textures_.get(renderer_, cmd.texture);
+    if (!tex || !tex->texture) {
+        drawColouredQuad(cmd, fill);
+        return;
+    }
+    const Frame f = frameOf(cmd);
+    if (f.w <= 0.0f || f.h <= 0.0f) return;
+    const SDL_Color col = sdlColor(cmd.color);
+    SDL_SetTextureColorMod(tex->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex->texture, col.a);
+
+    // Columns and rows of the picture (texture pixels) and of the destination (frame pixels):
+    // one cell without borders, three by three with them.
+    const float tw = static_cast<float>(tex->width);
+    const float th = static_cast<float>(tex->height);
+    float srcX[4] = {0, tw, tw, tw};
+    float dstX[4] = {0, f.w, f.w, f.w};
+    float srcY[4] = {0, th, th, th};
+    float dstY[4] = {0, f.h, f.h, f.h};
+    int cols = 1;
+    int rows = 1;
+    const float left = std::clamp(cmd.border[0], 0.0f, tw);
+    const float bottom = std::clamp(cmd.border[1], 0.0f, th);
+    const float right = std::clamp(cmd.border[2], 0.0f, tw - left);
+    const float top = std::clamp(cmd.border[3], 0.0f, th - bottom);
+    if (left + right + top + bottom > 0.0f) {
+        const float s = std::max(cmd.borderScale, 0.0f);
+        // Borders wider than the destination shrink together so that they still meet.
+        const float sx = (left + right) * s > f.w ? f.w / ((left + right) * s) : 1.0f;
+        const float sy = (top + bottom) * s > f.h ? f.h / ((top + bottom) * s) : 1.0f;
+        cols = rows = 3;
+        srcX[1] = left; srcX[2] = tw - right; srcX[3] = tw;
+        dstX[1] = left * s * sx; dstX[2] = f.w - right * s * sx; dstX[3] = f.w;
+        srcY[1] = top; srcY[2] = th - bottom; srcY[3] = th;
+        dstY[1] = top * s * sy; dstY[2] = f.h - bottom * s * sy; dstY[3] = f.h;
+    }
+    const float cut = f.w * fill;
+    for (int i = 0; i < cols; ++i) {
+        float d0 = dstX[i], d1 = dstX[i + 1], s0 = srcX[i], s1 = srcX[i + 1];
+        if (d0 >= cut) break;
+        if (d1 > cut) {
+            s1 = s0 + (s1 - s0) * (cut - d0) / (d1 - d0);
+            d1 = cut;
+        }
+        for (int j = 0; j < rows; ++j) {
+            const SDL_Rect src{static_cast<int>(std::lround(s0)), static_cast<int>(std::lround(srcY[j])),
+                               static_cast<int>(std::lround(s1 - s0)),
+                               static_cast<int>(std::lround(srcY[j + 1] - srcY[j]))};
+            copyPiece(renderer_, tex->texture, f, src, d0 - f.w * 0.5f, dstY[j] - f.h * 0.5f, d1 - d0,
+                      dstY[j + 1] - dstY[j]);
+        }
+    }
+}
+
+void SdlRenderer::drawText(const DrawCommand& cmd) {
+    if (cmd.text.empty()) return;
+    const int size = static_cast<int>(std::lround(cmd.fontSize));
+    if (size <= 0) return;
+    const Frame f = frameOf(cmd);
+    const int align = static_cast<int>(cmd.align);
+    const int horizontal = align % 3;  // 0 left, 1 centre, 2 right
+    const int vertical = align / 3;    // 0 upper, 1 middle, 2 lower
+    const bool hasNewline = cmd.text.find('\n') != std::string::npos;
+    const int wrapWidth = std::max(1, static_cast<int>(f.w));
+    bool wrapped = hasNewline;
+    if (cmd.wrap && !wrapped) wrapped = text_.measure(cmd.font, size, cmd.bold, cmd.text).x > f.w;
+    const auto r = text_.render(renderer_, cmd.font, size, cmd.bold, cmd.text, cmd.wrap ? wrapWidth : 0, horizontal,
+                                wrapped);
+    if (!r.texture) return;
+    const SDL_Color col = sdlColor(cmd.color);
+    SDL_SetTextureColorMod(r.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(r.texture, col.a);
+    const float tw = static_cast<float>(r.width);
+    const float th = static_cast<float>(r.height);
+    const float lx = horizontal == 0 ? -f.w * 0.5f : horizontal == 1 ? -tw * 0.5f : f.w * 0.5f - tw;
+    const float ly = vertical == 0 ? -f.h * 0.5f : vertical == 1 ? -th * 0.5f : f.h * 0.5f - th;
+    Frame unmirrored = f;
+    unmirrored.mirrored = false;  // text always reads the right way round
+    copyPiece(renderer_, r.texture, unmirrored, SDL_Rect{0, 0, r.width, r.height}, std::round(lx + f.cx) - f.cx,
+              std::round(ly + f.cy) - f.cy, tw, th);
+}
+
+Vector2 SdlRenderer::measureText(const std::string& font, float sizePx, const std::string& text) {
+    return text_.measure(font, static_cast<int>(std::lround(sizePx)), false, text);
+}
+
+bool SdlRenderer::readPixels(std::vector<uint32_t>& out, int& width, int& height) {
+    width = height = 0;
+    if (!renderer_) return false;
+    if (window_) {
+        if (!target_) return false;
+        SDL_SetRenderTarget(renderer_, target_);
+        width = targetWidth_;
+        height = targetHeight_;
+    } else {
+        outputSize(width, height);
+    }
+    out.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const int ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4);
+    if (window_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (ok != 0) {
+        Log::error(std::string("Could not read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    std::vector<uint32_t> pixels;
+    int w = 0;
+    int h = 0;
+    if (!readPixels(pixels, w, h)) {
+        Log::error("Screenshot failed: nothing has been drawn");
+        return false;
+    }
+    // The frame is opaque; keep the PNG opaque too.
+    for (uint32_t& p : pixels) p |= 0xFF000000u;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        Log::error(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) Log::error("Screenshot could not be written to " + path + ": " + IMG_GetError());
+    else Log::info("Screenshot saved: " + path);
+    return saved;
+}
+
+} // namespace pw

@@ -1,0 +1,32 @@
+// The system side on SDL: preferred language, opening addresses, window size requests.
+#pragma once
+
+#include "platform/SystemBackend.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace pw {
+
+class SdlSystem : public SystemBackend {
+public:
+    // window may be nullptr (offscreen runs): size requests are then only logged.
+    explicit SdlSystem(SDL_Window* window = nullptr) : window_(window) {}
+
+    std::string systemLanguage() override;
+    bool openURL(const std::string& url) override;
+    void requestResolution(int width, int height, bool fullScreen) override;
+
+    void setWindow(SDL_Window* window) { window_ = window; }
+
+    // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
+    static std::string languageName(const std::string& code);
+    // The per-user data folder for the game (created by SDL), empty when none is available.
+    static std::string defaultDataDir();
+
+private:
+    SDL_Window* window_ = nullptr;
+};
+
+} // namespace pw

@@ -1,0 +1,113 @@
+// The peekword command line: parsing, and the program's answers to bad options and missing resources.
+#include "app/CommandLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pw {
+namespace {
+
+TEST(CommandLine, ParsesEveryOption) {
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--window", "300x600",
+                                       "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
+                                       "--screenshot", "out.png", "--script", "in.txt"});
+    ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
+    const CommandLineOptions& o = r.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.resourcesDir, "res");
+    EXPECT_TRUE(o.editor);
+    EXPECT_EQ(o.windowWidth, 300);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.language, "Norwegian");
+    ASSERT_TRUE(o.seed.has_value());
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_TRUE(o.headless);
+    ASSERT_TRUE(o.frames.has_value());
+    EXPECT_EQ(*o.frames, 5);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.script, "in.txt");
+
+    const auto defaults = CommandLine::parse(std::vector<std::string>{});
+    EXPECT_EQ(defaults.action, CommandLine::Action::Run);
+    EXPECT_EQ(defaults.options.windowWidth, 540);
+    EXPECT_EQ(defaults.options.windowHeight, 960);
+    EXPECT_FALSE(defaults.options.headless);
+    EXPECT_FALSE(defaults.options.frames.has_value());
+    EXPECT_FALSE(defaults.options.seed.has_value());
+    EXPECT_EQ(CommandLine::parse({"--frames", "1", "--help"}).action, CommandLine::Action::Help);
+    EXPECT_EQ(CommandLine::parse({"--version"}).action, CommandLine::Action::Version);
+}
+
+TEST(CommandLine, BadUsageNamesTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--window"}, "option --window needs a value"},
+        {{"--window", "540"}, "'540' is not WIDTHxHEIGHT"},
+        {{"--window", "0x960"}, "'0x960' is not WIDTHxHEIGHT"},
+        {{"--window", "540x960x2"}, "is not WIDTHxHEIGHT"},
+        {{"--window", "-5x10"}, "is not WIDTHxHEIGHT"},
+        {{"--window=99999x10"}, "is not WIDTHxHEIGHT"},
+        {{"--frames", "ten"}, "'ten' is not a whole number"},
+        {{"--frames", "-1"}, "'-1' is not a whole number"},
+        {{"--seed", "1.5"}, "'1.5' is not a whole number"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--data-dir"}, "option --data-dir needs a value"},
+        {{"--script="}, "option --script needs a non-empty value"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CommandLine::parse(c.args);
+        EXPECT_EQ(r.action, CommandLine::Action::Error) << c.message;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << "got: " << r.error;
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
+    const std::string help = CommandLine::helpText();
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
+                             "--frames", "--screenshot", "--script", "--help", "--version", "frames N",
+                             "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);
+}
+
+TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
+    test::TempDir temp;
+    const std::filesystem::path dir = temp.path();
+    std::filesystem::create_directories(dir / "empty");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, 2, "unknown option '--bogus'"},
+        {{"--window", "big"}, 2, "'big' is not WIDTHxHEIGHT"},
+        {{"--headless", "--frames"}, 2, "option --frames needs a value"},
+        {{"--resources", (dir / "nowhere").string(), "--headless"}, 1, "does not exist"},
+        {{"--resources", (dir / "empty").string(), "--headless"}, 1, "has no scenes/ folder"},
+        {{"--help"}, 0, "--screenshot PNG"},
+        {{"--version"}, 0, std::string("peekword ") + PEEKWORD_VERSION},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramResult r = test::runProgram(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << ": " << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        if (c.exitCode == 2) {
+            EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
+        }
+    }
+}
+
+} // namespace
+} // namespace pw
