@@ -92,3 +92,17 @@ TEST_F(SceneLoaderTest, AMissingOrBrokenSceneFileIsAnErrorAndLeavesTheCurrentSce
     EXPECT_FALSE(driver.engine().loadSceneNow("../etc/passwd", &error));
     EXPECT_NE(driver.find("Keep"), nullptr);
 }
+
+TEST_F(SceneLoaderTest, NamesResolveToTheNearestObjectAndSelf) {
+    json doc = json::parse(R"({
+      "templates": [{"name": "Key", "components": [{"type": "Recorder", "other": "Label"}], "children": [{"name": "Label"}]}],
+      "objects": [{"name": "Keys", "children": [
+        {"name": "K1", "use": "Key"}, {"name": "K2", "use": "Key"},
+        {"name": "Self", "components": [{"type": "Recorder", "other": "$self"}]}]}]})");
+    ASSERT_EQ(loadJsonScene(driver.engine(), doc), "");
+    for (const char* k : {"K1", "K2"}) {
+        GameObject* key = driver.find(k);
+        EXPECT_EQ(key->GetComponent<Recorder>()->other, key->GetChild(0)) << k;
+    }
+    EXPECT_EQ(driver.find("Self")->GetComponent<Recorder>()->other, driver.find("Self"));
+}

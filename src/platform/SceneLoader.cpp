@@ -193,8 +193,10 @@ struct Builder {
         parent.adoptDetachedChild(std::move(child));
     }
 
+    // Names resolve to the nearest match: within the referring object's own subtree first, then
+    // its parent's, and so on up to the whole scene; "$self" is the referring object.
     GameObject* resolve(const std::string& ref, GameObject* self, std::string* why) {
-        GameObject* myRoot = self ? rootOf[self] : nullptr;
+        if (ref == "$self" && self) return self;
         std::vector<GameObject*> matches;
         if (ref.find('/') != std::string::npos) {
             for (auto& [obj, p] : pathOf)
@@ -205,12 +207,20 @@ struct Builder {
             auto range = byName.equal_range(ref);
             for (auto it = range.first; it != range.second; ++it) matches.push_back(it->second);
         }
-        if (matches.size() > 1 && myRoot) {
-            // Prefer objects of the same template or top-level tree as the referring object.
+        auto within = [&](GameObject* m, GameObject* scope) {
+            const std::string& sp = pathOf[scope];
+            const std::string& mp = pathOf[m];
+            return rootOf[m] == rootOf[scope] && (mp == sp || (mp.size() > sp.size() && mp.compare(0, sp.size(), sp) == 0 && mp[sp.size()] == '/'));
+        };
+        for (GameObject* scope = self; scope && matches.size() > 1; scope = scope->parent()) {
             std::vector<GameObject*> local;
             for (auto* m : matches)
-                if (rootOf[m] == myRoot) local.push_back(m);
-            if (!local.empty()) matches = local;
+                if (within(m, scope)) local.push_back(m);
+            if (local.size() == 1) return local[0];
+            if (local.size() > 1) {
+                matches = local;
+                break;
+            }
         }
         if (matches.size() == 1) return matches[0];
         if (matches.size() > 1) {
