@@ -1,0 +1,111 @@
+// POSIX implementation of the crash-safe file writes and bounded reads.
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pw {
+
+namespace {
+std::string describe(const std::string& what, const std::string& path) {
+    return what + " '" + path + "': " + std::strerror(errno);
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeFully(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
+bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
+                          std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    std::string temp = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail(describe("cannot create a temporary file for", path));
+    const bool written = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const std::string writeError = written ? "" : describe("cannot write", temp);
+    if (::close(fd) != 0 && written) {
+        const std::string closeError = describe("cannot close", temp);
+        ::unlink(temp.c_str());
+        return fail(closeError);
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        return fail(writeError);
+    }
+    // mkstemp creates the file readable by its owner only; save files are ordinary files.
+    ::chmod(temp.c_str(), 0644);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string renameError = describe("cannot rename the temporary file onto", path);
+        ::unlink(temp.c_str());
+        return fail(renameError);
+    }
+    // The rename itself is durable only once the folder entry is on disk.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> AtomicFile::readAll(const std::string& path, size_t maxBytes,
+                                                        std::string* error) {
+    auto fail = [error](const std::string& why) -> std::optional<std::vector<uint8_t>> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return fail(describe("cannot open", path));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file: '" + path + "'");
+    }
+    // Read at most maxBytes + 1 whatever the size says, so a growing file cannot exceed the limit.
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[65536];
+    for (;;) {
+        const size_t room = maxBytes - bytes.size();
+        const size_t want = room >= sizeof buffer ? sizeof buffer : room + 1;
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string readError = describe("cannot read", path);
+            ::close(fd);
+            return fail(readError);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > maxBytes) {
+            ::close(fd);
+            return fail("'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes");
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace pw

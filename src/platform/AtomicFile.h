@@ -1,0 +1,26 @@
+// Whole-file reads with a size limit, and crash-safe whole-file writes (temp file, fsync, rename).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class AtomicFile {
+public:
+    // Replaces the file at path with bytes so that a crash leaves either the old or the new
+    // content: writes a temporary file in the same folder, syncs it, renames it over path and
+    // syncs the folder. Returns false with *error set (and no temporary file left) on failure.
+    static bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string* error = nullptr);
+
+    // The whole content of the regular file at path, or nullopt with *error set when it is
+    // missing, unreadable, not a regular file or larger than maxBytes.
+    static std::optional<std::vector<uint8_t>> readAll(const std::string& path, size_t maxBytes,
+                                                       std::string* error = nullptr);
+};
+
+} // namespace pw

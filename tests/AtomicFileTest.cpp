@@ -1,0 +1,55 @@
+// Whole-file writes replace the file in one step and leave no temporary files; reads are bounded.
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace pw;
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    fs::path path = fs::temp_directory_path() / ("peekword-atomic-" + std::to_string(::getpid()));
+    TempDir() { fs::remove_all(path); fs::create_directories(path); }
+    ~TempDir() { fs::remove_all(path); }
+    size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(path), fs::directory_iterator())); }
+};
+} // namespace
+
+TEST(AtomicFile, WriteReplacesTheContentAndLeavesOneFile) {
+    TempDir dir;
+    const std::string file = (dir.path / "Data1_1English.dat").string();
+    std::string error;
+    ASSERT_TRUE(AtomicFile::writeAll(file, {1, 2, 3, 4, 5}, &error)) << error;
+    ASSERT_TRUE(AtomicFile::writeAll(file, {9, 8}, &error)) << error;
+    EXPECT_EQ(AtomicFile::readAll(file, 100), (std::vector<uint8_t>{9, 8}));
+    ASSERT_TRUE(AtomicFile::writeAll(file, {}, &error)) << error;
+    EXPECT_EQ(AtomicFile::readAll(file, 100), std::vector<uint8_t>{});
+    EXPECT_EQ(dir.entries(), 1u);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+TEST(AtomicFile, WriteIntoAMissingFolderFailsWithAReason) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(AtomicFile::writeAll((dir.path / "missing" / "x.dat").string(), {1}, &error));
+    EXPECT_NE(error.find("x.dat"), std::string::npos) << error;
+    EXPECT_EQ(dir.entries(), 0u);
+}
+
+TEST(AtomicFile, ReadRefusesMissingFilesFoldersAndOversizedFiles) {
+    TempDir dir;
+    const std::string file = (dir.path / "big.dat").string();
+    ASSERT_TRUE(AtomicFile::writeAll(file, std::vector<uint8_t>(100000, 7)));
+    EXPECT_EQ(AtomicFile::readAll(file, 100000)->size(), 100000u);
+    std::string error;
+    EXPECT_FALSE(AtomicFile::readAll(file, 99999, &error));
+    EXPECT_NE(error.find("larger than 99999"), std::string::npos) << error;
+    EXPECT_FALSE(AtomicFile::readAll(file, 0, &error));
+    EXPECT_FALSE(AtomicFile::readAll(dir.path.string(), 100, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(AtomicFile::readAll((dir.path / "none.dat").string(), 100, &error));
+    EXPECT_NE(error.find("none.dat"), std::string::npos) << error;
+}
