@@ -1,0 +1,36 @@
+// The program's tool commands: inspect and repair preferences and level save files, list and
+// check the level content, and write a shuffled level list.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class Tools {
+public:
+    // args are the command-line words after the program name. Returns the exit code of the
+    // tool command, or -1 when args are not a tool command (the game starts instead):
+    //   prefs dump                      every preference as one JSON object
+    //   prefs set KEY TYPE VALUE        TYPE is int, float or string
+    //   save dump FILE                  a level save file as JSON (exit 2: no usable record)
+    //   save write JSON FILE            writes a level save file from JSON (a file, "-" for
+    //                                   standard input, or the JSON text itself)
+    //   levels                          one line per level: combined number, key, answers
+    //   levels --check                  the content checks (exit 1 on a problem)
+    //   levels make-list [--seed N]     writes resources/levelsRandom3.json
+    static int run(const std::vector<std::string>& args, const std::string& dataDir,
+                   const std::string& resourcesDir, std::ostream& out, std::ostream& err);
+
+    static bool isToolCommand(const std::vector<std::string>& args);
+
+private:
+    static int prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                     std::ostream& err);
+    static int save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static int levels(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
+                      std::ostream& err);
+};
+
+} // namespace pw

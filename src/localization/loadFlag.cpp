@@ -1,0 +1,30 @@
+// The language flag.
+#include "localization/loadFlag.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/ui/Image.h"
+
+namespace pw {
+
+void loadFlag::Start() {
+    Image* image = FlagIconObject ? FlagIconObject->GetComponent<Image>() : nullptr;
+    if (!image) {
+        Log::info("loadFlag: no flag image to show");
+        return;
+    }
+    LocalizationManager* store = LocalizationManager::instance();
+    const std::string language = store ? store->localization : std::string();
+    image->sprite = language == "Norwegian" ? iconNorwegian : iconEnglish;
+}
+
+void loadFlag::Register() {
+    ComponentRegistry::instance()
+        .add<loadFlag>()
+        .field("FlagIconObject", &loadFlag::FlagIconObject)
+        .field("iconEnglish", &loadFlag::iconEnglish)
+        .field("iconNorwegian", &loadFlag::iconNorwegian);
+}
+
+} // namespace pw

@@ -1,0 +1,25 @@
+// The language flag: shows the current language's icon on a UI image when it starts.
+#pragma once
+
+#include "platform/AssetLoader.h"
+#include "platform/Component.h"
+
+namespace pw {
+
+class GameObject;
+
+class loadFlag : public ComponentOf<loadFlag> {
+public:
+    static constexpr const char* kTypeName = "loadFlag";
+
+    GameObject* FlagIconObject = nullptr;
+    SpriteRef iconEnglish;
+    SpriteRef iconNorwegian;
+
+    // English icon for "English", Norwegian for "Norwegian", English for any other language.
+    void Start() override;
+
+    static void Register();
+};
+
+} // namespace pw

@@ -1,0 +1,31 @@
+// The adapter to the analytics and remote-configuration service; for now it registers and logs
+// the reports it is given.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace pw {
+
+class ServicesManager : public ComponentOf<ServicesManager> {
+public:
+    static constexpr const char* kTypeName = "ServicesManager";
+
+    static inline ServicesManager* _instance = nullptr;
+    static ServicesManager* instance() { return _instance; }
+
+    // True once data collection has been enabled; never reset.
+    bool servicesInitialized = false;
+
+    // Registration: a second live instance destroys its own scene object.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A new installation agreed to data collection (event "newUser").
+    void newUser();
+    // A solved level has been left for the next one (event "progress").
+    void AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList);
+
+    static void Register();
+};
+
+} // namespace pw

@@ -1,0 +1,334 @@
+// Content checks over the resources folder: what the game will load, read the way it loads it.
+#include "state/ContentCheck.h"
+
+#include "platform/AssetLoader.h"
+#include "platform/Log.h"
+#include "platform/Utf8.h"
+#include "state/GameGlobalManger.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace pw {
+
+namespace {
+
+constexpr const char* kCharsKey = "PossibleCharsToDraw";
+constexpr const char* kDefaultList = "levelsRandom2";
+
+bool isLevelKey(const std::string& key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// "12" -> 12; no sign, no leading zero, at most 9 digits.
+std::optional<int> levelNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return std::stoi(text);
+}
+
+// Size and whether the PNG carries transparency (an alpha channel or a tRNS chunk).
+struct PngFacts {
+    bool ok = false;
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    std::string problem;
+};
+
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+PngFacts readPng(const std::string& path) {
+    PngFacts f;
+    std::ifstream in(path, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* d = reinterpret_cast<const unsigned char*>(data.data());
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data.size() < 8 || !std::equal(kSignature, kSignature + 8, d)) {
+        f.problem = "not a PNG file";
+        return f;
+    }
+    size_t pos = 8;
+    bool haveHeader = false;
+    while (pos + 8 <= data.size()) {
+        const uint32_t length = be32(d + pos);
+        const std::string type(data, pos + 4, 4);
+        if (length > data.size() - pos - 8) {
+            f.problem = "truncated chunk";
+            return f;
+        }
+        if (type == "IHDR" && length >= 13) {
+            f.width = static_cast<int>(be32(d + pos + 8));
+            f.height = static_cast<int>(be32(d + pos + 12));
+            const unsigned colorType = d[pos + 8 + 9];
+            f.hasAlpha = f.hasAlpha || colorType == 4 || colorType == 6;
+            haveHeader = true;
+        } else if (type == "tRNS") {
+            f.hasAlpha = true;
+        } else if (type == "IEND") {
+            break;
+        }
+        pos += 12 + size_t(length);
+    }
+    if (!haveHeader) {
+        f.problem = "no IHDR chunk";
+        return f;
+    }
+    f.ok = true;
+    return f;
+}
+
+std::optional<nlohmann::json> readJson(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read";
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        why = "not valid JSON";
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::string join(const std::vector<int>& values) {
+    std::string s;
+    for (int v : values) s += (s.empty() ? "" : ", ") + std::to_string(v);
+    return s;
+}
+
+} // namespace
+
+const std::map<std::string, std::u32string>& ContentCheck::alphabets() {
+    static const std::map<std::string, std::u32string> a = {
+        {"English", U"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"Norwegian", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"},
+    };
+    return a;
+}
+
+const std::vector<std::string>& ContentCheck::labelKeys() {
+    static const std::vector<std::string> keys = {"NextLevel", "ClaimBonus", "Bonus", "Coins", "Level"};
+    return keys;
+}
+
+std::vector<ContentCheck::Level> ContentCheck::levels(const std::string& resourcesDir) {
+    AssetLoader assets(resourcesDir);
+    std::vector<Level> out;
+    for (size_t idx = 0; idx < GameGlobalManger::categoryPaths.size(); ++idx) {
+        for (const SpriteRef& picture : assets.loadAllSprites("Levels\\" + GameGlobalManger::categoryPaths[idx])) {
+            const size_t cut = picture->name.find('_');
+            if (cut == std::string::npos) continue;
+            const auto number = levelNumber(picture->name.substr(0, cut));
+            if (!number) continue;
+            Level lv;
+            lv.categoryIdx = static_cast<int>(idx);
+            lv.number = *number;
+            lv.combined = lv.categoryIdx * 100 + lv.number;
+            lv.key = picture->name.substr(cut + 1);
+            lv.file = picture->file;
+            out.push_back(std::move(lv));
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Level& a, const Level& b) { return a.combined < b.combined; });
+    return out;
+}
+
+std::string ContentCheck::answerProblem(const std::string& answer, const std::u32string& allowed) {
+    bool ok = false;
+    const std::u32string text = utf8::decode(answer, &ok);
+    if (!ok) return "not valid UTF-8";
+    if (text.empty() || text.size() > static_cast<size_t>(kMaxAnswerLength))
+        return "length " + std::to_string(text.size()) + " is outside 1.." + std::to_string(kMaxAnswerLength);
+    if (text.front() == U' ' || text.back() == U' ' || text.find(U"  ") != std::u32string::npos)
+        return "spaces only between words, one at a time";
+    std::u32string bad;
+    for (char32_t c : text)
+        if (c != U' ' && allowed.find(c) == std::u32string::npos && bad.find(c) == std::u32string::npos) bad += c;
+    if (!bad.empty()) return "characters not drawable: " + utf8::encode(bad);
+    return "";
+}
+
+std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int* levelCount) {
+    std::vector<std::string> problems;
+    auto problem = [&](const std::string& p) { problems.push_back(p); };
+    const auto& folders = GameGlobalManger::categoryPaths;
+
+    // Localization files: JSON objects of strings with the labels, the category names and the
+    // drawable letters of their language.
+    std::map<std::string, std::map<std::string, std::string>> tables;
+    for (const auto& [lang, alphabet] : alphabets()) {
+        const std::string path = resourcesDir + "/Localizations/" + lang + ".json";
+        std::string why;
+        auto doc = readJson(path, why);
+        if (!doc) {
+            problem(path + ": " + why);
+            continue;
+        }
+        if (!doc->is_object() || !std::all_of(doc->begin(), doc->end(), [](const auto& v) { return v.is_string(); })) {
+            problem(path + ": not a JSON object of strings");
+            continue;
+        }
+        auto& table = tables[lang];
+        for (auto it = doc->begin(); it != doc->end(); ++it) table[it.key()] = it.value().get<std::string>();
+        auto get = [&table](const std::string& key) {
+            auto it = table.find(key);
+            return it == table.end() ? std::string() : it->second;
+        };
+        const std::u32string chars = utf8::decode(get(kCharsKey));
+        std::u32string missing, foreign;
+        for (char32_t c : alphabet)
+            if (chars.find(c) == std::u32string::npos) missing += c;
+        for (char32_t c : chars)
+            if (alphabet.find(c) == std::u32string::npos && foreign.find(c) == std::u32string::npos) foreign += c;
+        if (!missing.empty()) problem(lang + ": " + kCharsKey + " lacks letters of the alphabet: " + utf8::encode(missing));
+        if (!foreign.empty()) problem(lang + ": " + kCharsKey + " holds characters outside the alphabet: " + utf8::encode(foreign));
+        for (const std::string& key : labelKeys())
+            if (get(key).empty()) problem(lang + ": label " + key + " missing or empty");
+        for (size_t i = 1; i < folders.size(); ++i)
+            if (get(GameGlobalManger::getCategoryNameFromPath(folders[i])).empty())
+                problem(lang + ": display name of category " + folders[i] + " missing");
+    }
+
+    // Pictures and their answers.
+    std::set<std::string> uiKeys(labelKeys().begin(), labelKeys().end());
+    uiKeys.insert(kCharsKey);
+    for (const std::string& folder : folders) uiKeys.insert(GameGlobalManger::getCategoryNameFromPath(folder));
+    std::map<std::string, std::string> keyWhere;
+    std::map<int, std::string> keyOf;
+    for (size_t idx = 0; idx < folders.size(); ++idx) {
+        const std::filesystem::path dir = std::filesystem::path(resourcesDir) / "Levels" / folders[idx];
+        const std::string shown = "Levels/" + folders[idx];
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) {
+            problem(shown + ": folder missing");
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.empty() && name[0] != '.') names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        if (idx == 0) {
+            if (!names.empty()) problem(shown + ": must be empty, holds " + names.front() + (names.size() > 1 ? " and more" : ""));
+            continue;
+        }
+        std::vector<int> numbers;
+        for (const std::string& name : names) {
+            const std::string where = shown + "/" + name;
+            const size_t cut = name.find('_');
+            const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+            const auto number = cut == std::string::npos ? std::nullopt : levelNumber(name.substr(0, cut));
+            const std::string key = png && cut != std::string::npos ? name.substr(cut + 1, name.size() - 4 - cut - 1) : "";
+            if (!png || !number || key.empty() || key.find('_') != std::string::npos) {
+                problem(where + ": name is not <number>_<KEY>.png");
+                continue;
+            }
+            numbers.push_back(*number);
+            keyOf[static_cast<int>(idx) * 100 + *number] = key;
+            if (!isLevelKey(key)) problem(where + ": key must be upper-case ASCII letters");
+            if (keyWhere.count(key)) problem(where + ": key " + key + " also used by " + keyWhere[key]);
+            keyWhere[key] = where;
+            if (uiKeys.count(key)) problem(where + ": key " + key + " collides with a UI key");
+            const PngFacts png_ = readPng((dir / name).string());
+            if (!png_.ok) {
+                problem(where + ": " + png_.problem);
+            } else {
+                if (png_.width != kPictureSize || png_.height != kPictureSize)
+                    problem(where + ": " + std::to_string(png_.width) + "x" + std::to_string(png_.height) + ", expected " +
+                            std::to_string(kPictureSize) + "x" + std::to_string(kPictureSize));
+                if (!png_.hasAlpha) problem(where + ": no alpha channel");
+            }
+            for (const auto& [lang, table] : tables) {
+                auto it = table.find(key);
+                if (it == table.end()) {
+                    problem(where + ": no " + lang + " answer for " + key);
+                    continue;
+                }
+                auto chars = table.find(kCharsKey);
+                const std::string why = answerProblem(it->second, utf8::decode(chars == table.end() ? "" : chars->second));
+                if (!why.empty()) problem(where + ": " + lang + " answer \"" + it->second + "\": " + why);
+            }
+        }
+        std::sort(numbers.begin(), numbers.end());
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] != static_cast<int>(i) + 1) {
+                problem(shown + ": level numbers are not 1.." + std::to_string(numbers.size()) + " without gaps");
+                break;
+            }
+        }
+        if (!numbers.empty() && numbers.back() > kMaxLevelNumber)
+            problem(shown + ": level number " + std::to_string(numbers.back()) + " above " + std::to_string(kMaxLevelNumber));
+        if (numbers.size() < static_cast<size_t>(kMinLevelsPerCategory))
+            problem(shown + ": " + std::to_string(numbers.size()) + " levels, at least " +
+                    std::to_string(kMinLevelsPerCategory) + " needed");
+    }
+    if (keyOf.size() < static_cast<size_t>(kMinLevelsTotal))
+        problem(std::to_string(keyOf.size()) + " levels in all, at least " + std::to_string(kMinLevelsTotal) + " needed");
+
+    // Level lists: every level exactly once.
+    for (const std::string& name : GameGlobalManger::levelLists) {
+        std::string why;
+        auto doc = readJson(resourcesDir + "/" + name + ".json", why);
+        if (!doc) {
+            problem(name + ".json: " + why);
+            continue;
+        }
+        if (!doc->is_array() || !std::all_of(doc->begin(), doc->end(), [](const auto& v) { return v.is_number_integer(); })) {
+            problem(name + ".json: not a JSON array of integers");
+            continue;
+        }
+        std::vector<int> values;
+        for (const auto& v : *doc) values.push_back(v.get<int>());
+        std::map<int, int> seen;
+        for (int v : values) ++seen[v];
+        std::vector<int> duplicates, unknown, absent;
+        for (const auto& [v, n] : seen) {
+            if (n > 1) duplicates.push_back(v);
+            if (!keyOf.count(v)) unknown.push_back(v);
+        }
+        for (const auto& [v, key] : keyOf)
+            if (!seen.count(v)) absent.push_back(v);
+        if (!duplicates.empty()) problem(name + ".json: levels listed more than once: " + join(duplicates));
+        if (!unknown.empty()) problem(name + ".json: levels without a picture: " + join(unknown));
+        if (!absent.empty()) problem(name + ".json: levels missing: " + join(absent));
+        if (name == "levelsSorted" && !std::is_sorted(values.begin(), values.end()))
+            problem(name + ".json: not in ascending order");
+        if (name == kDefaultList) {
+            for (size_t pos = 0; pos < values.size() && pos < static_cast<size_t>(kOpeningCount); ++pos) {
+                auto key = keyOf.find(values[pos]);
+                for (const auto& [lang, table] : tables) {
+                    auto answer = key == keyOf.end() ? table.end() : table.find(key->second);
+                    const std::string word = answer == table.end() ? "" : answer->second;
+                    const size_t length = utf8::decode(word).size();
+                    if (word.find(' ') != std::string::npos || length < static_cast<size_t>(kOpeningMinLength) ||
+                        length > static_cast<size_t>(kOpeningMaxLength))
+                        problem(name + ".json: position " + std::to_string(pos) + " (" + std::to_string(values[pos]) +
+                                ") " + lang + " answer \"" + word + "\": not a single word of " +
+                                std::to_string(kOpeningMinLength) + " to " + std::to_string(kOpeningMaxLength) + " letters");
+                }
+            }
+        }
+    }
+
+    // Gauge pictures.
+    for (const char* gauge : {"UI_Fill_Green", "UI_Fill_Orange"}) {
+        const PngFacts png = readPng(resourcesDir + "/" + gauge + ".png");
+        if (!png.ok) problem(std::string(gauge) + ".png: " + png.problem);
+        else if (!png.hasAlpha) problem(std::string(gauge) + ".png: no alpha channel");
+    }
+
+    if (levelCount) *levelCount = static_cast<int>(keyOf.size());
+    return problems;
+}
+
+} // namespace pw

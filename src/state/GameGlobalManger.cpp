@@ -1,0 +1,566 @@
+// The game state store: load and save of the progress, the level save file, the level lists and
+// the advance from one level to the next.
+#include "state/GameGlobalManger.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/AnalyticsService.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/DataFiles.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ProjectFolder.h"
+#include "platform/Random.h"
+#include "services/AdsManager.h"
+#include "services/ServicesManager.h"
+#include "state/LevelData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace pw {
+
+namespace {
+
+PreferenceStore& prefs() { return PreferenceStore::current(); }
+
+bool dataConsent() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
+
+// The whole text as a decimal int, or nothing.
+std::optional<int> parseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+// A saved array replaces the store's only when it has entries; with entries it must have the
+// store's size, or the record cannot be used (letter buttons and tiles are indexed by it).
+template <class T>
+bool fits(const std::optional<std::vector<T>>& saved, size_t size) {
+    return !saved || saved->empty() || saved->size() == size;
+}
+
+} // namespace
+
+// ---- Lifecycle -----------------------------------------------------------------------------
+
+void GameGlobalManger::Awake() {
+    // 1. Registration.
+    if (instance && instance != this) {
+        if (Engine* e = gameObject()->engine()) e->Destroy(gameObject());
+        return;
+    }
+    instance = this;
+
+    // 2. The language.
+    const std::string lang = language();
+    Log::info("current localization " + lang);
+
+    // 3. Fresh start.
+    PreferenceStore& p = prefs();
+    const bool fresh = !p.HasKey("saveDataVersion") ||
+                       (Device::isEditor() && p.GetInt("saveDataVersion") != saveDataVersion);
+    if (fresh) {
+        setDefaults();
+        ResetLoadedLevelData();
+        Save();
+    } else {
+        // 4. Shared values.
+        tutorialGame = p.GetInt("tutorialGame");
+        levelsWithoutAds = p.GetInt("levelsWithoutAds");
+        masterVolume = p.GetFloat("masterVolume");
+        bonusCurrency = p.HasKey("bonusCurrency") ? p.GetInt("bonusCurrency") : 0;
+        currency = p.HasKey("currency") ? p.GetInt("currency") : 0;
+
+        // 5. and 6. This language's progress.
+        if (!p.HasKey(lang + "currentCategoryIdx") || !loadLanguageProgress(lang)) startLanguageFresh();
+
+        // 7. The level in progress.
+        LoadLevel();
+        Log::info("app path " + Device::persistentDataPath());
+    }
+
+    // 8. Development prices.
+    if (Device::isEditor()) {
+        costRemoveLetter = 1;
+        costLockLetter = 1;
+        costSkipLevel = 1;
+        costMoreReveals = 1;
+    }
+
+    // 9. Derived values and the level list.
+    currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
+    combinedLevel = currentLevel + currentCategoryIdx * 100;
+    loadLevelList(currentLevelList);
+}
+
+void GameGlobalManger::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameGlobalManger::startLanguageFresh() {
+    setLocalizedGameDefaults();
+    ResetLoadedLevelData();
+    Save();
+}
+
+// Step 6 of the load; false when the stored progress cannot be used (the caller starts this
+// language afresh).
+bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
+    PreferenceStore& p = prefs();
+    // 6.1 Balances kept per language by older versions go to the coins.
+    for (const char* legacy : {"bonusCurrency", "currency"}) {
+        const std::string key = lang + legacy;
+        if (p.HasKey(key)) {
+            currency += p.GetInt(key);
+            p.DeleteKey(key);
+        }
+    }
+    // 6.2 Category and level.
+    const int categoryIdx = p.GetInt(lang + "currentCategoryIdx");
+    if (categoryIdx < 0 || categoryIdx >= static_cast<int>(categoryPaths.size())) {
+        Log::info("stored category " + std::to_string(categoryIdx) + " of " + lang +
+                  " is outside the category table; starting this language afresh");
+        return false;
+    }
+    const int level = p.GetInt(lang + "currentLevel");
+    if (level < 1) {
+        Log::info("stored level " + std::to_string(level) + " of " + lang +
+                  " is below 1; starting this language afresh");
+        return false;
+    }
+    currentCategoryIdx = categoryIdx;
+    currentCategoryPath = categoryPaths[static_cast<size_t>(categoryIdx)];
+    currentLevel = level;
+
+    if (p.HasKey(lang + "currentLevelIdx")) {
+        // 6.3 The list position.
+        const int idx = p.GetInt(lang + "currentLevelIdx");
+        if (idx < 0) {
+            Log::info("stored list position " + std::to_string(idx) + " of " + lang +
+                      " is below 0; starting this language afresh");
+            return false;
+        }
+        currentLevelIdx = idx;
+    } else if (currentLevel > 1 || currentCategoryIdx >= 2) {
+        // 6.4 Progress of a version without level lists: its place in the sorted list.
+        currentLevelList = 0;
+        p.SetInt("levelListSelection", 0);
+        loadLevelList(0);
+        combinedLevel = currentLevel + currentCategoryIdx * 100;
+        for (size_t i = 0; i < levelListArray.size(); ++i) {
+            if (levelListArray[i] == combinedLevel) {
+                currentLevelIdx = static_cast<int>(i);
+                p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+            }
+        }
+    } else {
+        // 6.5
+        currentLevelIdx = 0;
+    }
+    // 6.6
+    setRevealCostsByIdx(currentLevelIdx);
+    return true;
+}
+
+// ---- Game state store ------------------------------------------------------------------------
+
+void GameGlobalManger::setLocalizedGameDefaults() {
+    currentLevel = levelDefault;
+    currentCategoryIdx = categoryIdxDefault;
+    if (categoryIdxDefault >= 0 && categoryIdxDefault < static_cast<int>(categoryPaths.size())) {
+        currentCategoryPath = categoryPaths[static_cast<size_t>(categoryIdxDefault)];
+    } else {
+        Log::info("default category " + std::to_string(categoryIdxDefault) + " is outside the category table");
+        currentCategoryPath.clear();
+    }
+    combinedLevel = levelDefault + categoryIdxDefault * 100;
+    currentLevelIdx = levelIdxDefault;
+}
+
+void GameGlobalManger::setDefaults() {
+    currency = currencyDefault;
+    bonusCurrency = 0;
+    tutorialGame = 0;
+    levelsWithoutAds = -1;
+    masterVolume = 0.75f;
+    setLocalizedGameDefaults();
+}
+
+void GameGlobalManger::ResetLoadedLevelData() {
+    selectableChars = std::vector<char32_t>(selectableCharsCount, U'\0');
+    openedButtons = std::vector<std::string>(openedButtonsCount);
+    lockedInChars = std::vector<bool>(selectableCharsCount, false);
+    correctChars = std::vector<char32_t>(selectableCharsCount, U'\0');
+    remainingReveals = maxReveals;
+}
+
+void GameGlobalManger::setRevealCostsByIdx(int level) {
+    revealCost = level < 41 ? std::span<int, 3>(revealCostIntro) : std::span<int, 3>(revealCostHard);
+}
+
+void GameGlobalManger::Save() {
+    PreferenceStore& p = prefs();
+    const std::string lang = language();
+    p.SetInt("saveDataVersion", saveDataVersion);
+    p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
+    p.SetInt(lang + "currentLevel", currentLevel);
+    p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+    p.SetInt("currency", currency);
+    p.SetInt("bonusCurrency", bonusCurrency);
+    p.SetInt("tutorialGame", tutorialGame);
+    p.SetInt("levelsWithoutAds", levelsWithoutAds);
+    p.SetFloat("masterVolume", masterVolume);
+    SaveCurrentLevel();
+}
+
+void GameGlobalManger::ResetSavedProgress() {
+    GameGlobalManger* target = instance ? instance : this;
+    target->setDefaults();
+    target->ResetLoadedLevelData();
+    target->Save();
+}
+
+std::string GameGlobalManger::language() {
+    LocalizationManager* store = LocalizationManager::instance();
+    if (!store) {
+        const std::string fallback = LocalizationManager::getDefaultLocale();
+        Log::info("no localization store; the game state uses " + fallback);
+        return fallback;
+    }
+    return store->localization;
+}
+
+// ---- Level save file -------------------------------------------------------------------------
+
+std::string GameGlobalManger::levelFilePath() const {
+    return DataFiles::directory() + "/Data" + std::to_string(currentCategoryIdx) + "_" +
+           std::to_string(currentLevel) + language() + ".dat";
+}
+
+void GameGlobalManger::SaveCurrentLevel() {
+    LevelData record;
+    record.saveDataVersion = saveDataVersion;
+    record.remainingReveals = remainingReveals;
+    record.selectableChars = selectableChars;
+    std::vector<std::optional<std::string>> tiles;
+    tiles.reserve(openedButtons.size());
+    for (const std::string& name : openedButtons)
+        tiles.push_back(name.empty() ? std::nullopt : std::optional<std::string>(name));
+    record.openedButtons = std::move(tiles);
+    record.lockedInChars = lockedInChars;
+    record.correctChars = correctChars;
+    const std::string path = levelFilePath();
+    std::string error;
+    if (!record.writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
+}
+
+void GameGlobalManger::LoadLevel() {
+    ResetLoadedLevelData();
+    const std::string path = levelFilePath();
+    if (!DataFiles::exists(path)) return;
+    std::string why;
+    std::optional<LevelData> record = LevelData::readFile(path, &why);
+    if (record &&
+        !(fits(record->selectableChars, selectableCharsCount) && fits(record->openedButtons, openedButtonsCount) &&
+          fits(record->lockedInChars, selectableCharsCount) && fits(record->correctChars, selectableCharsCount))) {
+        record.reset();
+        why = "an array has a size the level does not have";
+    }
+    if (!record) {
+        Log::info("level save file " + path + " holds no usable record (" + why +
+                  "); the level starts fresh and the file is replaced at the next save");
+        return;
+    }
+    if (record->saveDataVersion < saveDataVersion) return;
+    if (record->selectableChars && !record->selectableChars->empty()) selectableChars = *record->selectableChars;
+    if (record->openedButtons && !record->openedButtons->empty()) {
+        openedButtons.clear();
+        for (const auto& name : *record->openedButtons) openedButtons.push_back(name.value_or(""));
+    }
+    if (record->lockedInChars && !record->lockedInChars->empty()) lockedInChars = *record->lockedInChars;
+    if (record->correctChars && !record->correctChars->empty()) correctChars = *record->correctChars;
+    remainingReveals = record->remainingReveals;
+}
+
+void GameGlobalManger::DeleteLevel() {
+    ResetLoadedLevelData();
+    const std::string path = levelFilePath();
+    if (DataFiles::exists(path) && !DataFiles::remove(path)) Log::info("could not delete level save file " + path);
+}
+
+// ---- Level catalogue ----------------------------------------------------------------------------
+
+std::string GameGlobalManger::getCategoryNameFromPath(const std::string& category) {
+    const size_t first = category.find('_');
+    if (first == std::string::npos) {
+        Log::info("\"" + category + "\" has no name part");
+        return "";
+    }
+    const size_t second = category.find('_', first + 1);
+    return category.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
+std::string GameGlobalManger::getCategoryIdxFromPath(const std::string& category) {
+    return category.substr(0, category.find('_'));
+}
+
+bool GameGlobalManger::decodeCombined(int combined, int& categoryIdx, int& level) {
+    if (combined < 0) return false;
+    categoryIdx = combined / 100;
+    level = combined - categoryIdx * 100;
+    return categoryIdx < static_cast<int>(categoryPaths.size());
+}
+
+void GameGlobalManger::LoadCategory(const std::string& category) {
+    Engine* e = Engine::current();
+    levelsInCategory = e ? static_cast<int>(e->assets().loadAllSprites("Levels\\" + category).size()) : 0;
+}
+
+std::vector<SpriteRef> GameGlobalManger::allLevelPictures() {
+    std::vector<SpriteRef> pictures;
+    Engine* e = Engine::current();
+    if (!e) return pictures;
+    AssetLoader& assets = e->assets();
+    std::vector<std::string> folders;
+    std::error_code ec;
+    const std::filesystem::path root = assets.fullPath("Levels");
+    if (std::filesystem::is_directory(root, ec)) {
+        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code typeError;
+            if (it->is_directory(typeError))
+                folders.push_back("Levels/" + std::filesystem::relative(it->path(), root, typeError).generic_string());
+        }
+        std::sort(folders.begin(), folders.end());
+    }
+    folders.insert(folders.begin(), "Levels");
+    for (const std::string& folder : folders)
+        for (SpriteRef& picture : assets.loadAllSprites(folder)) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
+void GameGlobalManger::loadLevelList(int levelListIdx) {
+    levelListArray = std::vector<int>(275, 0);
+    const int count = static_cast<int>(levelLists.size());
+    if (levelListIdx >= count) levelListIdx = 1;
+    if (levelListIdx < 0) {
+        Log::info("level list " + std::to_string(levelListIdx) + " does not exist; using list 2");
+        levelListIdx = 2;
+    }
+    const std::string& name = levelLists[static_cast<size_t>(levelListIdx)];
+    Engine* e = Engine::current();
+    auto asset = e ? e->assets().loadText(name) : std::nullopt;
+    if (!asset) {
+        Log::info("Cannot find file! " + name);
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(asset->text, nullptr, false);
+    if (!doc.is_array()) {
+        Log::info("level list " + name + " is not a JSON array; the list stays empty");
+        return;
+    }
+    std::vector<int> list;
+    list.reserve(doc.size());
+    for (const auto& entry : doc) {
+        int categoryIdx = 0;
+        int level = 0;
+        if (!entry.is_number_integer() || entry.get<int64_t>() < INT32_MIN || entry.get<int64_t>() > INT32_MAX) {
+            Log::info("level list " + name + ": skipping entry " + entry.dump() + ", not a level number");
+            continue;
+        }
+        const int combined = entry.get<int>();
+        if (!decodeCombined(combined, categoryIdx, level)) {
+            Log::info("level list " + name + ": skipping level " + std::to_string(combined) +
+                      ", its category lies outside the category table");
+            continue;
+        }
+        list.push_back(combined);
+    }
+    if (list.empty()) {
+        Log::info("level list " + name + " holds no levels; the list stays empty");
+        return;
+    }
+    levelListArray = std::move(list);
+    Log::info("Level list Data loaded, dictionary contains: " + std::to_string(levelListArray.size()) +
+              " entries from " + name);
+}
+
+std::vector<int> GameGlobalManger::createRandomLevelList() {
+    const std::vector<SpriteRef> everything = allLevelPictures();
+    std::vector<int> texts(everything.size(), 0);
+    size_t filled = 0;
+    Engine* e = Engine::current();
+    for (const std::string& category : categoryPaths) {
+        const int c = parseInt(getCategoryIdxFromPath(category)).value_or(0);
+        if (!e) break;
+        for (const SpriteRef& picture : e->assets().loadAllSprites("Levels\\" + category)) {
+            const int v = c * 100 + parseInt(getCategoryIdxFromPath(picture->name)).value_or(0);
+            if (v != 0) {
+                if (filled < texts.size()) texts[filled++] = v;
+            } else {
+                Log::info(" level " + picture->name);
+            }
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    reshuffle(texts);
+
+    std::string json = "[";
+    for (size_t i = 0; i < texts.size(); ++i) json += (i ? ", " : "") + std::to_string(texts[i]);
+    json += "]\n";
+    const std::string path = ProjectFolder::file("levelsRandom3.json");
+    if (!DataFiles::replaceAtomic(path, json)) {
+        Log::info("could not write " + path);
+        return {};
+    }
+    return texts;
+}
+
+void GameGlobalManger::reshuffle(std::vector<int>& texts) {
+    const int n = static_cast<int>(texts.size());
+    for (int i = 0; i < n; ++i) {
+        const int r = Random::Range(i, n);
+        std::swap(texts[static_cast<size_t>(i)], texts[static_cast<size_t>(r)]);
+    }
+}
+
+void GameGlobalManger::setRevealCosts(int categoryIdx) {
+    revealCost = categoryIdx < 2 ? std::span<int, 3>(revealCostIntro) : std::span<int, 3>(revealCostHard);
+}
+
+// ---- Progression ----------------------------------------------------------------------------------
+
+void GameGlobalManger::prepareIncreaseLevel() {
+    bonusReward = remainingReveals + levelClearBonus;
+    bonusCurrency += bonusReward;
+    creditsReward = levelCreditReward;
+}
+
+void GameGlobalManger::increaseLevel() {
+    // 1. The coins of the level just solved, paid once.
+    currency += creditsReward;
+    creditsReward = 0;
+    // 2.
+    DeleteLevel();
+    // 3. and 4. The next entry of the list; entries outside the category table are passed over.
+    const int length = static_cast<int>(levelListArray.size());
+    int categoryIdx = 0;
+    int level = 0;
+    bool found = false;
+    for (int tries = 0; tries < std::max(length, 1) && !found; ++tries) {
+        currentLevelIdx += 1;
+        if (currentLevelIdx >= length) {
+            currentLevelIdx = 0;
+            AnalyticsService::CustomEvent("gameComplete", {{"currentCombinedLevel", combinedLevel}, {"currency", currency}});
+        }
+        if (length == 0) break;
+        const int candidate = levelListArray[static_cast<size_t>(currentLevelIdx)];
+        if (decodeCombined(candidate, categoryIdx, level)) {
+            combinedLevel = candidate;
+            found = true;
+        } else {
+            Log::info("skipping list entry " + std::to_string(candidate) + ", its category lies outside the category table");
+        }
+    }
+    if (!found) {
+        Log::info("the level list holds no playable entry");
+        combinedLevel = 0;
+        categoryIdx = 0;
+        level = 0;
+    }
+    currentCategoryIdx = categoryIdx;
+    currentCategoryPath = categoryPaths[static_cast<size_t>(currentCategoryIdx)];
+    currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
+    currentLevel = level;
+    // 5.
+    setRevealCostsByIdx(currentLevelIdx);
+    // 6. Progress reports, with consent only.
+    if (dataConsent()) {
+        if (ServicesManager* services = ServicesManager::instance())
+            services->AnalyticsProgress(currentLevelIdx, combinedLevel, currentLevelList);
+        AnalyticsService::CustomEvent("levelComplete", {{"currentCategoryIdx", currentCategoryIdx},
+                                                        {"currentLevel", currentLevel},
+                                                        {"currentCombinedLevel", combinedLevel},
+                                                        {"currentLevelIdx", currentLevelIdx},
+                                                        {"currentLevelList", currentLevelList}});
+    }
+}
+
+void GameGlobalManger::changeLanguage(const std::string& newLanguage) {
+    LocalizationManager* store = LocalizationManager::instance();
+    const std::string current = language();
+    if (newLanguage == current) return;
+    const std::string target = LocalizationManager::installedOrDefault(newLanguage, "the new language");
+    if (target == current) return;
+    Log::info("setting new language!");
+    Save();
+    prefs().SetString("localization", target);
+    if (store) {
+        store->localization = target;
+        store->isReady = false;
+        store->LoadLocalizedText(target);
+    }
+    if (Engine* e = Engine::current()) e->loadScene("Loading");
+}
+
+void GameGlobalManger::setAdvertisementConsent(bool enabled) {
+    Log::info(std::string("advertisement consent: ") + (enabled ? "true" : "false"));
+    if (AdsManager* ads = AdsManager::Instance()) ads->initAds(enabled);
+    else Log::info("no ads adapter to initialise");
+    PreferenceStore& p = prefs();
+    if (enabled && !p.HasKey("userLogged")) {
+        p.SetInt("userLogged", 1);
+        if (ServicesManager* services = ServicesManager::instance()) services->newUser();
+        else Log::info("no analytics adapter to report the new user to");
+    }
+}
+
+// ---- Registration ----------------------------------------------------------------------------------
+
+void GameGlobalManger::resetClassLevelValues() {
+    maxReveals = 12;
+    levelCreditReward = 5;
+    adsCreditReward = 100;
+    costRemoveLetter = 60;
+    costLockLetter = 80;
+    costSkipLevel = 300;
+    costMoreReveals = 20;
+    cheatMoreReveals = 5;
+    bonusMinAmount = 50;
+    levelClearBonus = 5;
+    levelsBeforeAds = 5;
+    revealCostIntro = {2, 3, 3};
+    revealCostHard = {3, 4, 6};
+    initialRevealCost_ = {3, 4, 6};
+    revealCost = std::span<int, 3>(initialRevealCost_);
+    categoryPaths = {"0_empty", "1_Frukt og grønt", "2_Transport", "3_Dyr", "4_Mat",
+                     "5_Søtsaker", "6_SPORT", "7_YRKER", "8_HJEM"};
+    levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2", "levelsRandom3"};
+    saveDataVersion = 13;
+}
+
+void GameGlobalManger::Register() {
+    ComponentRegistry::instance()
+        .add<GameGlobalManger>()
+        .field("currencyDefault", &GameGlobalManger::currencyDefault)
+        .field("categoryIdxDefault", &GameGlobalManger::categoryIdxDefault)
+        .field("levelDefault", &GameGlobalManger::levelDefault)
+        .field("levelIdxDefault", &GameGlobalManger::levelIdxDefault)
+        .op("Save", &GameGlobalManger::Save)
+        .op("ResetSavedProgress", &GameGlobalManger::ResetSavedProgress)
+        .op("increaseLevel", &GameGlobalManger::increaseLevel)
+        .op("prepareIncreaseLevel", &GameGlobalManger::prepareIncreaseLevel)
+        .op("loadLevelList", &GameGlobalManger::loadLevelList)
+        .op("LoadCategory", &GameGlobalManger::LoadCategory)
+        .op("changeLanguage", &GameGlobalManger::changeLanguage)
+        .op("setAdvertisementConsent", &GameGlobalManger::setAdvertisementConsent);
+}
+
+} // namespace pw

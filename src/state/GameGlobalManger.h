@@ -1,0 +1,141 @@
+// The game state store: progress, coins, the level in progress, the economy values, the level
+// catalogue and the advance from one level to the next.
+#pragma once
+
+#include "platform/AssetLoader.h"
+#include "platform/Component.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class GameGlobalManger : public ComponentOf<GameGlobalManger> {
+public:
+    static constexpr const char* kTypeName = "GameGlobalManger";
+
+    // ---- Instance fields (declaration order of the game state) ---------------------------
+    int currencyDefault = 100;
+    int categoryIdxDefault = 1;
+    int levelDefault = 1;
+    int levelIdxDefault = 0;
+    int currentLevelIdx = 0;
+    int currentLevelList = 2;
+    std::vector<int> levelListArray = std::vector<int>(275, 0);
+    int levelsInCategory = 0;
+    std::string currentCategoryName;
+    std::string unsolvableLevel;
+    int currency = 0;
+    int bonusCurrency = 0;
+    int currentLevel = 0;
+    int currentCategoryIdx = 0;
+    std::string currentCategoryPath;
+    int combinedLevel = 0;
+    int levelsWithoutAds = 0;
+    float masterVolume = 0.0f;
+    // Letters are code points; U+0000 in the first entry: no pool built for this level yet.
+    std::vector<char32_t> selectableChars = std::vector<char32_t>(selectableCharsCount, U'\0');
+    // Names of the opened tiles in opening order; "" marks an entry not yet used.
+    std::vector<std::string> openedButtons = std::vector<std::string>(openedButtonsCount);
+    std::vector<char32_t> correctChars = std::vector<char32_t>(selectableCharsCount, U'\0');
+    std::vector<bool> lockedInChars = std::vector<bool>(selectableCharsCount, false);
+    int remainingReveals = maxReveals;
+    int creditsReward = 0;
+    int bonusReward = 0;
+    int tutorialGame = 0;
+
+    // ---- Class-level values ---------------------------------------------------------------
+    static inline GameGlobalManger* instance = nullptr;
+    static GameGlobalManger* Instance() { return instance; }
+
+    static inline int maxReveals = 12;
+    static inline int levelCreditReward = 5;
+    static inline int adsCreditReward = 100;
+    static inline int costRemoveLetter = 60;
+    static inline int costLockLetter = 80;
+    static inline int costSkipLevel = 300;
+    static inline int costMoreReveals = 20;
+    static inline int cheatMoreReveals = 5;
+    static inline int bonusMinAmount = 50;
+    static inline int levelClearBonus = 5;
+    static inline int levelsBeforeAds = 5;
+    static inline std::array<int, 3> revealCostIntro = {2, 3, 3};
+    static inline std::array<int, 3> revealCostHard = {3, 4, 6};
+private:
+    static inline std::array<int, 3> initialRevealCost_ = {3, 4, 6};
+
+public:
+    // The price table in force: refers to one of the tables above once a list position has
+    // chosen it; until then to a table of its own holding the hard prices.
+    static inline std::span<int, 3> revealCost{initialRevealCost_};
+    static inline std::vector<std::string> categoryPaths = {
+        "0_empty", "1_Frukt og grønt", "2_Transport", "3_Dyr", "4_Mat",
+        "5_Søtsaker", "6_SPORT", "7_YRKER", "8_HJEM"};
+    static inline std::vector<std::string> levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2",
+                                                         "levelsRandom3"};
+    static inline int saveDataVersion = 13;
+    static constexpr int selectableCharsCount = 14;
+    static constexpr int openedButtonsCount = 25;
+
+    // Whether the player agreed to data collection (the privacy component's consent flag).
+    // Set by the privacy component when it exists; unset means no consent.
+    static inline std::function<bool()> consentProvider;
+
+    // ---- Lifecycle --------------------------------------------------------------------------
+    // Registration and the load of the stored progress (before any component starts).
+    void Awake() override;
+    void OnDestroy() override;
+
+    // ---- Game state store -------------------------------------------------------------------
+    void setLocalizedGameDefaults();
+    void setDefaults();
+    void ResetLoadedLevelData();
+    static void setRevealCostsByIdx(int level);
+    void Save();
+    void ResetSavedProgress();
+
+    // ---- Level save file ----------------------------------------------------------------------
+    void SaveCurrentLevel();
+    void LoadLevel();
+    void DeleteLevel();
+    // Data directory + "/Data" + category + "_" + level + language + ".dat", from the values now.
+    std::string levelFilePath() const;
+
+    // ---- Level catalogue and progression ------------------------------------------------------
+    static std::string getCategoryNameFromPath(const std::string& category);
+    static std::string getCategoryIdxFromPath(const std::string& category);
+    void LoadCategory(const std::string& category);
+    void loadLevelList(int levelListIdx);
+    // Writes a freshly shuffled list of every level to the project's levelsRandom3.json; returns
+    // the list (empty when it could not be written).
+    static std::vector<int> createRandomLevelList();
+    static void reshuffle(std::vector<int>& texts);
+    // Every picture anywhere under "Levels\": the folder itself, then its folders in name order,
+    // each in loader order.
+    static std::vector<SpriteRef> allLevelPictures();
+    static void setRevealCosts(int categoryIdx);
+    void prepareIncreaseLevel();
+    void increaseLevel();
+    void changeLanguage(const std::string& newLanguage);
+    void setAdvertisementConsent(bool enabled);
+
+    // The current language name (the localization store's), checked against the installed ones.
+    static std::string language();
+    // Decoding of a combined level number; false when its category lies outside the table.
+    static bool decodeCombined(int combined, int& categoryIdx, int& level);
+
+    // The class-level values as they are when the program starts (tests and tools).
+    static void resetClassLevelValues();
+
+    static void Register();
+
+private:
+    // Fresh progress for the current language (also the treatment of unusable stored progress).
+    void startLanguageFresh();
+    bool loadLanguageProgress(const std::string& lang);
+};
+
+} // namespace pw

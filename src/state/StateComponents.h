@@ -1,0 +1,9 @@
+// Registers the component types of the game state, localization and service adapters.
+#pragma once
+
+namespace pw {
+
+// GameGlobalManger, LocalizationManager, LocalizedText, loadFlag, AdsManager, ServicesManager.
+void registerStateComponents();
+
+} // namespace pw
