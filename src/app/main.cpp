@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/backend/sdl/SdlApp.h"
+#include "presentation/GameComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scene the game starts in.
-constexpr const char* kFirstScene = "Startup";
+constexpr const char* kFirstScene = "Loading";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "peekword: %s\nTry 'peekword --help' for the options.\n", message.c_str());
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
-    pw::registerEngineComponents();
+    pw::registerGameComponents();
 
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))

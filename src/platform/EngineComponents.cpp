@@ -173,6 +173,7 @@ void registerEngineComponents() {
         .field("spinMin", &ParticleSystem::spinMin)
         .field("spinMax", &ParticleSystem::spinMax)
         .field("endSizeFactor", &ParticleSystem::endSizeFactor)
+        .field("aspect", &ParticleSystem::aspect)
         .field("fadeOut", &ParticleSystem::fadeOut)
         .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
         .field("sprite", &ParticleSystem::sprite)

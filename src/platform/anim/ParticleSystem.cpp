@@ -74,18 +74,21 @@ void ParticleSystem::draw(UiDrawContext& ctx) {
     for (const auto& p : particles_) {
         float life = std::min(1.0f, p.age / p.lifetime);
         float size = p.size * (1.0f + (endSizeFactor - 1.0f) * life);
-        float half = size * 0.5f;
+        // The quad turns with the particle: rotate its corners around the particle's centre.
+        float hw = size * 0.5f, hh = size * aspect * 0.5f;
+        float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
+        float cs = std::cos(rad), sn = std::sin(rad);
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Quad;
-        Vector3 corners[4] = {{p.position.x - half, p.position.y + half, 0}, {p.position.x + half, p.position.y + half, 0},
-                              {p.position.x + half, p.position.y - half, 0}, {p.position.x - half, p.position.y - half, 0}};
+        const Vector2 offsets[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
         for (int i = 0; i < 4; ++i) {
-            Vector3 w = gameObject()->localToWorld(corners[i]);
+            Vector2 o = offsets[i];
+            Vector3 local{p.position.x + o.x * cs - o.y * sn, p.position.y + o.x * sn + o.y * cs, 0};
+            Vector3 w = gameObject()->localToWorld(local);
             cmd.corners[i] = {w.x, static_cast<float>(ctx.screenHeight) - w.y};
         }
         cmd.color = p.color * color;
         cmd.color.a *= ctx.alpha * (fadeOut ? 1.0f - life : 1.0f);
-        cmd.rotationDegrees = p.rotation;
         if (sprite) cmd.texture = sprite->file;
         ctx.list.commands.push_back(std::move(cmd));
     }

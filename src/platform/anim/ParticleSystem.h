@@ -35,6 +35,7 @@ public:
     float drag = 0.0f;               // fraction of velocity lost per second
     float spinMin = 0.0f, spinMax = 0.0f;  // degrees per second
     float endSizeFactor = 1.0f;      // size at the end of life relative to the start
+    float aspect = 1.0f;             // height over width of each particle (confetti strips: 2)
     bool fadeOut = true;             // alpha falls to 0 over the lifetime
     bool useUnscaledTime = false;
     SpriteRef sprite;                // empty: plain quads

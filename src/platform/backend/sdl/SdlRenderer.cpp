@@ -44,7 +44,11 @@ void copyPiece(SDL_Renderer* r, SDL_Texture* t, const Frame& f, const SDL_Rect& 
     if (f.mirrored) ly = -ly - ph;
     const SDL_FRect dst{f.cx + lx, f.cy + ly, pw, ph};
     if (f.angle == 0.0f && !f.mirrored) {
-        SDL_RenderCopyF(r, t, &src, &dst);
+        // Unrotated pieces snap to whole pixels edge by edge, so that the pieces of a nine-slice
+        // (and neighbouring quads) meet without a seam.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        const SDL_FRect snapped{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (snapped.w > 0.0f && snapped.h > 0.0f) SDL_RenderCopyF(r, t, &src, &snapped);
         return;
     }
     const SDL_FPoint pivot{-lx, -ly};
@@ -154,9 +158,14 @@ void SdlRenderer::render(const DrawList& list) {
 }
 
 void SdlRenderer::drawColouredQuad(const DrawCommand& cmd, float fill) {
-    const Vector2* c = cmd.corners;
-    const Vector2 top = c[0] + (c[1] - c[0]) * fill;
-    const Vector2 bottom = c[3] + (c[2] - c[3]) * fill;
+    Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
+    Vector2 top = c[0] + (c[1] - c[0]) * fill;
+    Vector2 bottom = c[3] + (c[2] - c[3]) * fill;
+    // An axis-aligned quad snaps to whole pixels so that neighbouring quads leave no seam.
+    if (c[0].y == c[1].y && c[0].x == c[3].x) {
+        auto snap = [](Vector2& v) { v = {std::round(v.x), std::round(v.y)}; };
+        snap(c[0]); snap(c[3]); snap(top); snap(bottom);
+    }
     const SDL_Color col = sdlColor(cmd.color);
     const SDL_Vertex v[4] = {
         {{c[0].x, c[0].y}, col, {0, 0}},

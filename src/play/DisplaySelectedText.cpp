@@ -1,0 +1,180 @@
+// Answer row behaviour: building the slots, placing, locking and taking back letters, the win test.
+#include "play/DisplaySelectedText.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Utf8.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/LetterHandler.h"
+#include "play/Manager.h"
+#include "play/selectedButtonClicked.h"
+#include "state/GameGlobalManger.h"
+
+#include <algorithm>
+
+namespace pw {
+
+namespace {
+selectedButtonClicked* slotOf(GameObject* o) { return o ? o->GetComponent<selectedButtonClicked>() : nullptr; }
+
+void fireEnter(GameObject* slot) {
+    if (auto* a = slot ? slot->GetComponent<Animator>() : nullptr) a->SetTrigger("LetterEnter");
+}
+} // namespace
+
+void DisplaySelectedText::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DisplaySelectedText::Create() {
+    if (created) return;
+    created = true;
+    instance = this;
+}
+
+int DisplaySelectedText::slotCount() const {
+    return std::min(static_cast<int>(utf8::decode(sCorrectText).size()), kCapacity);
+}
+
+std::string DisplaySelectedText::slotText(int i) const {
+    if (i < 0 || i >= kCapacity || !letterVisuals[i]) return "";
+    auto* s = slotOf(letterVisuals[i]);
+    return s && s->label ? s->label->text : "";
+}
+
+void DisplaySelectedText::setSlotText(int i, const std::string& text) {
+    if (auto* s = slotOf(letterVisuals[i]); s && s->label) s->label->text = text;
+}
+
+void DisplaySelectedText::CreateLetterBoxes() {
+    Log::info("CreateLetterBoxes " + sCorrectText);
+    ResetDisplayed();
+    std::u32string answer = utf8::decode(sCorrectText);
+    int n = slotCount();
+    float w = gameObject()->width();
+    float cell = std::min(40.0f, w / static_cast<float>(n + 1));
+    auto* grid = GetComponent<GridLayoutGroup>();
+    if (grid) grid->cellSize = {cell, grid->cellSize.y};
+    Engine* engine = gameObject()->engine();
+    if (!slotTemplate || !engine) {
+        Log::info("the answer row has no slot template");
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        GameObject* slot = engine->Instantiate(*slotTemplate, gameObject());
+        slot->setLocalPosition({0, 0, 0});
+        slot->setLocalRotation(Quaternion::identity());
+        letterVisuals[i] = slot;
+        auto* s = slotOf(slot);
+        Image* bg = s ? s->background : nullptr;
+        if (bg) bg->gameObject()->sizeDelta = cell < 32.0f ? Vector2{cell - 2.0f, 32.0f} : Vector2{32.0f, 32.0f};
+        if (answer[static_cast<size_t>(i)] == U' ') {
+            Log::info("space at char " + std::to_string(i));
+            if (bg) {
+                bg->sprite = nullptr;
+                bg->setEnabled(false);
+            }
+            setSlotText(i, " ");
+        } else {
+            fireEnter(slot);
+        }
+    }
+}
+
+void DisplaySelectedText::ResetDisplayed() {
+    Engine* engine = gameObject()->engine();
+    for (int i = kCapacity - 1; i >= 0; --i) {
+        GameObject* o = letterVisuals[i];
+        if (!o || o->isDestroyed() || !engine) continue;
+        engine->Destroy(o);
+        // The object goes at the end of the frame; until then it must not count as a slot, and
+        // afterwards the entry must not point at freed memory.
+        o->SetActive(false);
+        letterVisuals[i] = nullptr;
+    }
+}
+
+void DisplaySelectedText::placeLetter(int i, char32_t a, const std::string& owner) {
+    setSlotText(i, utf8::encode(a));
+    letterOwnerObject[i] = owner;
+    fireEnter(letterVisuals[i]);
+    checkInsertedLetters();
+}
+
+bool DisplaySelectedText::AddLetter(char32_t a, const std::string& owner) {
+    sCurrentText = "";
+    int n = slotCount();
+    for (int i = 0; i < n; ++i) {
+        if (slotText(i).empty()) {
+            placeLetter(i, a, owner);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DisplaySelectedText::InsertLetter(char32_t a, const std::string& owner, GameObject* ObjectToAdd) {
+    int n = slotCount();
+    int i = 0;
+    for (int k = 0; k < n; ++k)
+        if (letterVisuals[k] && ObjectToAdd && letterVisuals[k]->instanceId() == ObjectToAdd->instanceId()) {
+            i = k;
+            break;
+        }
+    if (n == 0 || !slotText(i).empty()) return false;
+    placeLetter(i, a, owner);
+    return true;
+}
+
+void DisplaySelectedText::LockLetter(char32_t a, int idx, const std::string& owner) {
+    if (idx < 0 || idx >= kCapacity || !letterVisuals[idx]) return;
+    setSlotText(idx, utf8::encode(a));
+    if (auto* s = slotOf(letterVisuals[idx]); s && s->background) s->background->color = selectedTextWinColor;
+    letterOwnerObject[idx] = owner;
+    fireEnter(letterVisuals[idx]);
+    checkInsertedLetters();
+}
+
+void DisplaySelectedText::RemoveLetter(uint64_t id) {
+    int n = slotCount();
+    for (int i = n - 1; i >= 0; --i) {
+        std::string text = slotText(i);
+        if (text.empty() || text == " ") continue;
+        if (id != 0 && (!letterVisuals[i] || letterVisuals[i]->instanceId() != id)) continue;
+        const std::string& owner = letterOwnerObject[i];
+        Log::info(" removing letter at idx " + std::to_string(i) + " value " + text + " owner " + owner);
+        if (owner.empty()) {
+            setSlotText(i, "");
+            return;
+        }
+        GameObject* ownerObject = GameObject::Find(owner);
+        LetterHandler* button = ownerObject ? ownerObject->GetComponent<LetterHandler>() : nullptr;
+        if (button && button->letterIsLocked) continue;  // a locked letter stays
+        if (button) button->isUsed = false;
+        setSlotText(i, "");
+        return;
+    }
+}
+
+void DisplaySelectedText::checkInsertedLetters() {
+    int n = slotCount();
+    sCurrentText.clear();
+    for (int i = 0; i < n; ++i) sCurrentText += slotText(i);
+    if (sCurrentText != sCorrectText) return;
+    Log::info("Correct! " + sCurrentText);
+    levelComplete = true;
+    if (GameGlobalManger* store = GameGlobalManger::Instance()) store->prepareIncreaseLevel();
+    if (Manager* m = Manager::Instance()) m->currentLevelComplete = true;
+}
+
+void DisplaySelectedText::iAmClicked() {
+    Log::info("clicked! ");
+    if (levelComplete) return;
+    RemoveLetter(0);
+    if (Manager* m = Manager::Instance()) m->playSoundEraseLetter();
+}
+
+} // namespace pw

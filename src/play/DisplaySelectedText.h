@@ -1,0 +1,54 @@
+// The answer row: one slot per answer character; takes letters, gives them back, tests the win.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pw {
+
+class DisplaySelectedText : public ComponentOf<DisplaySelectedText> {
+public:
+    static constexpr const char* kTypeName = "DisplaySelectedText";
+    static constexpr int kCapacity = 20;
+
+    std::string sCorrectText = "AAAAA";
+    std::string sCurrentText;
+    GameObject* slotTemplate = nullptr;  // configured
+    bool levelComplete = false;
+    bool created = false;
+    std::array<GameObject*, kCapacity> letterVisuals{};
+    std::array<std::string, kCapacity> letterOwnerObject{};
+    Color selectedTextWinColor{0.49803922f, 0.972549f, 0.22745098f, 1.0f};
+
+    static DisplaySelectedText* Instance() { return instance; }
+
+    void Start() override { Create(); }
+    void OnDestroy() override;
+
+    void Create();
+    void CreateLetterBoxes();
+    void ResetDisplayed();
+    bool AddLetter(char32_t a, const std::string& owner);
+    bool InsertLetter(char32_t a, const std::string& owner, GameObject* ObjectToAdd);
+    void LockLetter(char32_t a, int idx, const std::string& owner);
+    // id: a slot's instance identifier, or 0 for the rightmost letter that may be taken back.
+    void RemoveLetter(uint64_t id);
+    void checkInsertedLetters();
+    void iAmClicked();
+
+    // Number of slots of the current answer (characters of sCorrectText).
+    int slotCount() const;
+    // The label text of slot i ("" empty, " " a space position, or one letter).
+    std::string slotText(int i) const;
+
+private:
+    void placeLetter(int i, char32_t a, const std::string& owner);
+    void setSlotText(int i, const std::string& text);
+    static inline DisplaySelectedText* instance = nullptr;
+};
+
+} // namespace pw

@@ -1,0 +1,99 @@
+// Tile prices from the tile's number, paid openings, the shrinking step and the restore.
+#include "play/ImageHider.h"
+
+#include "platform/GameObject.h"
+#include "platform/Mathf.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "play/Manager.h"
+#include "state/GameGlobalManger.h"
+
+#include <cstdlib>
+
+namespace pw {
+
+int ImageHider::tileNumber(const std::string& name) {
+    auto open = name.find('(');
+    if (open == std::string::npos) return 0;
+    auto close = name.find(')', open + 1);
+    std::string digits = name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    if (digits.empty()) return 0;
+    char* end = nullptr;
+    long v = std::strtol(digits.c_str(), &end, 10);
+    if (end == digits.c_str() || *end != '\0' || v < -100000 || v > 100000) return 0;
+    return static_cast<int>(v);
+}
+
+int ImageHider::ringIndex(int n) {
+    int k = n - 1;
+    int c = (k % 5) + 1;  // the remainder keeps the sign of k, as the tile arithmetic expects
+    int r = (k / 5) + 1;
+    if (c == 1 || c == 5 || (k >= -4 && k <= 4) || r == 5) return 0;
+    if (r == 4 || c == 2 || c == 4 || r == 2) return 1;
+    return 2;
+}
+
+int ImageHider::GetOpenCost(GameObject* tile) const {
+    if (!tile) return 0;
+    return GameGlobalManger::revealCost[ringIndex(tileNumber(tile->name()))];
+}
+
+void ImageHider::ApplyCost() {
+    GameObject* panel = GameObject::Find("ImageHiderPanel");
+    if (!panel) return;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        GameObject* tile = panel->GetChild(i);
+        GameObject* priceObject = tile->GetChild(0);
+        auto* label = priceObject ? priceObject->GetComponent<Text>() : nullptr;
+        if (label) label->text = std::to_string(GetOpenCost(tile));
+    }
+}
+
+void ImageHider::RemoveObject(GameObject* tile) {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    Manager* manager = Manager::Instance();
+    if (!store || !tile) return;
+    if (store->tutorialGame == 1 && manager) manager->incrementTutorial(2);
+    if (tile->localScale().x < 0.99f) return;  // already open
+    if (idxUsed > 24) return;
+    int cost = GetOpenCost(tile);
+    if (cost <= store->remainingReveals) {
+        store->remainingReveals -= cost;
+        RemoveObjectNoCheck(tile);
+        store->Save();
+        if (manager) {
+            manager->playSoundPop();
+            manager->updateCurrentReveals();
+        }
+    } else if (manager) {
+        manager->outOfReveals = true;
+    }
+}
+
+void ImageHider::RemoveObjectNoCheck(GameObject* tile) {
+    if (!tile || idxUsed < 0 || idxUsed >= kTiles) return;
+    objectToDisableCopy[static_cast<size_t>(idxUsed)] = tile;
+    if (GameGlobalManger* store = GameGlobalManger::Instance())
+        if (static_cast<size_t>(idxUsed) < store->openedButtons.size())
+            store->openedButtons[static_cast<size_t>(idxUsed)] = tile->name();
+    ++idxUsed;
+}
+
+void ImageHider::Update() {
+    for (int i = 0; i < idxUsed && i < kTiles; ++i) {
+        GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)];
+        if (!tile) continue;
+        float s = tile->localScale().x;
+        float next = Mathf::SmoothDamp(s, target.x, yVelocity[static_cast<size_t>(i)], smoothTime, Time::deltaTime());
+        tile->setLocalScale(next > 0.1f ? Vector3{next, next, 0} : Vector3{0, 0, 0});
+    }
+}
+
+void ImageHider::RestoreAllHiders() {
+    ApplyCost();
+    for (int i = 0; i < idxUsed && i < kTiles; ++i)
+        if (GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)]) tile->setLocalScale({1, 1, 1});
+    idxUsed = 0;
+}
+
+} // namespace pw

@@ -1,0 +1,37 @@
+// The 5 x 5 tiles over the level's picture: prices by ring, opening, shrinking, restoring.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+
+#include <array>
+
+namespace pw {
+
+class ImageHider : public ComponentOf<ImageHider> {
+public:
+    static constexpr const char* kTypeName = "ImageHider";
+    static constexpr int kTiles = 25;
+
+    int idxUsed = 0;
+    std::array<GameObject*, kTiles> objectToDisableCopy{};
+    std::array<float, kTiles> yVelocity{};
+    float smoothTime = 0.05f;
+    Vector3 target{0, 0, 0};
+
+    void Start() override { ApplyCost(); }
+    void Update() override;
+
+    void RemoveObject(GameObject* tile);
+    void RemoveObjectNoCheck(GameObject* tile);
+    int GetOpenCost(GameObject* tile) const;
+    void ApplyCost();
+    void RestoreAllHiders();
+
+    // The number between the parentheses of a tile's name, 0 when it does not parse.
+    static int tileNumber(const std::string& name);
+    // 0 outer ring, 1 inner ring, 2 centre.
+    static int ringIndex(int tileNumber);
+};
+
+} // namespace pw

@@ -1,0 +1,63 @@
+// Maps keys to the same operations the pointer reaches: letter buttons, the answer row, overlays.
+#include "play/KeyboardControls.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "play/DisplaySelectedText.h"
+#include "play/LetterHandler.h"
+#include "play/Manager.h"
+
+namespace pw {
+
+namespace {
+char32_t upper(char32_t c) {
+    // Latin letters, Æ Ø Å and the other Latin-1 letters have their capitals 32 below.
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    return c;
+}
+
+bool closeOverlay(GameObject* overlay) {
+    if (!overlay || !overlay->activeInHierarchy()) return false;
+    if (auto* canvas = overlay->GetComponent<Canvas>()) canvas->setEnabled(false);
+    overlay->SetActive(false);
+    return true;
+}
+} // namespace
+
+void KeyboardControls::Start() {
+    token_ = gameObject()->engine()->events().addKeyHandler([this](const KeyEvent& k) { handleKey(k); });
+}
+
+void KeyboardControls::OnDestroy() {
+    if (token_ && gameObject()->engine()) gameObject()->engine()->events().removeKeyHandler(token_);
+    token_ = 0;
+}
+
+void KeyboardControls::handleKey(const KeyEvent& key) {
+    Manager* manager = Manager::Instance();
+    if (!manager || !isActiveAndEnabled()) return;
+    if (manager->levelCompleteShow) {
+        if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
+        return;
+    }
+    if (key.key == "Escape") {
+        if (!closeOverlay(manager->cheatCanvas)) closeOverlay(manager->MenuObject);
+        manager->storeShow = false;
+        return;
+    }
+    if (key.key == "Backspace") {
+        if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->iAmClicked();
+        return;
+    }
+    if (key.character == 0 || key.character == U' ') return;
+    char32_t wanted = upper(key.character);
+    for (LetterHandler* b : gameObject()->engine()->FindObjectsOfType<LetterHandler>()) {
+        if (b->isFree() && upper(b->letter) == wanted) {
+            b->imAmClicked();
+            return;
+        }
+    }
+}
+
+} // namespace pw

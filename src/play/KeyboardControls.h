@@ -1,0 +1,21 @@
+// Keyboard play on the game screen: letters tap buttons, Backspace takes back, Enter moves on.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/PointerEventData.h"
+
+namespace pw {
+
+class KeyboardControls : public ComponentOf<KeyboardControls> {
+public:
+    static constexpr const char* kTypeName = "KeyboardControls";
+
+    void Start() override;
+    void OnDestroy() override;
+    void handleKey(const KeyEvent& key);
+
+private:
+    int token_ = 0;
+};
+
+} // namespace pw

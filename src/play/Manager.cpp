@@ -1,0 +1,598 @@
+// The game screen controller: wiring, level setup, per-frame update, HUD, completion and sounds.
+#include "play/Manager.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Utf8.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/DisplaySelectedText.h"
+#include "play/ImageHider.h"
+#include "play/LetterHandler.h"
+#include "presentation/VFX_Effects.h"
+#include "services/rateUs.h"
+#include "state/GameGlobalManger.h"
+
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+namespace pw {
+
+namespace {
+constexpr int kPoolSize = 14;
+
+std::string localized(const std::string& key) {
+    LocalizationManager* loc = LocalizationManager::instance();
+    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
+}
+
+Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
+Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
+
+// The platform's default decimal form of a float (shortest round-trip digits).
+std::string floatText(float v) {
+    std::ostringstream s;
+    s.precision(9);
+    s << v;
+    std::string t = s.str();
+    return t;
+}
+
+std::string rectText(const Rect& r) {
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(2);
+    s << "(x:" << r.x << ", y:" << r.y << ", width:" << r.width << ", height:" << r.height << ")";
+    return s.str();
+}
+
+void setCanvasEnabled(GameObject* o, bool enabled) {
+    if (auto* c = o ? o->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
+}
+} // namespace
+
+Manager::Manager() {
+    uint32_t seed = shuffleSeed ? *shuffleSeed
+                                : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    _random.seed(seed);
+}
+
+void Manager::Awake() { instance = this; }
+
+void Manager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Manager::Start() {
+    wire();
+    ScaleUI();
+    loadLevel();
+}
+
+void Manager::wire() {
+    auto find = [](const char* name) {
+        GameObject* o = GameObject::Find(name);
+        if (!o) o = GameObject::FindIncludingInactive(name);
+        if (!o) Log::info(std::string("game screen object not found: ") + name);
+        return o;
+    };
+    displayRevealsButton = find("displayReveals");
+    if (auto* img = imageOf(displayRevealsButton)) displayRevealsButtonOriginalColor = img->color;
+    displayRevealsText = find("DisplayRevealsText");
+    displayBonusProgressText = find("DisplayBonusProgressText");
+    displayBonusProgressPanel = find("PanelProgressBonus");
+    displayBonusProgressBar = find("PanelProgressBonusImage");
+    displayBonusClaimButton = find("PanelProgressBonusClaim");
+    WindowConfetti = find("WindowConfetti");
+    TutorialCanvas = find("Tutorial");
+    Tutorial_1_OpenImage = find("Tutorial_1_OpenImage");
+    Tutorial_2_ChooseLetters = find("Tutorial_2_ChooseLetters");
+    Tutorial_4_OutOfOpeners = find("Tutorial_4_OutOfOpeners");
+    Tutorial_6_OutOfCredits = find("Tutorial_6_OutOfCredits");
+    if (Engine* e = gameObject()->engine()) {
+        fillGreen = e->assets().loadSprite("UI_Fill_Green");
+        fillOrange = e->assets().loadSprite("UI_Fill_Orange");
+    }
+    temp = find("RemainingRevealsFill");
+    displayRemainingRevealsFill = temp ? temp->GetChild(0) : nullptr;
+    displayCreditsButton = find("displayCurrency");
+    if (auto* img = imageOf(displayCreditsButton)) displayCreditsButtonOriginalColor = img->color;
+    displayLevel = find("displayLevel");
+    displayCurrencyText = find("DisplayCurrencyText");
+    displayCategoryText = find("CategoryDisplayText");
+    displayCategory = find("CategoryDisplay");
+    selectedText = find("SelectedText");
+    ShopContentScroller = find("ShopContentScroller");
+    ContentMenu = find("ContentMenu");
+    MenuObject = find("MenuObject");
+    LanguageObject = find("LanguageObject");
+    ContentHints = find("ContentHints");
+    ContentCoins = find("ContentCoins");
+    cheatCanvas = find("StoreObject");
+    ContentHintsTab = find("SelectCredits");
+    ContentCoinsTab = find("SelectHint");
+    rewardsText = find("LevelCompleteRewards");
+    nextLevelButton = find("NextLevelTitle");
+    bounsAdsButton = find("WatchBonusAd");
+    bounsHelper = find("BonusHelpSmall");
+    levelCompleteCanvas = find("LevelCompleteCanvas");
+    PanelProgressBonusClaim = find("LevelCompleteCanvas");
+    header = find("Header");
+    ShopPanelCardAds = find("CategoryDisplay");
+    langNext = localized("NextLevel");
+    langClaimBonus = localized("ClaimBonus");
+    langBonus = localized("Bonus");
+    langCoins = localized("Coins");
+}
+
+// ---- Level setup ----------------------------------------------------------------------------
+
+bool Manager::advanceAfterSkip() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    int listLength = store ? static_cast<int>(store->levelListArray.size()) : 0;
+    if (++skipsInARow_ > std::max(1, listLength)) {
+        Log::info("no playable level in the whole level list; showing the level as it is");
+        skipsInARow_ = 0;
+        return false;
+    }
+    return true;
+}
+
+void Manager::loadLevel() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>();
+    currentLevelComplete = false;
+    imageRevealed = false;
+    if (store) currentLevel = store->currentLevel;
+    if (!store || !row) {
+        Log::info("level setup needs the game state and the answer row");
+        return;
+    }
+
+    // 2. The category's pictures.
+    auto pictures = gameObject()->engine()->assets().loadAllSprites("Levels\\" + store->currentCategoryPath);
+    if (currentLevel > static_cast<int>(pictures.size())) {
+        currentLevel = 1;
+        Log::info("ALL LEVELS COMPLETE, STARTING OVER");
+    }
+
+    // 3. The picture whose number is the level's, and its answer.
+    GameObject* imageToGuess = GameObject::Find("ImageToGuess");
+    for (const auto& p : pictures) {
+        auto cut = p->name.find('_');
+        std::string number = p->name.substr(0, cut);
+        if (number != std::to_string(currentLevel)) continue;
+        std::string key = cut == std::string::npos ? "" : p->name.substr(cut + 1);
+        correctWord = localized(key);
+        if (auto* img = imageOf(imageToGuess)) img->sprite = p;
+        break;
+    }
+    std::string& word = correctWord;
+    std::u32string letters = utf8::decode(word);
+
+    // 4. An answer that does not fit the pool skips the level.
+    if (letters.empty() || letters.size() > static_cast<size_t>(kPoolSize)) {
+        Log::info("invalid level! " + word + " length " + std::to_string(letters.size()));
+        if (!advanceAfterSkip()) return;
+        store->DeleteLevel();
+        store->increaseLevel();
+        if (Manager* m = Instance()) m->loadLevel();
+        return;
+    }
+
+    // 5. HUD.
+    updatedisplayLevelText();
+    updateCategoryText();
+    updateCurrencyText();
+    updateCurrentReveals();
+    setSelectedTextColor(selectedTextDefaultColor);
+
+    // 6. The answer row.
+    if (row->levelComplete) row->levelComplete = false;
+    row->sCorrectText = word;
+    row->CreateLetterBoxes();
+
+    // 7. A fresh pool and the letter buttons in their fixed order.
+    std::vector<char32_t> pool(kPoolSize, U'\0');
+    auto buttons = gameObject()->engine()->FindObjectsOfType<LetterHandler>();
+    if (buttons.size() != static_cast<size_t>(kPoolSize))
+        Log::info("the game screen has " + std::to_string(buttons.size()) + " letter buttons instead of 14");
+
+    bool newLevel;
+    if (store->selectableChars.empty() || store->selectableChars[0] == U'\0') {
+        // 8. A new level: the answer's letters plus filler, shuffled.
+        Log::info("new level");
+        size_t count = 0;
+        for (size_t i = 0; i < letters.size() && i < static_cast<size_t>(kPoolSize); ++i) {
+            if (i < store->correctChars.size()) store->correctChars[i] = letters[i];
+            if (letters[i] != U' ') pool[count++] = letters[i];
+        }
+        while (count < static_cast<size_t>(kPoolSize)) {
+            std::u32string drawn = CreateRandomChars(1);
+            char32_t c = drawn.empty() ? U'A' : drawn[0];
+            // A letter already in the pool k times survives with a chance of about 1 in 2^k.
+            bool restart = true;
+            while (restart) {
+                restart = false;
+                for (char32_t entry : pool) {
+                    if (entry != c) continue;
+                    if (Random::value() > 0.5f) {
+                        drawn = CreateRandomChars(1);
+                        c = drawn.empty() ? U'A' : drawn[0];
+                        restart = true;
+                        break;
+                    }
+                }
+            }
+            pool[count++] = c;
+        }
+        Shuffle(pool);
+        store->selectableChars = pool;
+        store->Save();
+        newLevel = true;
+    } else {
+        // 9. A saved pool: can it still spell the answer?
+        pool = store->selectableChars;
+        pool.resize(kPoolSize, U'\0');
+        std::vector<char32_t> check = pool;
+        bool solvable = true;
+        for (char32_t c : letters) {
+            if (c == U' ') continue;
+            auto it = std::find(check.begin(), check.end(), c);
+            if (it == check.end()) {
+                solvable = false;
+                break;
+            }
+            *it = U' ';
+        }
+        if (!row->created) row->Create();
+        if (!solvable) {
+            store->DeleteLevel();
+            if (store->unsolvableLevel == word) {
+                if (!advanceAfterSkip()) return;
+                store->increaseLevel();
+                Log::info("skippping unsolvable level! " + word);
+            } else {
+                Log::info("retrying unsolvable level! " + word);
+                store->unsolvableLevel = word;
+            }
+            if (Manager* m = Instance()) m->loadLevel();
+            return;
+        }
+        for (size_t p = 0; p < store->lockedInChars.size() && p < store->correctChars.size(); ++p) {
+            if (!store->lockedInChars[p]) continue;
+            char32_t c = store->correctChars[p];
+            auto it = std::find(pool.begin(), pool.end(), c);
+            if (it == pool.end()) continue;
+            size_t k = static_cast<size_t>(it - pool.begin());
+            Log::info(std::to_string(k) + " locking letter " + utf8::encode(c));
+            pool[k] = U' ';
+            if (k < buttons.size()) {
+                buttons[k]->letterIsLocked = true;
+                row->LockLetter(c, static_cast<int>(p), buttons[k]->gameObject()->name());
+            }
+        }
+        newLevel = false;
+    }
+
+    // 10. The buttons.
+    currentSelecteableChars = 0;
+    for (size_t i = 0; i < buttons.size() && i < pool.size(); ++i) {
+        LetterHandler* b = buttons[i];
+        if (pool[i] == U'-') {
+            b->letterIsLocked = true;
+            b->disableButton();
+        } else {
+            ++currentSelecteableChars;
+            b->letter = pool[i];
+            b->resetButtons(newLevel);
+        }
+    }
+
+    // 11. The tiles.
+    GameObject* panel = GameObject::Find("ImageHiderPanel");
+    if (auto* hider = panel ? panel->GetComponent<ImageHider>() : nullptr) {
+        hider->RestoreAllHiders();
+        std::vector<std::string> opened(store->openedButtons.begin(), store->openedButtons.end());
+        for (const auto& name : opened) {
+            if (name.empty()) continue;
+            if (GameObject* tile = GameObject::Find(name)) hider->RemoveObjectNoCheck(tile);
+        }
+    }
+
+    // 12.
+    skipsInARow_ = 0;
+    store->Save();
+}
+
+std::u32string Manager::CreateRandomChars(int NumChars) {
+    std::u32string possible = utf8::decode(localized("PossibleCharsToDraw"));
+    std::u32string out;
+    for (int i = 0; i < NumChars && !possible.empty(); ++i)
+        out += possible[static_cast<size_t>(Random::Range(0, static_cast<int>(possible.size())))];
+    return out;
+}
+
+int Manager::randomBelow(int maxExclusive) {
+    if (maxExclusive <= 1) return 0;
+    std::uniform_int_distribution<int> d(0, maxExclusive - 1);
+    return d(_random);
+}
+
+void Manager::Shuffle(std::vector<char32_t>& array) {
+    for (size_t i = array.size(); i-- > 1;) std::swap(array[i], array[static_cast<size_t>(randomBelow(static_cast<int>(i)))]);
+}
+
+void Manager::ShuffleInt(std::vector<int>& array) {
+    for (size_t i = array.size(); i-- > 1;) std::swap(array[i], array[static_cast<size_t>(randomBelow(static_cast<int>(i)))]);
+}
+
+// ---- Per-frame update -------------------------------------------------------------------------
+
+void Manager::flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom) {
+    if (!flag) return;
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (store && store->tutorialGame == tutorialFrom) incrementTutorial(tutorialFrom + 1);
+    timer += increment;
+    float m = std::fmod(timer, 2.0f);
+    if (m < 0) m += 2.0f;
+    float w = 1.0f - std::fabs(m - 1.0f);
+    Image* img = imageOf(button);
+    if (img) img->color = Color::Lerp(original, redWarning, w);
+    if (timer > 1.0f) {
+        increment = -increment;
+    } else if (timer < 0.0f) {
+        if (img) img->color = original;
+        timer = 0.0f;
+        increment = -increment;
+        flag = false;
+    }
+}
+
+void Manager::Update() {
+    // 1. Uncovering after a win.
+    if (currentLevelComplete && !imageRevealed) {
+        if (!levelCompleteShow) {
+            toggleLevelComplete();
+            setSelectedTextColor(selectedTextWinColor);
+        }
+        counter += Time::deltaTime();
+        if (counter > 0.03f) {
+            counter = 0.0f;
+            GameObject* panel = GameObject::Find("ImageHiderPanel");
+            if (panel) {
+                std::vector<int> order(static_cast<size_t>(panel->childCount()));
+                for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+                ShuffleInt(order);
+                for (int idx : order) {
+                    GameObject* tile = panel->GetChild(idx);
+                    if (tile && tile->localScale().x >= 0.99f) {
+                        if (auto* hider = panel->GetComponent<ImageHider>()) hider->RemoveObjectNoCheck(tile);
+                        playSoundPop();
+                        return;  // one tile per frame; the warnings wait for the next frame
+                    }
+                }
+            }
+            imageRevealed = true;
+        }
+    }
+    // 2 and 3. Warning flashes.
+    flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3);
+    flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5);
+    // 4. The error sound marks the start of a warning.
+    bool error = outOfCredits || outOfReveals;
+    if (!prevError && error) playSoundError();
+    prevError = error;
+}
+
+// ---- HUD and completion -------------------------------------------------------------------------
+
+void Manager::updateCurrentReveals() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    if (auto* t = textOf(displayRevealsText))
+        t->text = std::to_string(store->remainingReveals) + " / " + std::to_string(GameGlobalManger::maxReveals);
+    float ratio = static_cast<float>(store->remainingReveals) / static_cast<float>(GameGlobalManger::maxReveals);
+    if (auto* bar = imageOf(displayRemainingRevealsFill)) {
+        bar->sprite = ratio > 0.4f ? fillGreen : fillOrange;
+        bar->fillAmount = ratio;
+    }
+}
+
+void Manager::updateCurrencyText() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (auto* t = textOf(displayCurrencyText); t && store) t->text = std::to_string(store->currency);
+}
+
+int Manager::getCurrencyText() const {
+    auto* t = textOf(displayCurrencyText);
+    if (!t) return 0;
+    try {
+        return std::stoi(t->text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+void Manager::updateCategoryText() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    auto* t = textOf(displayCategoryText);
+    if (!t || !store) return;
+    t->text = localized(store->currentCategoryName);
+    if (displayCategory) displayCategory->sizeDelta = {t->preferredWidth() + 150.0f, displayCategory->height()};
+}
+
+void Manager::updatedisplayLevelText() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (auto* t = textOf(displayLevel); t && store)
+        t->text = localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
+}
+
+void Manager::setSelectedTextColor(Color wantedColor) {
+    if (auto* img = imageOf(selectedText)) img->color = wantedColor;
+}
+
+void Manager::updateCurrentBonusProgress(int lastCash) {
+    // The bonus display of the completion panel: bar and count; claims come with the economy.
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    float fill = static_cast<float>(store->bonusCurrency) / static_cast<float>(GameGlobalManger::bonusMinAmount);
+    if (auto* bar = imageOf(displayBonusProgressBar)) bar->fillAmount = fill;
+    if (auto* t = textOf(displayBonusProgressText))
+        t->text = std::to_string(store->bonusCurrency) + " / " + std::to_string(lastCash);
+    if (auto* t = textOf(nextLevelButton)) t->text = langNext;
+}
+
+bool Manager::ShowAdVideo(int currentLevels, int wantedLevels) {
+    Log::info("ShowAdVideo " + std::to_string(currentLevels) + "/" + std::to_string(wantedLevels));
+    Log::info("ShowAdVideo no video ready");
+    return false;
+}
+
+void Manager::incrementTutorial(int newState) {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    Log::info("tutorial " + std::to_string(newState));
+    GameObject* panels[] = {Tutorial_1_OpenImage, Tutorial_2_ChooseLetters, Tutorial_4_OutOfOpeners, Tutorial_6_OutOfCredits};
+    auto hideAll = [&] {
+        setCanvasEnabled(TutorialCanvas, false);
+        for (auto* p : panels) setCanvasEnabled(p, false);
+        if (TutorialCanvas) TutorialCanvas->SetActive(false);
+    };
+    if (store->tutorialGame >= newState) {
+        hideAll();
+        return;
+    }
+    for (auto* p : panels) setCanvasEnabled(p, false);
+    store->tutorialGame = newState;
+    int panelIndex = newState == 1 ? 0 : newState == 2 ? 1 : newState == 4 ? 2 : newState == 6 ? 3 : -1;
+    if (panelIndex >= 0) {
+        if (TutorialCanvas) TutorialCanvas->SetActive(true);
+        setCanvasEnabled(TutorialCanvas, true);
+        setCanvasEnabled(panels[panelIndex], true);
+    } else {
+        hideAll();
+    }
+    store->Save();
+    Log::info("tutorial loaded" + std::to_string(newState));
+}
+
+void Manager::toggleLevelComplete() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    if (!levelCompleteShow) {
+        playSoundLevelComplete();
+        levelCompleteShow = true;
+        updateCurrentBonusProgress(50);
+        std::string rewards = langCoins + " +" + std::to_string(store->creditsReward);
+        if (store->bonusReward >= 1) rewards += "\n" + langBonus + " +" + std::to_string(store->bonusReward);
+        store->levelsWithoutAds += 1;
+        if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
+        store->Save();
+        if (auto* t = textOf(rewardsText)) t->text = rewards;
+        if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) confetti->Play();
+        if (auto* vfx = levelCompleteCanvas ? levelCompleteCanvas->GetComponent<VFX_Effects>() : nullptr) {
+            vfx->amount = static_cast<float>(store->creditsReward);
+            vfx->origin = header;
+            vfx->SpawnClickedVFX();
+            vfx->FromTo();
+        }
+        if (levelCompleteCanvas) levelCompleteCanvas->SetActive(true);
+        setCanvasEnabled(levelCompleteCanvas, true);
+    } else {
+        levelCompleteShow = false;
+        increaseLevel();
+        if (rateUs* r = rateUs::Instance()) r->checkForRateUsDialog();
+        if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) {
+            if (confetti->isPlaying()) {
+                confetti->Stop();
+                confetti->Clear();
+            }
+        }
+        setCanvasEnabled(levelCompleteCanvas, false);
+    }
+}
+
+void Manager::increaseLevel() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    store->DeleteLevel();
+    if (DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>()) row->ResetDisplayed();
+    store->increaseLevel();
+    loadLevel();
+}
+
+// ---- Screen fitting --------------------------------------------------------------------------
+
+void Manager::ScaleUI() {
+    objectToMove = GameObject::Find("GameCanvas");
+    if (!objectToMove) {
+        Log::info("screen fitting: no \"GameCanvas\"");
+        return;
+    }
+    Log::info(rectText(objectToMove->rect()));
+    float h = objectToMove->height(), w = objectToMove->width();
+    float H = static_cast<float>(Device::screenHeight()), W = static_cast<float>(Device::screenWidth());
+    float designRatio = h / w + 0.1237857f;
+    float screenRatio = H / W;
+    float scale = designRatio / screenRatio;
+    Log::info("old ratio" + floatText(designRatio) + " new ratio " + floatText(screenRatio) + " scale " + floatText(scale));
+    auto widen = [&](GameObject* o) {
+        if (o) o->sizeDelta = {scale * o->width(), o->height()};
+    };
+    widen(objectToMove);
+    H = static_cast<float>(Device::screenHeight());
+    W = static_cast<float>(Device::screenWidth());
+    uiHeigth = 1.7777778f / (H / W);
+    uiWidth = 0.5625f / (W / H);
+    Log::info("width " + floatText(uiWidth) + " height" + floatText(uiHeigth));
+    objectToMove = GameObject::Find("PlayerInput");
+    widen(objectToMove);
+    objectToMove = GameObject::Find("PanelInputBackgroundPanel");
+    if (auto* grid = objectToMove ? objectToMove->GetComponent<GridLayoutGroup>() : nullptr) {
+        Vector2 cell = grid->cellSize, sp = grid->spacing;
+        float pw = objectToMove->width();
+        if (7.0f * (cell.x + sp.x) > pw) {
+            grid->cellSize = {scale * cell.x, cell.y};
+            grid->spacing = {scale * sp.x, sp.y};
+        }
+    }
+    for (const char* name : {"LevelCompletePanel", "BannerL", "BannerR", "LevelCompletedText", "WatchBonusAd", "NextLevel"}) {
+        objectToMove = GameObject::FindIncludingInactive(name);
+        widen(objectToMove);
+    }
+}
+
+Vector3 Manager::UnscaleEventDelta(Vector3 vec) const {
+    float factor = static_cast<float>(Device::screenHeight()) / 870.0f;
+    return {vec.x / factor, vec.y / factor, vec.z / factor};
+}
+
+// ---- Scenes and sounds ---------------------------------------------------------------------------
+
+void Manager::LoadScene(const std::string& sceneName) {
+    if (Engine* e = gameObject()->engine()) e->loadScene(sceneName);
+}
+
+void Manager::play(const AudioClip& clip) {
+    if (audioSource) audioSource->PlayOneShot(clip, 0.7f);
+}
+
+void Manager::playSoundSelectLetter() { play(soundSelectLetter); }
+void Manager::playSoundEraseLetter() { play(soundEraseLetter); }
+void Manager::playSoundPop() { play(soundPop); }
+void Manager::playSoundError() { play(soundError); }
+void Manager::playSoundCoin() { play(soundCoin); }
+void Manager::playSoundLevelComplete() { play(soundLevelComplete); }
+
+} // namespace pw

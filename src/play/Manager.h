@@ -1,0 +1,151 @@
+// The controller of the game screen: finds its objects, sets up levels, runs the per-frame update
+// (uncovering after a win, warning flashes), the HUD, the completion panel and the sounds.
+#pragma once
+
+#include "platform/AssetLoader.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Vector3.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class AudioSource;
+
+class Manager : public ComponentOf<Manager> {
+public:
+    static constexpr const char* kTypeName = "Manager";
+
+    Manager();
+    static Manager* Instance() { return instance; }
+
+    bool currentLevelComplete = false;
+    int currentLevel = 1;
+    int currentSelecteableChars = 0;
+    GameObject* displayRevealsButton = nullptr;
+    GameObject* temp = nullptr;
+    GameObject* displayRemainingRevealsFill = nullptr;
+    Color displayRevealsButtonOriginalColor;
+    GameObject* displayCreditsButton = nullptr;
+    Color displayCreditsButtonOriginalColor;
+    Color redWarning = Color::from255(241, 35, 35);
+    GameObject* displayRevealsText = nullptr;
+    GameObject* displayBonusProgressText = nullptr;
+    GameObject* displayBonusProgressBar = nullptr;
+    GameObject* displayBonusClaimButton = nullptr;
+    GameObject* displayCurrencyText = nullptr;
+    GameObject* displayCategoryText = nullptr;
+    GameObject* displayCategory = nullptr;
+    GameObject* displayLevel = nullptr;
+    GameObject* displayBonusProgressPanel = nullptr;
+    GameObject* ContentMenu = nullptr;
+    GameObject* MenuObject = nullptr;
+    GameObject* LanguageObject = nullptr;
+    GameObject* ShopContentScroller = nullptr;
+    GameObject* ContentHints = nullptr;
+    GameObject* ContentHintsTab = nullptr;
+    GameObject* ContentCoins = nullptr;
+    GameObject* ContentCoinsTab = nullptr;
+    GameObject* cheatCanvas = nullptr;
+    GameObject* TutorialCanvas = nullptr;
+    GameObject* Tutorial_1_OpenImage = nullptr;
+    GameObject* Tutorial_2_ChooseLetters = nullptr;
+    GameObject* Tutorial_4_OutOfOpeners = nullptr;
+    GameObject* Tutorial_6_OutOfCredits = nullptr;
+    GameObject* nextLevelButton = nullptr;
+    GameObject* bounsAdsButton = nullptr;
+    GameObject* bounsHelper = nullptr;
+    GameObject* rewardsText = nullptr;
+    GameObject* header = nullptr;
+    GameObject* ShopPanelCardAds = nullptr;
+    SpriteRef fillGreen;
+    SpriteRef fillOrange;
+    Color selectedTextDefaultColor = Color::from255(29, 124, 167);
+    Color selectedTextWinColor = Color::from255(127, 248, 58);
+    Color disabledShopTabColor = Color::from255(68, 114, 135);
+    Color enableddShopTabColor = Color::from255(85, 181, 223);
+    GameObject* selectedText = nullptr;
+    AudioClip soundSelectLetter, soundEraseLetter, soundPop, soundError, soundCoin, soundLevelComplete;
+    AudioSource* audioSource = nullptr;
+    std::string langNext, langClaimBonus, langBonus, langCoins;
+    float counter = 0.0f;
+    bool imageRevealed = false;
+    bool outOfReveals = false;
+    bool outOfCredits = false;
+    float timerColorReveals = 0.0f;
+    float timerColorCredit = 0.0f;
+    float incrementsReveals = 0.1f;
+    float incrementsCredits = 0.1f;
+    bool prevError = false;
+    GameObject* objectToMove = nullptr;
+    static inline float uiHeigth = 0.0f;
+    static inline float uiWidth = 0.0f;
+    bool storeShow = false;
+    bool levelCompleteShow = false;
+    GameObject* levelCompleteCanvas = nullptr;
+    GameObject* PanelProgressBonusClaim = nullptr;
+    GameObject* WindowConfetti = nullptr;
+    GameObject* glowButtonVFX = nullptr;  // configured effect template
+    GameObject* vfxGlowButton = nullptr;
+    std::string correctWord = "ERROR";
+    std::mt19937 _random;
+
+    // A fixed seed for the shuffles (scripted runs); the clock seeds them otherwise.
+    static inline std::optional<uint32_t> shuffleSeed;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Level setup.
+    void loadLevel();
+    std::u32string CreateRandomChars(int NumChars);
+    void Shuffle(std::vector<char32_t>& array);
+    void ShuffleInt(std::vector<int>& array);
+
+    // HUD and completion.
+    void updateCurrentReveals();
+    void updateCurrencyText();
+    int getCurrencyText() const;
+    void updateCategoryText();
+    void updatedisplayLevelText();
+    void setSelectedTextColor(Color wantedColor);
+    void toggleLevelComplete();
+    void increaseLevel();
+    void updateCurrentBonusProgress(int lastCash);
+    bool ShowAdVideo(int currentLevels, int wantedLevels);
+    void incrementTutorial(int newState);
+
+    // Screen fitting and pointer conversion.
+    void ScaleUI();
+    Vector3 UnscaleEventDelta(Vector3 vec) const;
+
+    // Scenes and sounds.
+    void LoadScene(const std::string& sceneName);
+    void playSoundSelectLetter();
+    void playSoundEraseLetter();
+    void playSoundPop();
+    void playSoundError();
+    void playSoundCoin();
+    void playSoundLevelComplete();
+
+private:
+    void wire();
+    void play(const AudioClip& clip);
+    void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
+    int randomBelow(int maxExclusive);
+    // Levels skipped one after another; bounded by the list's length.
+    int skipsInARow_ = 0;
+    bool advanceAfterSkip();
+
+    static inline Manager* instance = nullptr;
+};
+
+} // namespace pw

@@ -1,0 +1,72 @@
+// Scene-file registration of the game screen's components.
+#include "play/PlayComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/DisplaySelectedText.h"
+#include "play/Draggable.h"
+#include "play/DropZone.h"
+#include "play/ImageHider.h"
+#include "play/KeyboardControls.h"
+#include "play/LetterHandler.h"
+#include "play/Manager.h"
+#include "play/SliderDrag.h"
+#include "play/selectedButtonClicked.h"
+#include "presentation/VFX_Effects.h"
+#include "services/rateUs.h"
+
+namespace pw {
+
+void registerPlayComponents() {
+    auto& r = ComponentRegistry::instance();
+    r.add<Manager>()
+        .field("soundSelectLetter", &Manager::soundSelectLetter)
+        .field("soundEraseLetter", &Manager::soundEraseLetter)
+        .field("soundPop", &Manager::soundPop)
+        .field("soundError", &Manager::soundError)
+        .field("soundCoin", &Manager::soundCoin)
+        .field("soundLevelComplete", &Manager::soundLevelComplete)
+        .field("audioSource", &Manager::audioSource)
+        .field("glowButtonVFX", &Manager::glowButtonVFX)
+        .op("toggleLevelComplete", &Manager::toggleLevelComplete)
+        .op("loadLevel", &Manager::loadLevel)
+        .op("incrementTutorial", &Manager::incrementTutorial)
+        .op("LoadScene", &Manager::LoadScene)
+        .op("playSoundSelectLetter", &Manager::playSoundSelectLetter)
+        .op("playSoundEraseLetter", &Manager::playSoundEraseLetter)
+        .op("playSoundPop", &Manager::playSoundPop)
+        .op("playSoundError", &Manager::playSoundError)
+        .op("playSoundCoin", &Manager::playSoundCoin)
+        .op("playSoundLevelComplete", &Manager::playSoundLevelComplete);
+    r.add<DisplaySelectedText>()
+        .field("slotTemplate", &DisplaySelectedText::slotTemplate)
+        .field("sCorrectText", &DisplaySelectedText::sCorrectText)
+        .field("selectedTextWinColor", &DisplaySelectedText::selectedTextWinColor)
+        .op("iAmClicked", &DisplaySelectedText::iAmClicked)
+        .op("ResetDisplayed", &DisplaySelectedText::ResetDisplayed);
+    r.add<selectedButtonClicked>()
+        .field("label", &selectedButtonClicked::label)
+        .field("background", &selectedButtonClicked::background)
+        .op("iAmClicked", &selectedButtonClicked::iAmClicked);
+    r.add<LetterHandler>()
+        .field("label", &LetterHandler::label)
+        .field("background", &LetterHandler::background)
+        .op("imAmClicked", &LetterHandler::imAmClicked);
+    r.add<Draggable>().field("minimumDrag", &Draggable::minimumDrag);
+    r.add<DropZone>();
+    r.add<SliderDrag>();
+    r.add<ImageHider>()
+        .field("smoothTime", &ImageHider::smoothTime)
+        .field("target", &ImageHider::target)
+        .op("RemoveObject", &ImageHider::RemoveObject)
+        .op("RemoveObjectNoCheck", &ImageHider::RemoveObjectNoCheck)
+        .op("ApplyCost", &ImageHider::ApplyCost)
+        .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
+    r.add<KeyboardControls>();
+    r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
+    r.add<rateUs>();
+}
+
+} // namespace pw

@@ -1,0 +1,18 @@
+// One place that registers the engine's component types and each game subsystem's.
+#include "presentation/GameComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "play/PlayComponents.h"
+#include "presentation/StartupManager.h"
+#include "state/StateComponents.h"
+
+namespace pw {
+
+void registerGameComponents() {
+    registerEngineComponents();
+    registerStateComponents();
+    registerPlayComponents();
+    ComponentRegistry::instance().add<StartupManager>();
+}
+
+} // namespace pw
