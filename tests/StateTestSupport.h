@@ -1,0 +1,107 @@
+// Helpers for the game state tests: a temporary data directory and preference store, an engine on
+// the null backend over a resources folder, and runs of the store as the game scene starts it.
+#pragma once
+
+#include "TempDir.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/AnalyticsService.h"
+#include "platform/DataFiles.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+#include "platform/backend/null/TestDriver.h"
+#include "services/AdsManager.h"
+#include "services/ServicesManager.h"
+#include "state/GameGlobalManger.h"
+#include "state/StateComponents.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pw::test {
+
+inline std::string realResources() { return std::string(PEEKWORD_SOURCE_DIR) + "/resources"; }
+inline std::string fixture(const std::string& name) { return std::string(PEEKWORD_SOURCE_DIR) + "/tests/data/nrbf/" + name; }
+
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void writeText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The events in the data directory's analytics file, one JSON object per line.
+inline std::vector<nlohmann::ordered_json> analyticsEvents(const std::string& dataDir) {
+    std::vector<nlohmann::ordered_json> events;
+    std::ifstream in(dataDir + "/" + AnalyticsService::kFileName);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::ordered_json::parse(line));
+    return events;
+}
+
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataFiles::setDirectory(data.path());
+        prefs = std::make_unique<PreferenceStore>(data.path());
+        PreferenceStore::setCurrent(prefs.get());
+        Device::setEditor(false);
+        Device::setSystemLanguageOverride("English");
+        Device::setProjectResourcesPath("");
+        GameGlobalManger::resetClassLevelValues();
+        GameGlobalManger::consentProvider = nullptr;
+        registerStateComponents();
+        newEngine();
+    }
+    void TearDown() override {
+        driver.reset();
+        PreferenceStore::setCurrent(nullptr);
+        prefs.reset();
+        DataFiles::setDirectory("");
+        Device::setEditor(false);
+        Device::setSystemLanguageOverride("");
+        GameGlobalManger::resetClassLevelValues();
+        GameGlobalManger::consentProvider = nullptr;
+    }
+
+    // A new engine: every component of the previous one is gone (as after a restart).
+    void newEngine() {
+        driver.reset();
+        driver = std::make_unique<TestDriver>(resources);
+    }
+    Engine& engine() { return driver->engine(); }
+
+    LocalizationManager* startLocalization() {
+        return engine().createObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    }
+    // The game scene's store, created (and so loaded) now.
+    GameGlobalManger* startStore() { return engine().createObject("GameGlobalManger")->AddComponent<GameGlobalManger>(); }
+    // A fresh start of the program: a new engine, the localization store, then the game state.
+    GameGlobalManger* run() {
+        newEngine();
+        startLocalization();
+        return startStore();
+    }
+    bool logged(const std::string& fragment) const { return driver->log().contains(fragment); }
+    std::string levelFile(int category, int level, const std::string& language) const {
+        return data.file("Data" + std::to_string(category) + "_" + std::to_string(level) + language + ".dat");
+    }
+
+    std::string resources = realResources();
+    TempDir data;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<TestDriver> driver;
+};
+
+} // namespace pw::test
