@@ -25,7 +25,7 @@ fs::path here() {
 std::string resources() {
     const fs::path source = here().parent_path();
     std::error_code ec;
-    if (fs::is_regular_file(source / "resources/scenes/Startup.json", ec)) return (source / "resources").string();
+    if (fs::is_regular_file(source / "resources/scenes/Loading.json", ec)) return (source / "resources").string();
     return (source / "tests/data/script_resources").string();
 }
 

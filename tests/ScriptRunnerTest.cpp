@@ -101,7 +101,7 @@ class ScriptRunnerRun : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(driver.loadScene("Startup", &error)) << error;
+        ASSERT_TRUE(driver.loadScene("Loading", &error)) << error;
         driver.step();
     }
     ScriptRunner::Status run(const std::string& text) {
