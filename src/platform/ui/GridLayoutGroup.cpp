@@ -22,6 +22,13 @@ int GridLayoutGroup::columnsFor(int n) const {
     }
 }
 
+std::vector<float> GridLayoutGroup::layoutKey() const {
+    std::vector<float> key = LayoutGroup::layoutKey();
+    key.insert(key.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+    return key;
+}
+
 void GridLayoutGroup::arrange() {
     auto kids = layoutChildren();
     int n = static_cast<int>(kids.size());

@@ -17,6 +17,11 @@ public:
     int constraintCount = 2;
 
     void arrange() override;
+
+protected:
+    std::vector<float> layoutKey() const override;
+
+public:
     // Columns the grid uses for a number of children.
     int columnsFor(int childCount) const;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/GameObject.h"
 
+#include <cstdint>
+
 namespace pw {
 
 std::vector<GameObject*> LayoutGroup::layoutChildren() const {
@@ -10,6 +12,28 @@ std::vector<GameObject*> LayoutGroup::layoutChildren() const {
     for (auto& c : gameObject()->children())
         if (c->activeSelf() && !c->isDestroyed()) out.push_back(c.get());
     return out;
+}
+
+std::vector<float> LayoutGroup::layoutKey() const {
+    Rect r = gameObject()->rect();
+    std::vector<float> key{r.width, r.height, paddingLeft, paddingRight, paddingTop, paddingBottom,
+                           static_cast<float>(childAlignment)};
+    for (auto* c : layoutChildren()) {
+        // The child's identity (as two exact halves) and the size it asks for.
+        uint64_t id = c->instanceId();
+        key.push_back(static_cast<float>(id & 0xFFFFFF));
+        key.push_back(static_cast<float>(id >> 24));
+        key.push_back(c->sizeDelta.x);
+        key.push_back(c->sizeDelta.y);
+    }
+    return key;
+}
+
+void LayoutGroup::arrangeIfChanged() {
+    std::vector<float> key = layoutKey();
+    if (key == key_) return;
+    arrange();
+    key_ = layoutKey();
 }
 
 Vector2 LayoutGroup::alignmentFactors() const {

@@ -13,6 +13,12 @@ public:
 
 protected:
     void arrangeAlong(bool horizontal);
+    std::vector<float> layoutKey() const override {
+        std::vector<float> key = LayoutGroup::layoutKey();
+        key.push_back(spacing);
+        key.push_back(childForceExpandCross ? 1.0f : 0.0f);
+        return key;
+    }
 };
 
 class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LinearLayoutGroup> {

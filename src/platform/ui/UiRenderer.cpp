@@ -66,7 +66,7 @@ void UiRenderer::layout(Engine& engine) {
     }
     engine.visitAll([](GameObject& o) {
         for (auto* g : o.GetComponents<LayoutGroup>())
-            if (g->enabled()) g->arrange();
+            if (g->enabled()) g->arrangeIfChanged();
         return true;
     }, false);
 }

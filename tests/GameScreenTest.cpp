@@ -1,0 +1,191 @@
+// Playing levels on the real game screen: taps, drags, take-backs, tiles, completion, restarts.
+#include "GameScreenTestSupport.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace pw;
+using namespace pw::test;
+
+TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) {
+    EXPECT_EQ(manager().correctWord, "APPLE") << "a fresh start is at category 1, level 1";
+    EXPECT_EQ(store().currency, 100);
+    tapLetters(answer());
+    EXPECT_TRUE(row().levelComplete);
+    EXPECT_TRUE(manager().currentLevelComplete);
+    driver->step();
+    EXPECT_TRUE(manager().levelCompleteShow);
+    EXPECT_TRUE(engine().find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
+    EXPECT_EQ(engine().find("LevelCompleteRewards")->GetComponent<Text>()->text, "Coins +5\nBonus +17");
+    EXPECT_EQ(store().currency, 100) << "coins are paid when the player moves on";
+    EXPECT_EQ(playedCount("levelcomplete"), 1);
+    driver->stepSeconds(1.5f);
+    EXPECT_TRUE(manager().imageRevealed) << "the remaining tiles pop open after a win";
+    for (auto* t : hider().objectToDisableCopy) EXPECT_NE(t, nullptr);
+
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_FALSE(manager().levelCompleteShow);
+    EXPECT_FALSE(engine().find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
+    EXPECT_EQ(store().currency, 105);
+    EXPECT_EQ(store().currentLevelIdx, 1);
+    EXPECT_EQ(manager().correctWord, "CAR") << "position 1 of the default list is 201";
+    EXPECT_FALSE(row().levelComplete);
+    EXPECT_EQ(engine().find("displayLevel")->GetComponent<Text>()->text, "Level\n2");
+}
+
+TEST_F(GameScreenTest, LettersInTheWrongOrderFillTheRowWithoutSolvingIt) {
+    std::u32string a = answer();
+    std::u32string reversed(a.rbegin(), a.rend());
+    ASSERT_NE(reversed, a);
+    tapLetters(reversed);
+    EXPECT_FALSE(row().levelComplete);
+    // The row is full: another free letter does not go in.
+    for (auto* b : engine().FindObjectsOfType<LetterHandler>())
+        if (b->isFree()) {
+            ASSERT_TRUE(driver->tap(b->gameObject()->name()));
+            EXPECT_FALSE(b->isUsed);
+            break;
+        }
+    // Taking everything back by tapping the row returns the buttons.
+    for (size_t i = 0; i < a.size(); ++i) tapRow();
+    driver->step();
+    for (int i = 0; i < row().slotCount(); ++i) EXPECT_EQ(row().slotText(i), "");
+    EXPECT_EQ(playedCount("erase"), static_cast<int>(a.size()));
+    tapLetters(a);
+    EXPECT_TRUE(row().levelComplete);
+}
+
+TEST_F(GameScreenTest, SolvingByDragsPutsLettersIntoTheSlotsTheyAreDroppedOn) {
+    std::u32string a = answer();
+    // Drop the letters right to left, each onto its own slot.
+    for (int i = static_cast<int>(a.size()) - 1; i >= 0; --i) {
+        LetterHandler* b = button(a[static_cast<size_t>(i)]);
+        ASSERT_NE(b, nullptr);
+        Vector3 home = b->gameObject()->position();
+        dragTo(b, centre(row().letterVisuals[static_cast<size_t>(i)]));
+        EXPECT_TRUE(b->isUsed) << i;
+        EXPECT_EQ(b->gameObject()->position(), home) << "the button goes home after the drop";
+        EXPECT_EQ(row().slotText(i), utf8::encode(a[static_cast<size_t>(i)]));
+    }
+    EXPECT_TRUE(row().levelComplete);
+}
+
+TEST_F(GameScreenTest, ShortDragsAreTapsAndDropsElsewhereOnlySendTheButtonHome) {
+    LetterHandler* b = button(answer()[1]);
+    Vector3 home = b->gameObject()->position();
+    Vector2 c = centre(b->gameObject());
+    // Far away from any slot: the button follows, then returns; nothing is placed.
+    dragTo(b, c + Vector2{0, -150});
+    EXPECT_FALSE(b->isUsed);
+    EXPECT_EQ(b->gameObject()->position(), home);
+    EXPECT_EQ(row().slotText(0), "");
+    // Onto the row's panel but not a slot: the letter goes to slot 0.
+    dragTo(b, rowEdge());
+    EXPECT_TRUE(b->isUsed);
+    EXPECT_EQ(row().slotText(0), utf8::encode(answer()[1]));
+}
+
+TEST_F(GameScreenTest, TakeBacksSkipLockedLetters) {
+    // Lock the first answer letter as the lock hint does, then set the level up again.
+    store().lockedInChars[0] = true;
+    store().Save();
+    row().ResetDisplayed();
+    manager().loadLevel();
+    driver->step();
+    std::u32string a = answer();
+    EXPECT_EQ(row().slotText(0), utf8::encode(a[0]));
+    tapLetters(a.substr(1, 1));
+    tapRow();  // takes back the free letter in slot 1
+    EXPECT_EQ(row().slotText(1), "");
+    tapRow();  // only the locked letter is left: nothing happens
+    EXPECT_EQ(row().slotText(0), utf8::encode(a[0]));
+}
+
+TEST_F(GameScreenTest, TilesCostByRingAndAFailedPaymentFlashesOnceWithOneErrorSound) {
+    EXPECT_EQ(engine().find("Tile (13)")->GetChild(0)->GetComponent<Text>()->text, "6");
+    EXPECT_EQ(engine().find("Tile (7)")->GetChild(0)->GetComponent<Text>()->text, "4");
+    EXPECT_EQ(engine().find("Tile (25)")->GetChild(0)->GetComponent<Text>()->text, "3");
+    for (const char* t : {"Tile (1)", "Tile (5)", "Tile (21)", "Tile (25)"}) ASSERT_TRUE(driver->tap(t));
+    EXPECT_EQ(store().remainingReveals, 0);
+    EXPECT_EQ(playedCount("pop"), 4);
+    EXPECT_EQ(engine().find("DisplayRevealsText")->GetComponent<Text>()->text, "0 / 12");
+    Color original = manager().displayRevealsButtonOriginalColor;
+    ASSERT_TRUE(driver->tap("Tile (2)"));
+    EXPECT_EQ(playedCount("error"), 1);
+    EXPECT_NE(engine().find("displayReveals")->GetComponent<Image>()->color, original);
+    ASSERT_TRUE(driver->tap("Tile (3)"));  // while the flash runs: no second sound
+    driver->step(21);
+    EXPECT_FALSE(manager().outOfReveals);
+    EXPECT_EQ(engine().find("displayReveals")->GetComponent<Image>()->color, original);
+    EXPECT_EQ(playedCount("error"), 1);
+    EXPECT_EQ(store().openedButtons[0], "Tile (1)");
+    EXPECT_EQ(store().openedButtons[4], "");
+    driver->stepSeconds(0.5f);
+    EXPECT_EQ(engine().find("Tile (1)")->localScale().x, 0.0f) << "an opened tile shrinks away";
+}
+
+TEST_F(GameScreenTest, ARestartRestoresThePoolLocksAndOpenTiles) {
+    ASSERT_TRUE(driver->tap("Tile (7)"));
+    ASSERT_TRUE(driver->tap("Tile (3)"));
+    store().lockedInChars[1] = true;
+    store().Save();
+    std::vector<char32_t> pool = store().selectableChars;
+    std::vector<std::u32string> labels;
+    for (auto* b : engine().FindObjectsOfType<LetterHandler>()) labels.push_back(std::u32string(1, b->letter));
+
+    start();  // a new engine on the same data directory, as after quitting
+    EXPECT_EQ(store().selectableChars, pool);
+    EXPECT_EQ(store().remainingReveals, 12 - 4 - 3);
+    EXPECT_EQ(store().openedButtons[0], "Tile (7)");
+    EXPECT_EQ(store().openedButtons[1], "Tile (3)");
+    driver->stepSeconds(0.5f);
+    EXPECT_EQ(engine().find("Tile (7)")->localScale().x, 0.0f);
+    EXPECT_EQ(engine().find("Tile (1)")->localScale().x, 1.0f);
+    EXPECT_EQ(row().slotText(1), utf8::encode(answer()[1])) << "the lock is shown again";
+    auto buttons = engine().FindObjectsOfType<LetterHandler>();
+    int locked = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->letterIsLocked) ++locked;
+        else EXPECT_EQ(std::u32string(1, buttons[i]->letter), labels[i]) << i;
+    }
+    EXPECT_EQ(locked, 1);
+}
+
+TEST_F(GameScreenTest, AnAnswerTooLongForThePoolIsSkipped) {
+    LocalizationManager::instance()->localizedText["APPLE"] = "ABCDEFGHIJKLMNO";
+    store().DeleteLevel();
+    manager().loadLevel();
+    EXPECT_TRUE(driver->log().contains("invalid level! ABCDEFGHIJKLMNO length 15"));
+    EXPECT_EQ(store().currentLevelIdx, 1);
+    EXPECT_EQ(manager().correctWord, "CAR");
+}
+
+TEST_F(GameScreenTest, AnUnsolvableSavedPoolIsRebuiltOnceThenTheLevelIsSkipped) {
+    auto spoil = [&] {
+        store().selectableChars.assign(14, U'X');
+        store().Save();
+        row().ResetDisplayed();
+        manager().loadLevel();
+    };
+    spoil();
+    EXPECT_TRUE(driver->log().contains("retrying unsolvable level! APPLE"));
+    EXPECT_EQ(manager().correctWord, "APPLE");
+    EXPECT_NE(store().selectableChars[0], U'X') << "a new pool was built for the same level";
+    spoil();
+    EXPECT_TRUE(driver->log().contains("skippping unsolvable level! APPLE"));
+    EXPECT_EQ(manager().correctWord, "CAR");
+}
+
+TEST_F(GameScreenTest, KeyboardTypesLettersTakesBackAndMovesOn) {
+    std::u32string a = answer();
+    driver->key(utf8::encode(a[0]), static_cast<char32_t>(a[0] + 32));  // lower case works too
+    EXPECT_EQ(row().slotText(0), utf8::encode(a[0]));
+    driver->key("Backspace");
+    EXPECT_EQ(row().slotText(0), "");
+    for (char32_t c : a) driver->key(utf8::encode(c), c);
+    driver->step();
+    EXPECT_TRUE(manager().levelCompleteShow);
+    driver->key("Return");
+    EXPECT_EQ(store().currentLevelIdx, 1);
+}
