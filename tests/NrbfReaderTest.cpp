@@ -101,7 +101,7 @@ TEST(NrbfReader, AcceptsEveryFormTheDeserializerReads) {
          Bytes().header(40).library(5).classHead(40, 5).i32(13).i32(9).ref(12).ref(-3).ref(900).ref(11)
              .bools(900, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
              .chars(11, 14, std::string("HOUSE") + std::string(9, '\0'))
-             .stringArray(-3, 25).string(1, kTile1).string(2, kTile13).string(3, kTile7).nulls256(22)
+             .stringArray(-3, 25).string(1, kTile1).string(2, kTile13).string(30, kTile7).nulls256(22)
              .chars(12, 14, "KH-OTSRUALEBWN").end(), same},
         {"two members share one array",
          midlevelPrefix().ref(3).ref(4).ref(5).ref(3).add(midlevelPool()).add(midlevelTiles())
@@ -193,6 +193,8 @@ TEST(NrbfReader, MalformedStreamsAreRefusedWithAReason) {
         {"tiles reference names the pool", rest(Bytes(pre).ref(3).ref(3).ref(5).ref(6).add(midlevelPool())), "not a string array"},
         {"Int32 array where Char is declared", afterPool(Bytes().u8(0x0F).i32(3).i32(1).u8(8).i32(1)), "declared type"},
         {"duplicate object id", afterPool(Bytes().chars(4, 14, "KH-OTSRUALEBWN")), "appears twice"},
+        {"ids 3 and -3", Bytes(pre).ref(3).ref(-3).ref(5).ref(6).add(midlevelPool()).stringArray(-3, 25).nullsMany(25)
+             .add(midlevelLocks()).add(midlevelAnswer()).end(), "id -3 appears twice"},
         {"object id 0", afterPool(Bytes().chars(0, 14, "KH-OTSRUALEBWN")), "id 0"},
         {"unreferenced string record", Bytes(pre).add(refs).add(midlevelPool()).add(midlevelTiles()).string(30, "x")
              .add(midlevelLocks()).add(midlevelAnswer()).end(), "never referenced"},

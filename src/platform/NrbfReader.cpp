@@ -242,10 +242,21 @@ bool NrbfReader::readLibrary() {
     return true;
 }
 
+bool NrbfReader::idTaken(int32_t id) const {
+    // The deserializer keeps N and -N apart only in name: both at once fail to register there.
+    const int64_t negated = -static_cast<int64_t>(id);
+    for (int64_t candidate : {static_cast<int64_t>(id), negated}) {
+        if (candidate < INT32_MIN || candidate > INT32_MAX) continue;
+        const auto other = static_cast<int32_t>(candidate);
+        if ((haveClass_ && other == classId_) || objects_.count(other)) return true;
+    }
+    return false;
+}
+
 bool NrbfReader::addObject(int32_t id, ObjectRecord record) {
     if (id == 0) return fail("object id 0");
-    if ((haveClass_ && id == classId_) || !objects_.emplace(id, std::move(record)).second)
-        return fail("object id " + std::to_string(id) + " appears twice");
+    if (idTaken(id)) return fail("object id " + std::to_string(id) + " appears twice");
+    objects_.emplace(id, std::move(record));
     return true;
 }
 
@@ -254,7 +265,6 @@ bool NrbfReader::readClass() {
     if (!objects_.empty()) return fail("the class record must be the first object record");
     if (!readInt32(classId_)) return false;
     if (classId_ == 0) return fail("object id 0");
-    if (objects_.count(classId_)) return fail("object id " + std::to_string(classId_) + " appears twice");
     if (!readLengthPrefixed(className_)) return false;
     size_t count = 0;
     if (!readCount("member count", 1, count)) return false;

@@ -17,6 +17,7 @@ namespace pw {
 // ObjectNullMultiple256, ObjectNullMultiple), string elements that reference a string written
 // earlier or as a separate record later, any library name and library id, any distinct non-zero
 // object ids, array records in any order after the class record, non-minimal length prefixes,
+// (an id and its negation count as the same id, as they do for the deserializer),
 // any HeaderId and MinorVersion, Boolean bytes other than 0 and 1 (true).
 // Rejected with a reason: anything truncated or malformed, MajorVersion other than 1, a RootId
 // that does not name the class record, unsupported record or member types, lengths beyond the
@@ -84,6 +85,7 @@ private:
     bool readStringArray();
     // A BinaryObjectString; slot is null for a separate record that elements reference.
     bool readStringRecord(int32_t containerId, size_t containerIndex, Slot* slot);
+    bool idTaken(int32_t id) const;
     bool addObject(int32_t id, ObjectRecord record);
     bool readReference(Slot& slot);
 
