@@ -119,3 +119,12 @@ TEST_F(EventSystemTest, KeysReachRegisteredHandlersUntilRemoved) {
     driver.key("B", U'B');
     EXPECT_EQ(keys, (std::vector<std::string>{"A", "Backspace"}));
 }
+
+TEST_F(EventSystemTest, AnObjectScaledToNothingTakesNoHits) {
+    driver.find("Overlay")->SetActive(false);
+    driver.find("Slot")->setLocalScale({0, 0, 0});
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+    EXPECT_NE(driver.engine().events().raycast(center("Slot")), driver.find("Slot"));
+    driver.find("Left")->setLocalRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left")) << "rotated objects still hit";
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pw {
 
@@ -88,8 +89,21 @@ std::vector<GameObject*> UiRenderer::hitTargets(const Engine& engine) {
 }
 
 bool UiRenderer::contains(const GameObject& object, Vector2 p) {
-    Vector3 local = object.worldToLocal({p.x, p.y, 0.0f});
-    return object.rect().contains({local.x, local.y});
+    // The point must lie inside the object's on-screen quad; a quad squashed to nothing (a zero
+    // scale, say) contains no point at all.
+    Vector3 c[4];
+    object.worldCorners(c);
+    float area = 0.0f;
+    bool positive = false, negative = false;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 a = c[i], b = c[(i + 1) % 4];
+        float edge = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        area += a.x * b.y - b.x * a.y;
+        if (edge > 0.0f) positive = true;
+        if (edge < 0.0f) negative = true;
+    }
+    if (std::fabs(area) < 1e-6f) return false;
+    return !(positive && negative);
 }
 
 } // namespace pw
