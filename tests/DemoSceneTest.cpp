@@ -185,11 +185,12 @@ TEST_F(DemoSceneTest, ATokenDroppedOnATargetLandsThereAndGlidesToItsCentre) {
     EXPECT_EQ(zone->lastToken(), token);
     EXPECT_EQ(demo->drops(), 1);
     EXPECT_EQ(label("Status Label"), "Token 2 landed on Target A");
-    EXPECT_EQ(token->parent(), target);
     EXPECT_TRUE(token->GetComponent<DemoToken>()->landed());
+    EXPECT_EQ(token->parent(), get("Canvas")) << "on top while it glides";
     EXPECT_GT(distance(centre("Token 2"), centre("Target A")), 20.0f) << "let go off the centre";
     driver.stepSeconds(0.5f);
     EXPECT_LT(distance(centre("Token 2"), centre("Target A")), 0.5f) << "the move ends on the target";
+    EXPECT_EQ(token->parent(), target) << "and the token belongs to the target there";
     EXPECT_TRUE(driver.engine().events().isHitTestable(*token)) << "the token takes hits again";
     EXPECT_EQ(get("Target B")->GetComponent<DemoTarget>()->drops(), 0);
 
@@ -213,13 +214,16 @@ TEST_F(DemoSceneTest, ATokenLetGoAnywhereButATargetReturnsHome) {
         Vector2 home = centre("Slot 5");
         dragTo("Token 5", centre(c.onto));
         EXPECT_FALSE(token->GetComponent<DemoToken>()->landed());
-        EXPECT_EQ(token->parent(), get("Slot 5")) << "back in its cell";
         EXPECT_GT(distance(centre("Token 5"), home), 20.0f) << "still where it was let go";
+        const auto& commands = driver.render().lastFrame().commands;
+        ASSERT_FALSE(commands.empty());
+        EXPECT_NE(commands.back().texture.find("19_SAILBOAT"), std::string::npos) << "drawn on top on its way home";
         driver.stepSeconds(0.5f);
         EXPECT_LT(distance(centre("Token 5"), home), 0.5f) << "glided home";
+        EXPECT_EQ(token->parent(), get("Slot 5")) << "back in its cell";
         EXPECT_EQ(demo->drops(), 0);
         EXPECT_EQ(demo->taps(), 0) << "a drag ending on the button is no tap";
-        EXPECT_EQ(label("Status Label"), "Drag a picture into a box");
+        EXPECT_EQ(label("Status Label"), "No picture in a box yet");
     }
 }
 
@@ -227,6 +231,6 @@ TEST_F(DemoSceneTest, ADropWithoutATokenChangesNothing) {
     demo->onDropped(get("Target A"));
     demo->onDropped(nullptr);
     EXPECT_EQ(demo->drops(), 0);
-    EXPECT_EQ(label("Status Label"), "Drag a picture into a box");
+    EXPECT_EQ(label("Status Label"), "No picture in a box yet");
     EXPECT_TRUE(driver.log().contains("a drop arrived without a token"));
 }

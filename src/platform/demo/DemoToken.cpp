@@ -8,6 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
+#include <functional>
+
 namespace pw {
 
 void DemoToken::Awake() {
@@ -32,11 +34,9 @@ void DemoToken::OnBeginDrag(PointerEventData& e) {
     dragging_ = true;
     landed_ = false;
     Tween::Stop(gameObject());
-    // Drawn above everything else of the canvas; the drop zone under the pointer must see the
-    // pointer, so the token stops taking hits while it moves.
-    GameObject* top = gameObject();
-    while (top->parent()) top = top->parent();
-    if (top->GetComponent<Canvas>() && top != gameObject()) gameObject()->SetParent(top, true);
+    // The drop zone under the pointer must see the pointer: the token stops taking hits while
+    // it moves.
+    liftToTop();
     setBlocksRaycasts(false);
     // Held where it was grabbed: the drag only begins after the pointer has travelled a little.
     Vector3 p = gameObject()->position();
@@ -55,12 +55,31 @@ void DemoToken::OnEndDrag(PointerEventData&) {
     if (!landed_) returnHome();
 }
 
+void DemoToken::liftToTop() {
+    // The last child of the root canvas is drawn above everything else on it.
+    GameObject* top = gameObject();
+    while (top->parent()) top = top->parent();
+    if (top == gameObject() || !top->GetComponent<Canvas>()) return;
+    if (gameObject()->parent() == top) gameObject()->SetAsLastSibling();
+    else gameObject()->SetParent(top, true);
+}
+
+void DemoToken::glideInto(GameObject* newParent, Vector3 worldPosition, float seconds, EaseType ease) {
+    if (!newParent) return;
+    liftToTop();
+    uint64_t parentId = newParent->instanceId();
+    Tween::MoveTo(gameObject(), {{"position", worldPosition}, {"time", seconds}, {"easetype", ease},
+                                 {"oncomplete", std::function<void()>([this, parentId] {
+                                     GameObject* me = gameObject();
+                                     GameObject* p = me && me->engine() ? me->engine()->findByInstanceId(parentId) : nullptr;
+                                     if (p) me->SetParent(p, true);
+                                 })}});
+}
+
 void DemoToken::returnHome() {
     GameObject* h = home();
     if (!h) return;  // nowhere to go back to: the token stays where it was let go
-    gameObject()->SetParent(h, true);
-    Tween::MoveTo(gameObject(), {{"position", homeLocal_}, {"islocal", true}, {"time", returnSeconds},
-                                 {"easetype", EaseType::easeOutCubic}});
+    glideInto(h, h->localToWorld(homeLocal_), returnSeconds, EaseType::easeOutCubic);
 }
 
 } // namespace pw

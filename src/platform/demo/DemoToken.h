@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/PointerEventData.h"
 #include "platform/Vector3.h"
+#include "platform/anim/Easing.h"
 
 #include <cstdint>
 
@@ -24,6 +25,10 @@ public:
     // Whether the last drag ended on a drop zone.
     bool landed() const { return landed_; }
 
+    // Glides (Tween::MoveTo) to a world position above everything else, then becomes a child of
+    // the new parent where it arrived; nothing is re-parented when the parent is gone by then.
+    void glideInto(GameObject* newParent, Vector3 worldPosition, float seconds, EaseType ease);
+
     void Awake() override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -31,6 +36,7 @@ public:
 
 private:
     void setBlocksRaycasts(bool blocks);
+    void liftToTop();
     void returnHome();
 
     uint64_t homeId_ = 0;

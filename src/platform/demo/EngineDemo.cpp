@@ -58,13 +58,12 @@ void EngineDemo::onDropped(GameObject* target) {
     }
     ++drops_;
     if (statusLabel) statusLabel->text = token->name() + " landed on " + target->name();
-    // The token becomes part of the zone and glides to its centre.
-    token->SetParent(target, true);
+    // The token glides to the zone's centre and becomes part of the zone there.
     Vector3 c[4];
     target->worldCorners(c);
     Vector3 centre = (c[0] + c[2]) * 0.5f;
     centre.z = token->position().z;
-    Tween::MoveTo(token, {{"position", centre}, {"time", moveSeconds}, {"easetype", EaseType::easeOutBack}});
+    if (auto* t = token->GetComponent<DemoToken>()) t->glideInto(target, centre, moveSeconds, EaseType::easeOutBack);
 }
 
 void registerDemoComponents() {
