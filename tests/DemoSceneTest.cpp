@@ -234,3 +234,17 @@ TEST_F(DemoSceneTest, ADropWithoutATokenChangesNothing) {
     EXPECT_EQ(label("Status Label"), "No picture in a box yet");
     EXPECT_TRUE(driver.log().contains("a drop arrived without a token"));
 }
+
+TEST_F(DemoSceneTest, ATokenWhoseCellIsGoneStaysWhereItIsLetGo) {
+    dragTo("Token 6", centre("Target B"));
+    driver.stepSeconds(0.5f);
+    ASSERT_EQ(get("Token 6")->parent(), get("Target B"));
+    driver.engine().Destroy(get("Slot 6"));
+    driver.step();
+    ASSERT_EQ(driver.find("Slot 6"), nullptr);
+    Vector2 spot = centre("Hint");
+    dragTo("Token 6", spot);
+    driver.stepSeconds(0.5f);
+    EXPECT_EQ(get("Token 6")->parent(), get("Canvas"));
+    EXPECT_LT(distance(centre("Token 6"), spot), 0.5f);
+}
