@@ -1,5 +1,7 @@
 // Whole-process start-up: peekword headless up to its first frame, next to a bare SDL2 program
 // that opens an offscreen renderer and draws one picture. Both binaries sit next to this one.
+#include "BenchPaths.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -16,14 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path here() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
+fs::path here() { return pw::bench::executableDir(); }
 
 // The game's resources when they hold the start-up scene, else the test scene.
 std::string resources() {
-    const fs::path source = here().parent_path();
+    const fs::path source = pw::bench::sourceDir();
     std::error_code ec;
     if (fs::is_regular_file(source / "resources/scenes/Loading.json", ec)) return (source / "resources").string();
     return (source / "tests/data/script_resources").string();

@@ -143,6 +143,19 @@ TEST_F(LifecycleTest, DestroyingAnObjectTwiceOrAfterItsParentIsHarmless) {
     EXPECT_TRUE(engine.roots().empty());
 }
 
+TEST_F(LifecycleTest, FindsObjectsByInstanceIdUntilTheyAreGone) {
+    ASSERT_EQ(loadJsonScene(engine, twoObjects()), "");
+    GameObject* hidden = engine.find("Hidden", true);
+    GameObject* b1 = engine.find("B1");
+    EXPECT_EQ(engine.findByInstanceId(hidden->instanceId()), hidden) << "inactive objects too";
+    EXPECT_EQ(engine.findByInstanceId(b1->instanceId()), b1);
+    EXPECT_EQ(engine.findByInstanceId(0), nullptr);
+    uint64_t gone = b1->instanceId();
+    engine.Destroy(b1);
+    driver.step();
+    EXPECT_EQ(engine.findByInstanceId(gone), nullptr);
+}
+
 TEST_F(LifecycleTest, FindsComponentsInAStableHierarchyOrder) {
     ASSERT_EQ(loadJsonScene(engine, twoObjects()), "");
     auto all = engine.FindObjectsOfType<Recorder>();

@@ -166,6 +166,17 @@ GameObject* Engine::find(const std::string& name, bool includeInactive) const {
     return found;
 }
 
+GameObject* Engine::findByInstanceId(uint64_t id) const {
+    GameObject* found = nullptr;
+    if (id == 0) return found;
+    visitAll([&](GameObject& o) {
+        if (found) return false;
+        if (o.instanceId() == id) { found = &o; return false; }
+        return true;
+    }, true);
+    return found;
+}
+
 GameObject* Engine::findTemplate(const std::string& name) const {
     for (auto& t : templates_)
         if (t->name() == name) return t.get();
@@ -262,13 +273,7 @@ void Engine::endOfFrame() {
             uint64_t id = it->objectId;
             it = delayed_.erase(it);
             // The object may be gone already (scene change, an earlier destroy).
-            GameObject* target = nullptr;
-            visitAll([&](GameObject& o) {
-                if (target) return false;
-                if (o.instanceId() == id) { target = &o; return false; }
-                return true;
-            }, true);
-            if (target) Destroy(target);
+            if (GameObject* target = findByInstanceId(id)) Destroy(target);
         } else {
             ++it;
         }

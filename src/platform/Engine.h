@@ -60,6 +60,8 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* find(const std::string& name, bool includeInactive = false) const;
+    // The scene object with this instance id (active or not), or nullptr when it is gone.
+    GameObject* findByInstanceId(uint64_t id) const;
     // Components of type T in the scene in hierarchy order (depth-first, roots in order).
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;

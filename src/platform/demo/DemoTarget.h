@@ -1,0 +1,29 @@
+// A demo drop zone: takes a dropped token, remembers it and fires its drop event.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/PointerEventData.h"
+#include "platform/UiEvent.h"
+
+#include <cstdint>
+
+namespace pw {
+
+class DemoTarget : public ComponentOf<DemoTarget>, public IDropHandler {
+public:
+    static constexpr const char* kTypeName = "DemoTarget";
+
+    UiEvent onDrop;  // runs after a token has landed; lastToken() names it
+
+    // The token of the latest drop, or nullptr when there was none or it is gone.
+    GameObject* lastToken() const;
+    int drops() const { return drops_; }
+
+    void OnDrop(PointerEventData& e) override;
+
+private:
+    uint64_t lastTokenId_ = 0;
+    int drops_ = 0;
+};
+
+} // namespace pw

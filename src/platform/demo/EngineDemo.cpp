@@ -1,0 +1,91 @@
+// The demo's reactions to taps and drops, the banner routine and the demo's component types.
+#include "platform/demo/EngineDemo.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Tween.h"
+#include "platform/demo/DemoTarget.h"
+#include "platform/demo/DemoToken.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace pw {
+
+void EngineDemo::onButton() {
+    ++taps_;
+    if (tapsLabel) tapsLabel->text = "Taps: " + std::to_string(taps_);
+    if (button) {
+        Tween::PunchScale(button, punchAmount, punchSeconds);
+        if (burst && burst->gameObject()) {
+            Vector3 at = button->position();
+            burst->gameObject()->setPosition({at.x, at.y, burst->gameObject()->position().z});
+        }
+    }
+    if (burst) burst->Play();
+    // A tap while the banner shows starts it over from where its fade is.
+    StopAllCoroutines();
+    StartCoroutine(celebrate());
+}
+
+Routine EngineDemo::celebrate() {
+    if (!banner || !banner->gameObject()) co_return;
+    GameObject* shown = banner->gameObject();
+    shown->SetActive(true);
+    float fade = std::max(0.01f, fadeSeconds);
+    while (banner->alpha < 1.0f) {
+        banner->alpha = std::min(1.0f, banner->alpha + Time::deltaTime() / fade);
+        co_await WaitForFrame{};
+    }
+    co_await WaitForSeconds{holdSeconds};
+    while (banner->alpha > 0.0f) {
+        banner->alpha = std::max(0.0f, banner->alpha - Time::deltaTime() / fade);
+        co_await WaitForFrame{};
+    }
+    shown->SetActive(false);
+}
+
+void EngineDemo::onDropped(GameObject* target) {
+    auto* zone = target ? target->GetComponent<DemoTarget>() : nullptr;
+    GameObject* token = zone ? zone->lastToken() : nullptr;
+    if (!token) {
+        Log::info("demo: a drop arrived without a token on " + (target ? target->name() : std::string("nothing")));
+        return;
+    }
+    ++drops_;
+    if (statusLabel) statusLabel->text = token->name() + " landed on " + target->name();
+    // The token glides to the zone's centre and becomes part of the zone there.
+    Vector3 c[4];
+    target->worldCorners(c);
+    Vector3 centre = (c[0] + c[2]) * 0.5f;
+    centre.z = token->position().z;
+    if (auto* t = token->GetComponent<DemoToken>()) t->glideInto(target, centre, moveSeconds, EaseType::easeOutBack);
+}
+
+void registerDemoComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& r = ComponentRegistry::instance();
+    r.add<EngineDemo>()
+        .field("button", &EngineDemo::button)
+        .field("tapsLabel", &EngineDemo::tapsLabel)
+        .field("statusLabel", &EngineDemo::statusLabel)
+        .field("burst", &EngineDemo::burst)
+        .field("banner", &EngineDemo::banner)
+        .field("punchAmount", &EngineDemo::punchAmount)
+        .field("punchSeconds", &EngineDemo::punchSeconds)
+        .field("fadeSeconds", &EngineDemo::fadeSeconds)
+        .field("holdSeconds", &EngineDemo::holdSeconds)
+        .field("moveSeconds", &EngineDemo::moveSeconds)
+        .op("onButton", &EngineDemo::onButton)
+        .op("onDropped", &EngineDemo::onDropped);
+    r.add<DemoToken>().field("returnSeconds", &DemoToken::returnSeconds);
+    r.add<DemoTarget>().field("onDrop", &DemoTarget::onDrop);
+}
+
+} // namespace pw
