@@ -122,7 +122,7 @@ Plays the game in a window. Options:
                       next to the program)
   --editor            development mode
   --window WxH        window size in pixels (default 540x960)
-  --lang NAME         play in this language instead of the system's ("English", "Norwegian", ...)
+  --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
   --headless          no window and no sound: draw offscreen with a fixed frame time of 1/60 s
   --frames N          stop after N frames (headless default: 1); with --script, N more frames

@@ -1,16 +1,19 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "app/Tools.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "presentation/GameComponents.h"
 
 #include <cstdio>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -69,9 +72,35 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
     return {};
 }
 
+// Runs a tool command ("prefs", "save", "levels") when the words name one; -1 otherwise. The
+// folder options may stand before or after the tool's own words.
+int runTool(int argc, char** argv) {
+    std::vector<std::string> words;
+    std::string dataDir, resourcesDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--data-dir" || a == "--resources") && i + 1 < argc) {
+            (a == "--data-dir" ? dataDir : resourcesDir) = argv[++i];
+            continue;
+        }
+        words.push_back(a);
+    }
+    if (!pw::Tools::isToolCommand(words)) return -1;
+    pw::Log::setQuiet(true);  // tool output is data on stdout; messages go to stderr explicitly
+    std::string error;
+    if (words[0] == "levels") {
+        resourcesDir = findResources(resourcesDir, argc > 0 ? argv[0] : nullptr, error);
+        if (resourcesDir.empty()) return failure(error);
+    }
+    if (dataDir.empty()) dataDir = pw::SdlSystem::defaultDataDir();
+    pw::DataFiles::setDirectory(dataDir);
+    return pw::Tools::run(words, dataDir, resourcesDir, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (int tool = runTool(argc, argv); tool >= 0) return tool;
     const pw::CommandLine::Result parsed = pw::CommandLine::parse(argc, argv);
     switch (parsed.action) {
         case pw::CommandLine::Action::Error: return usageError(parsed.error);
@@ -104,6 +133,9 @@ int main(int argc, char** argv) {
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
+    // --lang is the player's choice of language: the stored choice, which the localization store
+    // checks against the installed languages when it starts.
+    if (!opts.language.empty()) pw::PreferenceStore::current().SetString("localization", opts.language);
     pw::registerGameComponents();
 
     pw::Engine& engine = app.engine();

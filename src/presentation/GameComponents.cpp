@@ -2,6 +2,7 @@
 #include "presentation/GameComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/demo/EngineDemo.h"
 #include "play/PlayComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
@@ -10,6 +11,7 @@ namespace pw {
 
 void registerGameComponents() {
     registerEngineComponents();
+    registerDemoComponents();  // the engine showcase scene "Demo"
     registerStateComponents();
     registerPlayComponents();
     ComponentRegistry::instance().add<StartupManager>();
