@@ -147,6 +147,14 @@ An object that does not exist or cannot be pressed at that moment stops the run 
 naming the script line. Headless runs end when the script ends.
 
 Exit status: 0 done, 1 failure (missing resources, script error), 2 bad options.
+
+Tools (with --data-dir DIR / --resources DIR before or after the words):
+  peekword prefs dump                 the preferences as one JSON object
+  peekword prefs set KEY TYPE VALUE   set a preference; TYPE is int, float or string
+  peekword save dump FILE             a level save file as JSON (exit 2: no usable record)
+  peekword save write JSON FILE       write a level save file from JSON (a file, - or the text)
+  peekword levels [--check]           list the levels; --check runs the content checks
+  peekword levels make-list           write a new shuffled resources/levelsRandom3.json
 )HELP";
 }
 
