@@ -147,6 +147,7 @@ void registerEngineComponents() {
     r.add<Animator>()
         .field("clips", &Animator::clips)
         .field("updateOnUnscaledTime", &Animator::updateOnUnscaledTime)
+        .field("playOnEnable", &Animator::playOnEnable)
         .op("SetTrigger", &Animator::SetTrigger);
 
     auto& ps = r.add<ParticleSystem>();

@@ -520,6 +520,8 @@ void Manager::toggleLevelComplete() {
             }
         }
         setCanvasEnabled(levelCompleteCanvas, false);
+        // The panel's object goes with its canvas, so that it plays its entrance when next shown.
+        if (levelCompleteCanvas) levelCompleteCanvas->SetActive(false);
     }
 }
 

@@ -11,6 +11,10 @@ namespace pw {
 
 void Animator::Awake() { restPosition_ = gameObject()->anchoredPosition; }
 
+void Animator::OnEnable() {
+    if (!playOnEnable.empty()) SetTrigger(playOnEnable);
+}
+
 void Animator::SetTrigger(const std::string& trigger) {
     auto it = clips.find(trigger);
     if (it == clips.end()) {

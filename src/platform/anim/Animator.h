@@ -23,10 +23,12 @@ public:
 
     Animator() = default;
     // A copy has the clips but plays nothing yet.
-    Animator(const Animator& o) : ComponentOf(o), clips(o.clips), updateOnUnscaledTime(o.updateOnUnscaledTime) {}
+    Animator(const Animator& o)
+        : ComponentOf(o), clips(o.clips), updateOnUnscaledTime(o.updateOnUnscaledTime), playOnEnable(o.playOnEnable) {}
 
     std::map<std::string, AnimationClip> clips;  // by trigger name
     bool updateOnUnscaledTime = false;
+    std::string playOnEnable;  // a trigger fired whenever the object becomes active (may be empty)
 
     // Starts the trigger's animation from its beginning; the running one is left (and reported).
     void SetTrigger(const std::string& trigger);
@@ -36,6 +38,7 @@ public:
     void finish();
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
