@@ -16,7 +16,7 @@ TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) 
     EXPECT_TRUE(manager().currentLevelComplete);
     driver->step();
     EXPECT_TRUE(manager().levelCompleteShow);
-    EXPECT_TRUE(engine().find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
+    EXPECT_TRUE(driver->find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
     EXPECT_EQ(engine().find("LevelCompleteRewards")->GetComponent<Text>()->text, "Coins +5\nBonus +17");
     EXPECT_EQ(store().currency, 100) << "coins are paid when the player moves on";
     EXPECT_EQ(playedCount("levelcomplete"), 1);
@@ -26,7 +26,7 @@ TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) 
 
     ASSERT_TRUE(driver->tap("NextLevel"));
     EXPECT_FALSE(manager().levelCompleteShow);
-    EXPECT_FALSE(engine().find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
+    EXPECT_FALSE(driver->find("LevelCompleteCanvas")->GetComponent<Canvas>()->enabled());
     EXPECT_EQ(store().currency, 105);
     EXPECT_EQ(store().currentLevelIdx, 1);
     EXPECT_EQ(manager().correctWord, "CAR") << "position 1 of the default list is 201";
