@@ -3,7 +3,9 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "play/SliderDrag.h"
 
 using namespace pw;
 using namespace pw::test;
@@ -188,4 +190,75 @@ TEST_F(GameScreenTest, KeyboardTypesLettersTakesBackAndMovesOn) {
     EXPECT_TRUE(manager().levelCompleteShow);
     driver->key("Return");
     EXPECT_EQ(store().currentLevelIdx, 1);
+}
+
+TEST_F(GameScreenTest, RevealsCounterShowsTheFractionAndTheGaugeColour) {
+    struct Case {
+        int reveals;
+        const char* label;
+        const char* picture;
+        float fill;
+    };
+    const Case cases[] = {{12, "12 / 12", "UI_Fill_Green", 1.0f},
+                          {5, "5 / 12", "UI_Fill_Green", 5.0f / 12.0f},
+                          {4, "4 / 12", "UI_Fill_Orange", 4.0f / 12.0f},
+                          {0, "0 / 12", "UI_Fill_Orange", 0.0f},
+                          {17, "17 / 12", "UI_Fill_Green", 17.0f / 12.0f}};
+    for (const auto& c : cases) {
+        store().remainingReveals = c.reveals;
+        manager().updateCurrentReveals();
+        EXPECT_EQ(engine().find("DisplayRevealsText")->GetComponent<Text>()->text, c.label);
+        auto* bar = engine().find("RevealsFill")->GetComponent<Image>();
+        ASSERT_NE(bar->sprite, nullptr);
+        EXPECT_EQ(bar->sprite->name, c.picture) << c.reveals;
+        EXPECT_FLOAT_EQ(bar->fillAmount, c.fill);
+    }
+    // The category panel is as wide as its label plus 150.
+    auto* label = engine().find("CategoryDisplayText")->GetComponent<Text>();
+    EXPECT_EQ(label->text, "Fruit and Vegetables");
+    EXPECT_FLOAT_EQ(engine().find("CategoryDisplay")->sizeDelta.x, label->preferredWidth() + 150.0f);
+}
+
+TEST_F(GameScreenTest, BothWarningsAtOnceFlashBothCountersWithOneErrorSoundAtVolume07) {
+    manager().outOfReveals = true;
+    manager().outOfCredits = true;
+    driver->step();
+    EXPECT_EQ(playedCount("error"), 1);
+    for (auto& [file, volume] : driver->audio().played) EXPECT_FLOAT_EQ(volume, 0.7f) << file;
+    EXPECT_NE(engine().find("displayCurrency")->GetComponent<Image>()->color, manager().displayCreditsButtonOriginalColor);
+    driver->step(20);
+    EXPECT_FALSE(manager().outOfReveals);
+    EXPECT_FALSE(manager().outOfCredits);
+    EXPECT_EQ(engine().find("displayCurrency")->GetComponent<Image>()->color, manager().displayCreditsButtonOriginalColor);
+    EXPECT_EQ(playedCount("error"), 1);
+}
+
+TEST_F(GameScreenTest, WhenNoLevelOfTheListIsPlayableTheSkippingStops) {
+    for (auto& [key, value] : LocalizationManager::instance()->localizedText)
+        if (key != "PossibleCharsToDraw") value = "FIFTEEN LETTERS";
+    store().DeleteLevel();
+    manager().loadLevel();
+    EXPECT_TRUE(driver->log().contains("no playable level in the whole level list; showing the level as it is"));
+    driver->step(3);  // and the screen goes on running
+}
+
+TEST_F(GameScreenTest, LettingGoOfTheVolumeSliderStoresItsValue) {
+    GameObject* canvas = engine().find("Canvas");
+    GameObject* slider = engine().createObject("VolumeSlider", canvas);
+    slider->sizeDelta = {300, 40};
+    slider->AddComponent<Image>();
+    auto* s = slider->AddComponent<Slider>();
+    slider->AddComponent<SliderDrag>();
+    driver->step();
+    Vector3 corners[4];
+    slider->worldCorners(corners);
+    Vector2 quarter{corners[0].x + (corners[2].x - corners[0].x) * 0.25f, (corners[0].y + corners[1].y) * 0.5f};
+    driver->press(quarter);
+    driver->step();
+    EXPECT_NEAR(s->value(), 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(store().masterVolume, 0.75f) << "nothing is stored while the slider is held";
+    driver->release(quarter);
+    driver->step();
+    EXPECT_NEAR(store().masterVolume, 0.25f, 0.01f);
+    EXPECT_NEAR(prefs->GetFloat("masterVolume"), 0.25f, 0.01f);
 }

@@ -10,12 +10,10 @@ public:
     static constexpr const char* kTypeName = "rateUs";
     static rateUs* Instance() { return instance; }
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-    // Counts the solved level towards the prompt; the prompt itself comes with the services.
-    void checkForRateUsDialog() {}
+    void Awake() override;
+    void OnDestroy() override;
+    // Asked after every solved level whether to show the prompt; the prompt comes with the services.
+    void checkForRateUsDialog();
 
 private:
     static inline rateUs* instance = nullptr;
