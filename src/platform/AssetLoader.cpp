@@ -71,6 +71,23 @@ std::optional<std::string> AssetLoader::findWithExtension(const std::string& nor
     return std::nullopt;
 }
 
+std::string AssetLoader::resolveFile(const std::string& root, const std::string& path,
+                                     const std::vector<std::string>& extensions) {
+    std::string normalized = path;
+    std::replace(normalized.begin(), normalized.end(), '\\', '/');
+    fs::path p(normalized);
+    if (p.is_relative()) p = fs::path(root) / p;
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p.string();
+    if (!p.has_extension())
+        for (const auto& ext : extensions) {
+            fs::path candidate = p;
+            candidate += ext;
+            if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        }
+    return {};
+}
+
 bool AssetLoader::readPngSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24];

@@ -47,6 +47,11 @@ public:
     // Full file-system path of a file relative to the resources folder.
     std::string fullPath(const std::string& file) const;
 
+    // The file-system path of a file given relative to root (or absolute), "\" or "/" between
+    // folders, trying each extension when it has none; empty when there is no such file.
+    static std::string resolveFile(const std::string& root, const std::string& path,
+                                   const std::vector<std::string>& extensions);
+
     // Reads width and height from a PNG header (no decoding); false when it is not a PNG.
     static bool readPngSize(const std::string& fullPath, int& width, int& height);
 

@@ -1,6 +1,7 @@
 // Sound through SDL2_mixer: one-shot clips on free channels and a master volume in decibels.
 #include "platform/backend/sdl/SdlAudio.h"
 
+#include "platform/AssetLoader.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -55,21 +56,9 @@ int SdlAudio::mixerVolume(float linear) {
 Mix_Chunk* SdlAudio::clip(const std::string& path) {
     auto it = clips_.find(path);
     if (it != clips_.end()) return it->second;
-    namespace fs = std::filesystem;
-    std::string normalized = path;
-    for (char& c : normalized)
-        if (c == '\\') c = '/';
-    fs::path p(normalized);
-    if (p.is_relative()) p = fs::path(resourcesDir_) / p;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec) && !p.has_extension()) {
-        for (const char* ext : {".wav", ".ogg", ".mp3"}) {
-            fs::path candidate = p;
-            candidate += ext;
-            if (fs::is_regular_file(candidate, ec)) { p = candidate; break; }
-        }
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(p.string().c_str());
+    std::string file = AssetLoader::resolveFile(resourcesDir_, path, {".wav", ".ogg", ".mp3"});
+    if (file.empty()) file = path;  // let the loader name what is missing
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) Log::error("Sound could not be loaded: " + path + ": " + Mix_GetError());
     clips_[path] = chunk;
     return chunk;

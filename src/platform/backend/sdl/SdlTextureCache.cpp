@@ -1,6 +1,7 @@
 // Pictures decoded on first use into renderer textures, kept by path for the renderer's life.
 #include "platform/backend/sdl/SdlTextureCache.h"
 
+#include "platform/AssetLoader.h"
 #include "platform/Log.h"
 
 #include <SDL_image.h>
@@ -18,20 +19,7 @@ void SdlTextureCache::clear() {
 }
 
 std::string SdlTextureCache::resolve(const std::string& path) const {
-    namespace fs = std::filesystem;
-    std::string normalized = path;
-    for (char& c : normalized)
-        if (c == '\\') c = '/';
-    fs::path p(normalized);
-    if (p.is_relative()) p = fs::path(resourcesDir_) / p;
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p.string();
-    if (!p.has_extension()) {
-        fs::path png = p;
-        png += ".png";
-        if (fs::is_regular_file(png, ec)) return png.string();
-    }
-    return {};
+    return AssetLoader::resolveFile(resourcesDir_, path, {".png"});
 }
 
 const SdlTextureCache::Entry& SdlTextureCache::get(SDL_Renderer* renderer, const std::string& path) {
