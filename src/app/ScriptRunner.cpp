@@ -2,6 +2,8 @@
 // to the engine one frame at a time.
 #include "app/ScriptRunner.h"
 
+#include "platform/PointerPath.h"
+
 #include "platform/Engine.h"
 #include "platform/KeyNames.h"
 #include "platform/Log.h"
@@ -205,23 +207,12 @@ bool ScriptRunner::start(const ScriptCommand& cmd) {
     if (cmd.kind == ScriptCommand::Kind::Tap) {
         Vector2 p;
         if (!resolve(cmd, cmd.target, p)) return false;
-        path_ = {p, p};
+        path_ = PointerPath::tap(p);
     } else if (cmd.kind == ScriptCommand::Kind::Drag) {
         Vector2 from;
         Vector2 to;
         if (!resolve(cmd, cmd.target, from) || !resolve(cmd, cmd.target2, to)) return false;
-        path_.push_back(from);
-        // The first move must pass the drag threshold even for short drags.
-        const float threshold = engine_.events().pixelDragThreshold;
-        const Vector2 d = to - from;
-        const float length = d.magnitude();
-        if (length / kDragSteps <= threshold) {
-            const Vector2 dir = length > 0.0f ? d / length : Vector2{1.0f, 0.0f};
-            path_.push_back(from + dir * (threshold + 2.0f));
-        }
-        const Vector2 base = path_.back();
-        for (int i = 1; i <= kDragSteps; ++i) path_.push_back(base + (to - base) * (static_cast<float>(i) / kDragSteps));
-        path_.push_back(to);  // release where the last move ended
+        path_ = PointerPath::drag(from, to, engine_.events().pixelDragThreshold);
     }
     return true;
 }

@@ -28,7 +28,6 @@ class ScriptRunner {
 public:
     enum class Status { Running, Finished, Quit, Failed };
     // Pointer moves between press and release of a drag (one per frame).
-    static constexpr int kDragSteps = 8;
 
     // Parses script text; false with "script line N: ..." in error on the first bad line.
     static bool parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);

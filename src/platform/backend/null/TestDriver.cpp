@@ -2,6 +2,7 @@
 #include "platform/backend/null/TestDriver.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/PointerPath.h"
 
 namespace pw {
 
@@ -33,14 +34,19 @@ void TestDriver::press(Vector2 p, int pointer) { engine_.events().pointerDown(po
 void TestDriver::move(Vector2 p, int pointer) { engine_.events().pointerMove(pointer, p); }
 void TestDriver::release(Vector2 p, int pointer) { engine_.events().pointerUp(pointer, p); }
 
+void TestDriver::follow(const std::vector<Vector2>& path) {
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i == 0) press(path[i]);
+        else if (i + 1 == path.size()) release(path[i]);
+        else move(path[i]);
+        step();
+    }
+}
+
 bool TestDriver::tap(const std::string& objectName) {
     GameObject* o = engine_.find(objectName);
     if (!o || !engine_.events().isHitTestable(*o)) return false;
-    Vector2 c = engine_.events().screenCenter(*o);
-    press(c);
-    step();
-    release(c);
-    step();
+    follow(PointerPath::tap(engine_.events().screenCenter(*o)));
     return true;
 }
 
@@ -48,16 +54,8 @@ bool TestDriver::drag(const std::string& from, const std::string& to, int steps)
     GameObject* a = engine_.find(from);
     GameObject* b = engine_.find(to);
     if (!a || !b || !engine_.events().isHitTestable(*a)) return false;
-    Vector2 pa = engine_.events().screenCenter(*a);
-    Vector2 pb = engine_.events().screenCenter(*b);
-    press(pa);
-    step();
-    for (int i = 1; i <= steps; ++i) {
-        move(pa + (pb - pa) * (static_cast<float>(i) / static_cast<float>(steps)));
-        step();
-    }
-    release(pb);
-    step();
+    follow(PointerPath::drag(engine_.events().screenCenter(*a), engine_.events().screenCenter(*b),
+                             engine_.events().pixelDragThreshold, steps));
     return true;
 }
 

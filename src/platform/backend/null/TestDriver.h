@@ -8,6 +8,7 @@
 #include "platform/backend/null/NullSystemBackend.h"
 
 #include <string>
+#include <vector>
 
 namespace pw {
 
@@ -36,6 +37,8 @@ public:
     // Press on one object, move in steps to another, release; false when either is missing.
     bool drag(const std::string& from, const std::string& to, int steps = 8);
     void key(const std::string& keyName, char32_t character = 0);
+    // Presses at the first position, moves through the others, releases at the last; a frame each.
+    void follow(const std::vector<Vector2>& path);
 
     GameObject* find(const std::string& name, bool includeInactive = true) { return engine_.find(name, includeInactive); }
 
