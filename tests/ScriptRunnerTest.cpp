@@ -1,5 +1,6 @@
 // Scripted runs: the script format and its errors, and scripts run against the engine.
 #include "app/ScriptRunner.h"
+#include "platform/PointerPath.h"
 #include "platform/backend/null/TestDriver.h"
 #include "platform/ui/Slider.h"
 
@@ -132,7 +133,7 @@ TEST_F(ScriptRunnerRun, TapPressesTheNamedButton) {
 TEST_F(ScriptRunnerRun, DragMovesFromOneObjectToAnother) {
     EXPECT_EQ(run("drag Meter \"Right End\"\n"), ScriptRunner::Status::Finished) << runner->error();
     EXPECT_GT(meter(), 0.9f);
-    EXPECT_GE(frames, ScriptRunner::kDragSteps + 2);
+    EXPECT_GE(frames, PointerPath::kDragSteps + 2);
 }
 
 TEST_F(ScriptRunnerRun, KeysReachKeyHandlersAndWaitsRunGameTime) {
