@@ -3,6 +3,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/SliderDrag.h"
@@ -261,4 +262,36 @@ TEST_F(GameScreenTest, LettingGoOfTheVolumeSliderStoresItsValue) {
     driver->step();
     EXPECT_NEAR(store().masterVolume, 0.25f, 0.01f);
     EXPECT_NEAR(prefs->GetFloat("masterVolume"), 0.25f, 0.01f);
+}
+
+TEST_F(GameScreenTest, ScreenFittingWidensOrNarrowsTheListedElementsByOneScale) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {{1080, 1920, 1.0000002f}, {1080, 2340, 0.8205130f}, {1536, 2048, 1.3333336f}};
+    for (const auto& c : cases) {
+        start(c.width, c.height);
+        EXPECT_NEAR(engine().find("GameCanvas")->sizeDelta.x, 526.0f * c.scale, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 526.0f * c.scale, 1e-3);
+        EXPECT_NEAR(driver->find("NextLevel")->sizeDelta.x, 260.0f * c.scale, 1e-3);
+        EXPECT_NEAR(Manager::uiHeigth * Manager::uiWidth, 1.0f, 1e-5) << "each other's reciprocal";
+    }
+    // The letters' grid is rescaled only when seven cells no longer fit its width.
+    auto* grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
+    EXPECT_FLOAT_EQ(grid->cellSize.x, 62.0f);
+    start(1080, 2340);
+    grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
+    EXPECT_NEAR(grid->cellSize.x, 62.0f * 0.8205130f, 1e-3);
+    EXPECT_NEAR(Manager::uiHeigth, 0.8205128f, 1e-6);
+    EXPECT_NEAR(Manager::uiWidth, 1.21875f, 1e-6);
+    EXPECT_TRUE(driver->log().contains("old ratio1.7777781 new ratio 2.1666667 scale 0.82051295"));
+}
+
+TEST_F(GameScreenTest, PointerPositionsConvertToLayoutUnitsByTheScreenHeight) {
+    start(1080, 1920);
+    Vector3 v = manager().UnscaleEventDelta({540, 960, 0});
+    EXPECT_FLOAT_EQ(v.x, 244.6875f);
+    EXPECT_FLOAT_EQ(v.y, 435.0f);
+    EXPECT_FLOAT_EQ(v.z, 0.0f);
 }

@@ -29,8 +29,9 @@ protected:
     }
 
     // Starts the program: the start scene hands over to the game scene.
-    void start() {
+    void start(int width = 540, int height = 960) {
         newEngine();
+        driver->engine().setScreenSize(width, height);
         std::string error;
         ASSERT_TRUE(driver->loadScene("Loading", &error)) << error;
         driver->step(3);

@@ -22,6 +22,7 @@
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -39,13 +40,11 @@ std::string localized(const std::string& key) {
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 
-// The platform's default decimal form of a float (shortest round-trip digits).
+// A float in its shortest decimal form that reads back as the same float.
 std::string floatText(float v) {
-    std::ostringstream s;
-    s.precision(9);
-    s << v;
-    std::string t = s.str();
-    return t;
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
 std::string rectText(const Rect& r) {
