@@ -10,6 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/backend/sdl/SdlApp.h"
+#include "play/Manager.h"
 #include "presentation/GameComponents.h"
 
 #include <cstdio>
@@ -118,7 +119,12 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
     pw::DataFiles::setDirectory(dataDir);
-    if (opts.seed) pw::Random::InitState(*opts.seed);
+    // The log of the last run, next to the saves.
+    pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    if (opts.seed) {
+        pw::Random::InitState(*opts.seed);
+        pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
+    }
 
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();

@@ -16,10 +16,10 @@ bool quietStderr = false;
 void Log::info(const std::string& text) { write(LogSeverity::Plain, text); }
 void Log::error(const std::string& text) { write(LogSeverity::Error, text); }
 
-void Log::setFile(const std::string& path) {
+void Log::setFile(const std::string& path, bool fresh) {
     if (logFile.is_open()) logFile.close();
     logFilePath = path;
-    if (!path.empty()) logFile.open(path, std::ios::app);
+    if (!path.empty()) logFile.open(path, fresh ? std::ios::trunc : std::ios::app);
 }
 
 void Log::setQuiet(bool quiet) { quietStderr = quiet; }

@@ -21,8 +21,8 @@ public:
     // One line of error severity.
     static void error(const std::string& text);
 
-    // Also append every line to this file (empty path: no file).
-    static void setFile(const std::string& path);
+    // Also write every line to this file (empty path: no file); fresh starts a new file.
+    static void setFile(const std::string& path, bool fresh = false);
     // Silence stderr (tests and tools whose stdout/stderr carry data).
     static void setQuiet(bool quiet);
 
