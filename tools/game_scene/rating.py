@@ -1,0 +1,6 @@
+"""The rating prompt dialog."""
+from .common import *  # noqa: F401,F403
+
+
+def overlay_objects():
+    return []
