@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "play/SliderDrag.h"
 
+#include <limits>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -35,6 +37,22 @@ TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) 
     EXPECT_EQ(manager().correctWord, "CAR") << "position 1 of the default list is 201";
     EXPECT_FALSE(row().levelComplete);
     EXPECT_EQ(engine().find("displayLevel")->GetComponent<Text>()->text, "Level\n2");
+}
+
+TEST_F(GameScreenTest, CoinsAtTheIntLimitStayThereThroughTheRewardAndItsCountUp) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    store().currency = kMax - 1;
+    store().Save();
+    manager().updateCurrencyText();
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(manager().levelCompleteShow);
+    auto* counter = engine().find("DisplayCurrencyText")->GetComponent<Text>();
+    EXPECT_EQ(counter->text, std::to_string(kMax)) << "the count-up stops at the limit";
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_EQ(store().currency, kMax);
+    start();
+    EXPECT_EQ(store().currency, kMax) << "the stored balance reads back at the limit";
 }
 
 TEST_F(GameScreenTest, LettersInTheWrongOrderFillTheRowWithoutSolvingIt) {

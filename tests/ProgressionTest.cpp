@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "state/LevelData.h"
 
+#include <limits>
 #include <set>
 
 using namespace pw;
@@ -70,6 +71,26 @@ TEST_F(Progression, ASolvedLevelWithFourRevealsLeftBooksNineBonusAndPaysFiveCoin
     EXPECT_EQ(g->currency, 105);
     g->increaseLevel();  // a skip of an unplayable level right after
     EXPECT_EQ(g->currency, 105) << "a skip never pays the solved level a second time";
+}
+
+TEST_F(Progression, BalancesAtTheIntLimitStayThereThroughRewardsAndLegacyCoins) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    GameGlobalManger* g = run();
+    g->remainingReveals = kMax;
+    g->bonusCurrency = kMax - 3;
+    g->currency = kMax - 2;
+    g->prepareIncreaseLevel();
+    EXPECT_EQ(g->bonusReward, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
+    g->increaseLevel();
+    EXPECT_EQ(g->currency, kMax);
+    g->Save();
+
+    // Coins kept per language by an older version join a balance already at the limit.
+    prefs->SetInt("Englishcurrency", 500);
+    g = run();
+    EXPECT_EQ(g->currency, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
 }
 
 TEST_F(Progression, ACombinedNumberDecodesIntoCategoryAndLevel) {

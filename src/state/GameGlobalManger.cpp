@@ -15,6 +15,7 @@
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
 #include "state/LevelData.h"
+#include "state/saturatingAdd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -118,7 +119,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     for (const char* legacy : {"bonusCurrency", "currency"}) {
         const std::string key = lang + legacy;
         if (p.HasKey(key)) {
-            currency += p.GetInt(key);
+            currency = saturatingAdd(currency, p.GetInt(key));
             p.DeleteKey(key);
         }
     }
@@ -438,14 +439,14 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 // ---- Progression ----------------------------------------------------------------------------------
 
 void GameGlobalManger::prepareIncreaseLevel() {
-    bonusReward = remainingReveals + levelClearBonus;
-    bonusCurrency += bonusReward;
+    bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
+    bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
     creditsReward = levelCreditReward;
 }
 
 void GameGlobalManger::increaseLevel() {
     // 1. The coins of the level just solved, paid once.
-    currency += creditsReward;
+    currency = saturatingAdd(currency, creditsReward);
     creditsReward = 0;
     // 2.
     DeleteLevel();
