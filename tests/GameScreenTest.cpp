@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "play/SliderDrag.h"
 
+#include <filesystem>
 #include <limits>
 
 using namespace pw;
@@ -171,6 +172,70 @@ TEST_F(GameScreenTest, ARestartRestoresThePoolLocksAndOpenTiles) {
         else EXPECT_EQ(std::u32string(1, buttons[i]->letter), labels[i]) << i;
     }
     EXPECT_EQ(locked, 1);
+}
+
+namespace {
+// The shipped resources as symbolic links, without the files named, so that a test can break one.
+void linkResources(const std::string& to, const std::vector<std::string>& leftOut) {
+    namespace fs = std::filesystem;
+    const fs::path from = realResources();
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = fs::path(to) / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(entry.path(), target);
+    }
+    for (const std::string& f : leftOut) fs::remove(fs::path(to) / f);
+}
+} // namespace
+
+TEST_F(GameScreenTest, AMissingAnswerTextOrPictureKeepsTheLevelsSavedState) {
+    ASSERT_TRUE(driver->tap("Tile (7)"));
+    ASSERT_TRUE(driver->tap("Tile (3)"));
+    const std::vector<char32_t> pool = store().selectableChars;
+    const std::string file = levelFile(1, 1, "English");
+    const std::string saved = readText(file);
+    ASSERT_FALSE(saved.empty());
+
+    // The localization file loses the answer's key, then is not JSON at all; the picture goes.
+    TempDir noKey, notJson, noPicture;
+    linkResources(noKey.path(), {"Localizations/English.json"});
+    nlohmann::json strings = nlohmann::json::parse(readText(realResources() + "/Localizations/English.json"));
+    strings.erase("APPLE");
+    writeText(noKey.file("Localizations/English.json"), strings.dump());
+    linkResources(notJson.path(), {"Localizations/English.json"});
+    writeText(notJson.file("Localizations/English.json"), "{\"APPLE\": ");
+    linkResources(noPicture.path(), {"Levels/1_Frukt og grønt/1_APPLE.png"});
+    for (const TempDir* broken : {&noKey, &notJson, &noPicture, &noKey}) {
+        SCOPED_TRACE(broken->path());
+        resources = broken->path();
+        start();
+        EXPECT_EQ(manager().correctWord, "MISSINGTEXT");
+        EXPECT_TRUE(driver->log().contains("keeping its saved state as it is"));
+        EXPECT_EQ(store().currentLevelIdx, 0);
+        EXPECT_EQ(readText(file), saved) << "the level's save file is kept as it was";
+    }
+
+    resources = realResources();
+    start();
+    EXPECT_EQ(manager().correctWord, "APPLE");
+    EXPECT_EQ(store().selectableChars, pool);
+    EXPECT_EQ(store().openedButtons[0], "Tile (7)");
+    EXPECT_EQ(store().openedButtons[1], "Tile (3)");
+}
+
+TEST_F(GameScreenTest, ALevelWithoutAPictureDoesNotTakeThePreviousLevelsAnswer) {
+    TempDir noCar;
+    linkResources(noCar.path(), {"Levels/2_Transport/1_CAR.png"});
+    resources = noCar.path();
+    start();
+    EXPECT_EQ(manager().correctWord, "APPLE");
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_EQ(store().combinedLevel, 201);
+    EXPECT_TRUE(driver->log().contains("no picture for level 1 in 2_Transport"));
+    EXPECT_EQ(manager().correctWord, "MISSINGTEXT");
+    EXPECT_EQ(engine().find("ImageToGuess")->GetComponent<Image>()->sprite, nullptr);
 }
 
 TEST_F(GameScreenTest, AnAnswerTooLongForThePoolIsSkipped) {

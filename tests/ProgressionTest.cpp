@@ -232,6 +232,38 @@ TEST_F(Progression, ListEntriesOutsideTheCategoryTableAreSkipped) {
     EXPECT_EQ(g->currentLevelIdx, 2);
 }
 
+TEST_F(Progression, WithoutAPlayableListASolvedLevelKeepsTheStoredProgress) {
+    for (const char* list : {"[]", "not json", "[0, 0, 100]"}) {
+        SCOPED_TRACE(list);
+        TempDir res;
+        writeText(res.file("Localizations/English.json"), R"({"Level": "Level"})");
+        writeText(res.file("levelsRandom2.json"), list);
+        resources = res.path();
+        prefs->DeleteAll();
+        prefs->SetInt("saveDataVersion", 13);
+        prefs->SetInt("EnglishcurrentCategoryIdx", 3);
+        prefs->SetInt("EnglishcurrentLevel", 7);
+        prefs->SetInt("EnglishcurrentLevelIdx", 12);
+        prefs->SetInt("currency", 200);
+        GameGlobalManger* g = run();
+        EXPECT_EQ(g->combinedLevel, 307);
+        g->prepareIncreaseLevel();
+        g->increaseLevel();
+        g->Save();
+        EXPECT_TRUE(logged("the level list holds no playable level; staying at level 307 (position 12)"));
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentCategoryIdx"), 3);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevel"), 7);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), 12);
+        EXPECT_EQ(prefs->GetInt("currency"), 205) << "the solved level is still paid";
+        EXPECT_TRUE(analyticsEvents(data.path()).empty()) << "no round of the list was finished";
+
+        g = run();
+        EXPECT_FALSE(logged("afresh"));
+        EXPECT_EQ(g->combinedLevel, 307);
+        EXPECT_EQ(g->currentLevelIdx, 12);
+    }
+}
+
 TEST_F(Progression, TheListGeneratorWritesEveryLevelOnceInAShuffledOrder) {
     TempDir res;
     const std::string source = realResources() + "/Levels/";

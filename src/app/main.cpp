@@ -173,6 +173,11 @@ int main(int argc, char** argv) {
             ++framesAfterScript;
         }
         if (!app.step()) break;
+        // Headless and scripted runs are checks: a scene that cannot be loaded fails them.
+        if ((opts.headless || scripted) && !engine.sceneLoadFailure().empty()) {
+            exitCode = 1;
+            break;
+        }
         app.waitForNextFrame();
     }
 
