@@ -174,20 +174,6 @@ TEST_F(GameScreenTest, ARestartRestoresThePoolLocksAndOpenTiles) {
     EXPECT_EQ(locked, 1);
 }
 
-namespace {
-// The shipped resources as symbolic links, without the files named, so that a test can break one.
-void linkResources(const std::string& to, const std::vector<std::string>& leftOut) {
-    namespace fs = std::filesystem;
-    const fs::path from = realResources();
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = fs::path(to) / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(target);
-        else fs::create_symlink(entry.path(), target);
-    }
-    for (const std::string& f : leftOut) fs::remove(fs::path(to) / f);
-}
-} // namespace
-
 TEST_F(GameScreenTest, AMissingAnswerTextOrPictureKeepsTheLevelsSavedState) {
     ASSERT_TRUE(driver->tap("Tile (7)"));
     ASSERT_TRUE(driver->tap("Tile (3)"));

@@ -246,6 +246,8 @@ std::string GameGlobalManger::levelFilePath() const {
 }
 
 void GameGlobalManger::SaveCurrentLevel() {
+    // A data folder that cannot be written keeps what it holds; the store has said so once.
+    if (prefs().isOpen() && !prefs().isWritable()) return;
     LevelData record;
     record.saveDataVersion = saveDataVersion;
     record.remainingReveals = remainingReveals;
