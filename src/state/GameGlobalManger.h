@@ -46,6 +46,9 @@ public:
     int creditsReward = 0;
     int bonusReward = 0;
     int tutorialGame = 0;
+    // The combined level whose win has booked its rewards and whose advance has not yet paid its
+    // coins (0: none). Stored per language, so that a solved level stays solved across a quit.
+    int rewardsBookedLevel = 0;
 
     // ---- Class-level values ---------------------------------------------------------------
     static inline GameGlobalManger* instance = nullptr;
@@ -77,6 +80,8 @@ public:
     static inline std::vector<std::string> levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2",
                                                          "levelsRandom3"};
     static inline int saveDataVersion = 13;
+    // Preference key (after the language name) of rewardsBookedLevel.
+    static constexpr const char* kRewardsBookedKey = "rewardsBookedLevel";
     static constexpr int selectableCharsCount = 14;
     static constexpr int openedButtonsCount = 25;
 
