@@ -28,16 +28,7 @@ namespace fs = std::filesystem;
 
 // The level record and the progress values that one Save makes durable, as one block of bytes.
 std::vector<uint8_t> savedBytes(const pw::GameGlobalManger& g) {
-    pw::LevelData record;
-    record.saveDataVersion = pw::GameGlobalManger::saveDataVersion;
-    record.remainingReveals = g.remainingReveals;
-    record.selectableChars = g.selectableChars;
-    std::vector<std::optional<std::string>> tiles;
-    for (const auto& name : g.openedButtons) tiles.push_back(name.empty() ? std::nullopt : std::optional(name));
-    record.openedButtons = tiles;
-    record.lockedInChars = g.lockedInChars;
-    record.correctChars = g.correctChars;
-    std::vector<uint8_t> bytes = record.toBytes();
+    std::vector<uint8_t> bytes = g.levelRecord().toBytes();
     const std::string values = "saveDataVersion=13;EnglishcurrentCategoryIdx=" + std::to_string(g.currentCategoryIdx) +
                                ";EnglishcurrentLevel=" + std::to_string(g.currentLevel) +
                                ";EnglishcurrentLevelIdx=" + std::to_string(g.currentLevelIdx) +

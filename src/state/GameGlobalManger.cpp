@@ -274,7 +274,7 @@ std::string GameGlobalManger::levelFilePath() const {
            std::to_string(currentLevel) + language() + ".dat";
 }
 
-void GameGlobalManger::SaveCurrentLevel() {
+LevelData GameGlobalManger::levelRecord() const {
     LevelData record;
     record.saveDataVersion = saveDataVersion;
     record.remainingReveals = remainingReveals;
@@ -286,9 +286,13 @@ void GameGlobalManger::SaveCurrentLevel() {
     record.openedButtons = std::move(tiles);
     record.lockedInChars = lockedInChars;
     record.correctChars = correctChars;
+    return record;
+}
+
+void GameGlobalManger::SaveCurrentLevel() {
     const std::string path = levelFilePath();
     std::string error;
-    if (!record.writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
+    if (!levelRecord().writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
 }
 
 void GameGlobalManger::LoadLevel() {

@@ -13,6 +13,8 @@
 
 namespace pw {
 
+struct LevelData;
+
 class GameGlobalManger : public ComponentOf<GameGlobalManger> {
 public:
     static constexpr const char* kTypeName = "GameGlobalManger";
@@ -104,6 +106,8 @@ public:
 
     // ---- Level save file ----------------------------------------------------------------------
     void SaveCurrentLevel();
+    // The record SaveCurrentLevel writes: the level in progress as it is now.
+    LevelData levelRecord() const;
     void LoadLevel();
     void DeleteLevel();
     // Data directory + "/Data" + category + "_" + level + language + ".dat", from the values now.
