@@ -213,15 +213,16 @@ TEST_F(PlayFeelTest, ATileAboveTheRevealsLeftShowsItsPriceDimmedAndStillRefusesW
     auto& shade = *engine().find("ImageHiderPanel")->GetComponent<TilePriceShade>();
     driver->step();
     for (int i = 1; i <= 25; ++i) EXPECT_FALSE(shade.isDimmed(engine().find("Tile (" + std::to_string(i) + ")")));
-    store().remainingReveals = 3;
+    // Position 0 of the list: the intro prices 2, 3, 3.
+    store().remainingReveals = 2;
     driver->step();
-    EXPECT_TRUE(shade.isDimmed(engine().find("Tile (13)"))) << "6 above 3";
-    EXPECT_TRUE(shade.isDimmed(engine().find("Tile (7)"))) << "4 above 3";
-    EXPECT_FALSE(shade.isDimmed(engine().find("Tile (1)"))) << "3 is within reach";
+    EXPECT_TRUE(shade.isDimmed(engine().find("Tile (13)"))) << "3 above 2";
+    EXPECT_TRUE(shade.isDimmed(engine().find("Tile (7)"))) << "3 above 2";
+    EXPECT_FALSE(shade.isDimmed(engine().find("Tile (1)"))) << "2 is within reach";
     ASSERT_TRUE(driver->tap("Tile (13)")) << "a dimmed tile still takes the tap";
     EXPECT_TRUE(manager().outOfReveals);
     EXPECT_EQ(playedCount("error"), 1);
-    EXPECT_EQ(store().remainingReveals, 3);
+    EXPECT_EQ(store().remainingReveals, 2);
     store().remainingReveals = 12;
     driver->step();
     EXPECT_FALSE(shade.isDimmed(engine().find("Tile (13)")));
