@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -44,7 +45,7 @@ Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 // A float in its shortest decimal form that reads back as the same float.
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 

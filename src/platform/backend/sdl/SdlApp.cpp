@@ -2,6 +2,9 @@
 // the frame step (events, engine frame, present).
 #include "platform/backend/sdl/SdlApp.h"
 
+#include "platform/backend/sdl/BrowserPage.h"
+
+#include "platform/DataFolderChanges.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -72,8 +75,17 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
             return false;
         }
     } else {
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // In the browser the window is the page's canvas, as large as the page.
+        int w = config.width;
+        int h = config.height;
+        int pageWidth = 0;
+        int pageHeight = 0;
+        if (BrowserPage::viewportSize(pageWidth, pageHeight)) {
+            w = pageWidth;
+            h = pageHeight;
+        }
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = std::string("no window: ") + SDL_GetError();
             return false;
@@ -138,6 +150,8 @@ bool SdlApp::step() {
     }
     lastFrame_ = now;
     engine_->step(dt);
+    // What this frame saved is copied out where the data folder lives elsewhere (the browser).
+    if (DataFolderChanges::take()) BrowserPage::persistDataFolder();
     return !quit_;
 }
 
