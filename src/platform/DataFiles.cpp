@@ -2,6 +2,7 @@
 #include "platform/DataFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFolderChanges.h"
 #include "platform/Log.h"
 
 #include <cerrno>
@@ -102,6 +103,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
         Log::info("could not create " + path + ": " + errnoText());
         return false;
     }
+    DataFolderChanges::note();
     bool ok = writeFully(fd, data);
     if (!ok) Log::info("could not write " + path + ": " + errnoText());
     if (::close(fd) != 0 && ok) {
@@ -131,6 +133,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
         Log::info("could not write " + path + ": " + failure);
         return false;
     }
+    DataFolderChanges::note();
     // The new content is in place; a failed directory sync only weakens the crash guarantee.
     if (!syncDirectory(directory)) Log::info("could not sync directory " + directory + ": " + errnoText());
     return true;
@@ -138,7 +141,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
 
 bool DataFiles::remove(const std::string& path) {
     std::error_code ec;
-    fs::remove(path, ec);
+    if (fs::remove(path, ec)) DataFolderChanges::note();
     if (ec) {
         Log::info("could not delete " + path + ": " + ec.message());
         return false;
