@@ -6,6 +6,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
+#include "services/privacyManager.h"
 
 namespace pw {
 
@@ -37,6 +38,8 @@ void KeyboardControls::OnDestroy() {
 void KeyboardControls::handleKey(const KeyEvent& key) {
     Manager* manager = Manager::Instance();
     if (!manager || !isActiveAndEnabled()) return;
+    // The consent dialog is modal: the game behind it takes no keys either.
+    if (privacyManager* privacy = privacyManager::Instance(); privacy && privacy->dialogOpen()) return;
     if (manager->levelCompleteShow) {
         if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
         return;
