@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "play/DisplaySelectedText.h"
+#include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
 #include "services/privacyManager.h"
@@ -38,7 +39,10 @@ void KeyboardControls::OnDestroy() {
 void KeyboardControls::handleKey(const KeyEvent& key) {
     Manager* manager = Manager::Instance();
     if (!manager || !isActiveAndEnabled()) return;
-    // The consent dialog is modal: the game behind it takes no keys either.
+    // Arrows, Tab, and Enter or Space on a focused control belong to the keyboard focus.
+    if (auto* focus = GetComponent<FocusNavigator>(); focus && focus->handleKey(key)) return;
+    // The consent dialog is modal: the game behind it takes no other key (the focus reaches
+    // only the dialog's buttons).
     if (privacyManager* privacy = privacyManager::Instance(); privacy && privacy->dialogOpen()) return;
     if (manager->levelCompleteShow) {
         if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
