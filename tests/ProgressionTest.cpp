@@ -39,8 +39,8 @@ TEST_F(Progression, ListSelectionsPickTheirFilesAndLargeOnesFallBackToList1) {
 TEST_F(Progression, AdvancingPastTheLastPositionWrapsAndReportsTheFinishedLevelWithConsentOnly) {
     for (const bool consent : {false, true}) {
         SCOPED_TRACE(consent ? "consent" : "no consent");
-        GameGlobalManger::consentProvider = [consent] { return consent; };
         GameGlobalManger* g = run();
+        giveConsent(consent);
         std::filesystem::remove(data.file(AnalyticsService::kFileName));
         g->levelListArray = {305, 112, 801};
         g->currentLevelIdx = 2;
