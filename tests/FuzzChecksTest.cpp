@@ -30,6 +30,30 @@ TEST(FuzzChecks, TheShippedSaveFilesPassTheSaveFileCheck) {
     EXPECT_GT(files, 3);
 }
 
+// The seed files of each target: the shipped files it reads.
+TEST(FuzzChecks, TheShippedScenesLocalizationsAndListsPassTheirChecks) {
+    const std::string res = std::string(PEEKWORD_SOURCE_DIR) + "/resources";
+    struct Case {
+        std::string folder;
+        std::string prefix;
+        std::string (*check)(const uint8_t*, size_t);
+    };
+    const Case cases[] = {{res + "/scenes", "", fuzz::checkSceneFile},
+                          {res + "/Localizations", "", fuzz::checkLocalizationFile},
+                          {res, "levels", fuzz::checkLevelList}};
+    for (const Case& c : cases) {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(c.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".json" || name.rfind(c.prefix, 0) != 0) continue;
+            const auto bytes = bytesOf(entry.path().string());
+            EXPECT_EQ(c.check(bytes.data(), bytes.size()), "") << entry.path();
+            ++files;
+        }
+        EXPECT_GE(files, 2) << c.folder;
+    }
+}
+
 TEST(FuzzChecks, ARecordWithANaNFloatPassesTheSaveFileCheck) {
     for (float nan : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()}) {
         NrbfObject o{"Lib", "Thing", {{"f", NrbfBinaryType::Primitive, NrbfPrimitive::Single, NrbfValue::Scalar(nan)},

@@ -88,24 +88,31 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
     AssetLoader* a = assets();
     auto asset = a ? a->loadText(path) : std::nullopt;
     if (asset) {
-        nlohmann::json doc = nlohmann::json::parse(asset->text, nullptr, false);
-        if (!doc.is_object()) {
-            Log::info("localization file " + asset->file + " is not a JSON object; no strings loaded");
-        } else {
-            int skipped = 0;
-            for (auto it = doc.begin(); it != doc.end(); ++it) {
-                if (it.value().is_string()) localizedText[it.key()] = it.value().get<std::string>();
-                else ++skipped;
-            }
-            if (skipped > 0)
-                Log::info("localization file " + asset->file + ": " + std::to_string(skipped) +
-                          " entries are not strings and were left out");
-            Log::info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
-        }
+        parseLocalizedText(asset->text, asset->file, localizedText);
     } else {
         Log::info("Cannot find file! " + path);
     }
     isReady = true;
+}
+
+bool LocalizationManager::parseLocalizedText(const std::string& text, const std::string& file,
+                                             std::map<std::string, std::string>& out) {
+    out.clear();
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        Log::info("localization file " + file + " is not a JSON object; no strings loaded");
+        return false;
+    }
+    int skipped = 0;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.value().is_string()) out[it.key()] = it.value().get<std::string>();
+        else ++skipped;
+    }
+    if (skipped > 0)
+        Log::info("localization file " + file + ": " + std::to_string(skipped) +
+                  " entries are not strings and were left out");
+    Log::info("Data loaded, dictionary contains: " + std::to_string(out.size()) + " entries");
+    return true;
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key, const std::string& value) {

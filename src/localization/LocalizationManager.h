@@ -32,6 +32,11 @@ public:
 
     std::string GetLocalizedValue(const std::string& key, const std::string& value);
     void LoadLocalizedText(const std::string& fileName);
+    // The strings of a localization file's text (a JSON object of strings; other values are left
+    // out with a log line); false, with out empty and a log line naming file, when the text is no
+    // JSON object.
+    static bool parseLocalizedText(const std::string& text, const std::string& file,
+                                   std::map<std::string, std::string>& out);
     static std::string getDefaultLocale();
     void createLangKeys();
     static std::string getCategoryNameFromPath(const std::string& category);

@@ -108,7 +108,7 @@ void GameGlobalManger::Awake() {
     // A level solved before the game was left: its bonus is booked, its coins are still owed.
     if (rewardsBookedLevel != 0 && rewardsBookedLevel != combinedLevel) rewardsBookedLevel = 0;
     if (rewardsBookedLevel != 0) {
-        bonusReward = remainingReveals + levelClearBonus;
+        bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
         creditsReward = levelCreditReward;
     }
 }
@@ -387,6 +387,34 @@ std::vector<SpriteRef> GameGlobalManger::allLevelPictures() {
     return pictures;
 }
 
+std::vector<int> GameGlobalManger::parseLevelList(const std::string& text, const std::string& name) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        Log::info("level list " + name + " is not a JSON array; the list stays empty");
+        return {};
+    }
+    std::vector<int> list;
+    list.reserve(doc.size());
+    for (const auto& entry : doc) {
+        int categoryIdx = 0;
+        int level = 0;
+        if (!entry.is_number_integer() || entry.get<int64_t>() < INT32_MIN || entry.get<int64_t>() > INT32_MAX) {
+            Log::info("level list " + name + ": skipping entry " +
+                      entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ", not a level number");
+            continue;
+        }
+        const int combined = entry.get<int>();
+        if (!decodeCombined(combined, categoryIdx, level)) {
+            Log::info("level list " + name + ": skipping level " + std::to_string(combined) +
+                      ", not a level of the category table");
+            continue;
+        }
+        list.push_back(combined);
+    }
+    if (list.empty()) Log::info("level list " + name + " holds no levels; the list stays empty");
+    return list;
+}
+
 void GameGlobalManger::loadLevelList(int levelListIdx) {
     levelListArray = std::vector<int>(275, 0);
     const int count = static_cast<int>(levelLists.size());
@@ -402,32 +430,8 @@ void GameGlobalManger::loadLevelList(int levelListIdx) {
         Log::info("Cannot find file! " + name);
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(asset->text, nullptr, false);
-    if (!doc.is_array()) {
-        Log::info("level list " + name + " is not a JSON array; the list stays empty");
-        return;
-    }
-    std::vector<int> list;
-    list.reserve(doc.size());
-    for (const auto& entry : doc) {
-        int categoryIdx = 0;
-        int level = 0;
-        if (!entry.is_number_integer() || entry.get<int64_t>() < INT32_MIN || entry.get<int64_t>() > INT32_MAX) {
-            Log::info("level list " + name + ": skipping entry " + entry.dump() + ", not a level number");
-            continue;
-        }
-        const int combined = entry.get<int>();
-        if (!decodeCombined(combined, categoryIdx, level)) {
-            Log::info("level list " + name + ": skipping level " + std::to_string(combined) +
-                      ", not a level of the category table");
-            continue;
-        }
-        list.push_back(combined);
-    }
-    if (list.empty()) {
-        Log::info("level list " + name + " holds no levels; the list stays empty");
-        return;
-    }
+    std::vector<int> list = parseLevelList(asset->text, name);
+    if (list.empty()) return;
     levelListArray = std::move(list);
     Log::info("Level list Data loaded, dictionary contains: " + std::to_string(levelListArray.size()) +
               " entries from " + name);

@@ -113,6 +113,10 @@ public:
     static std::string getCategoryIdxFromPath(const std::string& category);
     void LoadCategory(const std::string& category);
     void loadLevelList(int levelListIdx);
+    // The entries of a level list's text that name levels of the category table, in order; each
+    // entry left out, and a text that is no JSON array or names no level (empty result), gets a
+    // log line naming the list.
+    static std::vector<int> parseLevelList(const std::string& text, const std::string& name);
     // Writes a freshly shuffled list of every level to the project's levelsRandom3.json; returns
     // the list (empty when it could not be written).
     static std::vector<int> createRandomLevelList();

@@ -1,10 +1,20 @@
 // The checks of the fuzz targets.
 #include "fuzz/FuzzChecks.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/NrbfReader.h"
 #include "platform/NrbfWriter.h"
+#include "platform/SceneLoader.h"
+#include "platform/Utf8.h"
+#include "platform/backend/null/TestDriver.h"
+#include "presentation/GameComponents.h"
+#include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace pw::fuzz {
@@ -27,6 +37,42 @@ std::string checkSaveFile(const uint8_t* data, size_t size) {
         auto levelAgain = LevelData::fromBytes(written, &why);
         if (!levelAgain) return "a written level record does not read back: " + why;
         if (levelAgain->toBytes() != written) return "the level record read back writes other bytes";
+    }
+    return "";
+}
+
+std::string checkSceneFile(const uint8_t* data, size_t size) {
+    // One engine for every input: building a scene does not change the engine's own scene.
+    static const std::unique_ptr<TestDriver> driver = [] {
+        registerGameComponents();
+        return std::make_unique<TestDriver>(std::string(PEEKWORD_SOURCE_DIR) + "/resources");
+    }();
+    const nlohmann::json doc = nlohmann::json::parse(data, data + size, nullptr, false);
+    if (doc.is_discarded()) return "";
+    std::string error;
+    auto scene = SceneLoader::build(driver->engine(), "Fuzz", doc, &error);
+    if (!scene && error.rfind("scene \"Fuzz\"", 0) != 0) return "a refused scene's message does not name it: " + error;
+    return "";
+}
+
+std::string checkLocalizationFile(const uint8_t* data, size_t size) {
+    std::map<std::string, std::string> strings;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!LocalizationManager::parseLocalizedText(text, "Fuzz.json", strings)) return strings.empty() ? "" : "a refused file left strings";
+    for (const auto& [key, value] : strings) {
+        const std::u32string letters = utf8::decode(value);
+        if (utf8::decode(utf8::encode(letters)) != letters) return "the answer of \"" + key + "\" changes on a round trip";
+    }
+    return "";
+}
+
+std::string checkLevelList(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (int combined : GameGlobalManger::parseLevelList(text, "Fuzz")) {
+        const int category = combined / 100;
+        const int level = combined % 100;
+        if (combined < 0 || category >= static_cast<int>(GameGlobalManger::categoryPaths.size()) || level < 1)
+            return "the list keeps " + std::to_string(combined) + ", which names no level";
     }
     return "";
 }
