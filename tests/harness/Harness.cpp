@@ -341,6 +341,9 @@ void crashWorker(const Options& o, const Levels& levels, const std::string& dir,
         }
         const Stored resumed = readStored(o, levels, dir);
         for (const auto& p : resumed.problems) problems.push_back("after the restart: " + p);
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+                problems.push_back("after the restart a temporary file is left: " + entry.path().filename().string());
         if (problems.empty()) {
             const bool solved = killed.booked != 0 && killed.booked == killed.combined();
             const int position = solved ? (killed.position + 1) % static_cast<int>(levels.order.size()) : killed.position;
