@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 using namespace pw;
 namespace fs = std::filesystem;
@@ -52,6 +53,25 @@ TEST(FuzzChecks, TheShippedScenesLocalizationsAndListsPassTheirChecks) {
         }
         EXPECT_GE(files, 2) << c.folder;
     }
+}
+
+// Inputs that once made a target fail, kept under tests/fuzz/regressions/<target>.
+TEST(FuzzChecks, TheInputsFuzzingFoundPassTheirChecks) {
+    const std::map<std::string, std::string (*)(const uint8_t*, size_t)> checks = {
+        {"save", fuzz::checkSaveFile}, {"scene", fuzz::checkSceneFile},
+        {"localization", fuzz::checkLocalizationFile}, {"levellist", fuzz::checkLevelList}};
+    const fs::path root = std::string(PEEKWORD_SOURCE_DIR) + "/tests/fuzz/regressions";
+    int files = 0;
+    for (const auto& folder : fs::directory_iterator(root)) {
+        const auto check = checks.find(folder.path().filename().string());
+        ASSERT_NE(check, checks.end()) << "no fuzz target named " << folder.path();
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const auto bytes = bytesOf(entry.path().string());
+            EXPECT_EQ(check->second(bytes.data(), bytes.size()), "") << entry.path();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(FuzzChecks, ARecordWithANaNFloatPassesTheSaveFileCheck) {

@@ -75,6 +75,12 @@ TEST_F(SceneLoaderTest, ValidationNamesTheSceneObjectComponentAndField) {
         {R"({"objects": [{"name": "A", "use": "Missing"}]})", R"(no template "Missing")"},
         {R"({"objects": [{"name": "A", "sise": [1, 2]}]})", R"(object "A": unknown key "sise")"},
         {R"({"objects": [{"components": []}]})", R"(an object needs a "name")"},
+        // Values of another JSON type than the loader reads there.
+        {R"({"objects": [{"name": "A", "stretch": 1}]})", R"(scene "Bad", object "A": "stretch" must be true or false)"},
+        {R"({"templates": [{"name": "T", "use": "U", "children": [{"name": "c"}]}, {"name": "U", "children": [{"name": 5}]}], "objects": []})",
+         R"(scene "Bad", top level: a value has the wrong type)"},
+        {R"({"templates": [{"name": "T", "components": [{"type": "Image"}]}], "objects": [{"name": "A", "use": "T", "components": "x", "children": [{"name": "c", "use": "T", "components": 7}]}]})",
+         R"(scene "Bad", )"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -39,6 +39,8 @@ struct Builder {
     std::map<GameObject*, std::string> pathOf;
     std::map<GameObject*, GameObject*> rootOf;
     std::string error;
+    // Where the builder is at, for a failure that has no message of its own.
+    std::string at;
 
     bool fail(const std::string& where, const std::string& what) {
         error = "scene \"" + sceneName + "\"" + (where.empty() ? "" : ", " + where) + ": " + what;
@@ -51,7 +53,8 @@ struct Builder {
 
     // Merges an instance over its template: keys replace, components merge by type, children by name.
     bool expand(const json& in, json& out, int depth, const std::string& where) {
-        if (depth > 16) return fail(where, "templates use each other in a circle");
+        // Circles are refused before any expansion; this bounds long chains of templates.
+        if (depth > 16) return fail(where, "templates use each other more than 16 deep");
         if (!in.is_object()) return fail(where, "an object description must be a JSON object");
         json result = json::object();
         if (in.contains("use")) {
@@ -101,8 +104,9 @@ struct Builder {
         return true;
     }
 
-    // Every template that an object or its descendants name with "use"; a template that reaches
-    // itself this way would expand forever, however the circle runs through children.
+    // Every template that an object or its descendants name with "use" (a template that reaches
+    // itself this way would expand forever, however the circle runs through children); fails when
+    // the objects nest deeper than kMaxNesting.
     bool collectUses(const json& o, const std::string& path, int depth,
                      std::vector<std::pair<std::string, std::string>>& uses) {
         if (depth > kMaxNesting) return tooDeep("object \"" + path + "\"");
@@ -180,6 +184,7 @@ struct Builder {
             tooDeep("under \"" + parentPath + "\"");
             return nullptr;
         }
+        at = parentPath.empty() ? "top level" : "under \"" + parentPath + "\"";
         json o;
         if (!expand(raw, o, 0, parentPath.empty() ? "top level" : "under \"" + parentPath + "\"")) return nullptr;
         if (!o.contains("name") || !o["name"].is_string()) {
@@ -189,6 +194,7 @@ struct Builder {
         std::string name = o["name"];
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         std::string where = "object \"" + path + "\"";
+        at = where;
         static const std::set<std::string> known = {"name", "active", "anchorMin", "anchorMax", "pivot", "pos", "size",
                                                     "z", "scale", "rotation", "stretch", "components", "children"};
         for (auto& [k, v] : o.items())
@@ -200,6 +206,10 @@ struct Builder {
         if (o.contains("active")) {
             if (!o["active"].is_boolean()) { fail(where, "\"active\" must be true or false"); return nullptr; }
             obj->SetActive(o["active"].get<bool>());
+        }
+        if (o.contains("stretch") && !o["stretch"].is_boolean()) {
+            fail(where, "\"stretch\" must be true or false");
+            return nullptr;
         }
         if (o.value("stretch", false)) {
             obj->anchorMin = {0, 0};
@@ -300,6 +310,7 @@ struct Builder {
         for (auto& p : pending) {
             const ComponentType* t = ComponentRegistry::instance().find(p.component->typeName());
             std::string where = "object \"" + p.path + "\", component " + p.component->typeName();
+            at = where;
             SceneContext ctx;
             ctx.engine = &engine;
             ctx.assets = &engine.assets();
@@ -323,33 +334,12 @@ struct Builder {
     }
 };
 
-} // namespace
-
-std::optional<SceneLoader::Scene> SceneLoader::parse(Engine& engine, const std::string& name, std::string* error) {
-    auto safe = AssetLoader::normalize(name);
-    if (!safe || safe->empty() || safe->find('/') != std::string::npos) {
-        *error = "\"" + name + "\" is not a scene name";
-        return std::nullopt;
-    }
-    auto text = engine.assets().loadText("scenes/" + *safe);
-    if (!text) {
-        *error = "scene \"" + name + "\" not found under " + engine.assets().fullPath("scenes");
-        return std::nullopt;
-    }
-    json doc = json::parse(text->text, nullptr, false);
-    if (doc.is_discarded()) {
-        *error = "scene \"" + name + "\": " + text->file + " is not valid JSON";
-        return std::nullopt;
-    }
-    return build(engine, name, doc, error);
-}
-
-std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::string& name, const json& doc,
-                                                     std::string* error) {
-    Builder b{engine, name, {}, {}, {}, {}, {}, {}};
-    Scene scene;
+// The scene from a document, every check in the builder.
+std::optional<SceneLoader::Scene> buildScene(Builder& b, const json& doc, std::string* error) {
+    const std::string& name = b.sceneName;
+    SceneLoader::Scene scene;
     scene.name = name;
-    auto failed = [&]() -> std::optional<Scene> {
+    auto failed = [&]() -> std::optional<SceneLoader::Scene> {
         *error = b.error;
         return std::nullopt;
     };
@@ -393,6 +383,42 @@ std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::
     if (!b.applyFields()) return failed();
     return scene;
 }
+
+} // namespace
+
+std::optional<SceneLoader::Scene> SceneLoader::parse(Engine& engine, const std::string& name, std::string* error) {
+    auto safe = AssetLoader::normalize(name);
+    if (!safe || safe->empty() || safe->find('/') != std::string::npos) {
+        *error = "\"" + name + "\" is not a scene name";
+        return std::nullopt;
+    }
+    auto text = engine.assets().loadText("scenes/" + *safe);
+    if (!text) {
+        *error = "scene \"" + name + "\" not found under " + engine.assets().fullPath("scenes");
+        return std::nullopt;
+    }
+    json doc = json::parse(text->text, nullptr, false);
+    if (doc.is_discarded()) {
+        *error = "scene \"" + name + "\": " + text->file + " is not valid JSON";
+        return std::nullopt;
+    }
+    return build(engine, name, doc, error);
+}
+
+std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::string& name, const json& doc,
+                                                     std::string* error) {
+    Builder b{engine, name, {}, {}, {}, {}, {}, {}, {}};
+    // A value of another JSON type than the one read somewhere below is a broken file, not a
+    // reason to stop the program.
+    try {
+        return buildScene(b, doc, error);
+    } catch (const json::exception& e) {
+        b.fail(b.at, std::string("a value has the wrong type (") + e.what() + ")");
+        *error = b.error;
+        return std::nullopt;
+    }
+}
+
 
 void SceneLoader::instantiate(Engine& engine, Scene scene) {
     std::vector<GameObject*> roots;

@@ -282,7 +282,21 @@ void say(const std::string& line) {
     std::cout << line << std::endl;
 }
 
+void crashRounds(const Options& o, const Levels& levels, const std::string& dir, int rounds, uint64_t seed, int worker,
+                 Totals& totals);
+
+// One data folder through its rounds; a failure of the harness itself ends the worker with a line.
 void crashWorker(const Options& o, const Levels& levels, const std::string& dir, int rounds, uint64_t seed, int worker,
+                 Totals& totals) {
+    try {
+        crashRounds(o, levels, dir, rounds, seed, worker, totals);
+    } catch (const std::exception& e) {
+        say("worker " + std::to_string(worker) + ": the harness failed: " + e.what());
+        ++totals.harnessFaults;
+    }
+}
+
+void crashRounds(const Options& o, const Levels& levels, const std::string& dir, int rounds, uint64_t seed, int worker,
                  Totals& totals) {
     std::mt19937_64 rng(seed);
     const std::string tag = "worker " + std::to_string(worker) + ": ";
@@ -323,7 +337,8 @@ void crashWorker(const Options& o, const Levels& levels, const std::string& dir,
             ++totals.harnessFaults;
             return;
         }
-        if (log.find("CreateLetterBoxes") == std::string::npos) ++totals.killsBeforeGame;
+        // The game's own log in the data folder tells whether a level was on screen.
+        if (readText(dir + "/peekword.log").find("CreateLetterBoxes") == std::string::npos) ++totals.killsBeforeGame;
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path().filename().string().find(".tmp-") != std::string::npos) {
                 ++totals.killsWithTemporary;
