@@ -6,6 +6,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     // checks against the installed languages when it starts.
     if (!opts.language.empty()) pw::PreferenceStore::current().SetString("localization", opts.language);
     pw::registerGameComponents();
+    pw::AdvertisingSdk::install(std::make_shared<pw::HouseAdNetwork>(opts.ads));
 
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))

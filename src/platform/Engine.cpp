@@ -26,6 +26,7 @@ Engine::Engine(std::string resourcesDir)
 }
 
 Engine::~Engine() {
+    mainThread_.clear();
     for (auto& root : roots_) root->persistent_ = false;
     clearScene();
     if (currentEngine == this) currentEngine = previous_;
@@ -191,6 +192,7 @@ GameObject* Engine::addTemplate(std::unique_ptr<GameObject> object) {
 void Engine::step(float deltaSeconds) {
     ++frame_;
     Time::advance(deltaSeconds);
+    mainThread_.drain(Time::unscaledTime());
     events_.process();
     startPending();
     updateAll();

@@ -119,9 +119,18 @@ public:
     void setSelectedTextColor(Color wantedColor);
     void toggleLevelComplete();
     void increaseLevel();
-    void updateCurrentBonusProgress(int lastCash);
-    bool ShowAdVideo(int currentLevels, int wantedLevels);
     void incrementTutorial(int newState);
+
+    // Bonus progress (src/economy/BonusProgress.cpp).
+    void updateCurrentBonusProgress(int lastCash);
+    void claimBonus();
+
+    // Rewarded adverts (src/economy/RewardedAds.cpp).
+    bool ShowAdVideo(int currentLevels, int wantedLevels);
+    void ShowRewardedVideo();
+    void ShowIncreaseBonusAd();
+    void HandleShowRewardedResult(int reward);
+    void HandleShowBonusAd(int amount);
 
     // Screen fitting and pointer conversion.
     void ScaleUI();

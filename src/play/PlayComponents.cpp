@@ -14,7 +14,6 @@
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
 #include "play/selectedButtonClicked.h"
-#include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 
 namespace pw {
@@ -65,7 +64,6 @@ void registerPlayComponents() {
         .op("ApplyCost", &ImageHider::ApplyCost)
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
-    r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
     r.add<rateUs>();
 }
 

@@ -3,7 +3,9 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
+#include "economy/RewardComponents.h"
 #include "play/PlayComponents.h"
+#include "presentation/RewardEffectComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
 
@@ -14,6 +16,8 @@ void registerGameComponents() {
     registerDemoComponents();  // the engine showcase scene "Demo"
     registerStateComponents();
     registerPlayComponents();
+    registerRewardComponents();
+    registerRewardEffectComponents();
     ComponentRegistry::instance().add<StartupManager>();
 }
 

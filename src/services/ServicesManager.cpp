@@ -26,6 +26,14 @@ void ServicesManager::AnalyticsProgress(int currentLevelIdx, int combinedLevel, 
               std::to_string(levelList) + " combinedLevel " + std::to_string(combinedLevel));
 }
 
+void ServicesManager::ShowRewardedVideo(int combinedLevel) {
+    Log::info("analytics: ShowRewardedVideo atLevel " + std::to_string(combinedLevel));
+}
+
+void ServicesManager::ShowRewardedBonus(int combinedLevel) {
+    Log::info("analytics: ShowRewardedBonus atLevel " + std::to_string(combinedLevel));
+}
+
 void ServicesManager::Register() {
     ComponentRegistry::instance().add<ServicesManager>().op("newUser", &ServicesManager::newUser);
 }

@@ -24,6 +24,10 @@ public:
     void newUser();
     // A solved level has been left for the next one (event "progress").
     void AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList);
+    // The player asked for the rewarded video (event "ShowRewardedVideo") or the bonus video
+    // (event "ShowRewardedBonus") at this level.
+    void ShowRewardedVideo(int combinedLevel);
+    void ShowRewardedBonus(int combinedLevel);
 
     static void Register();
 };
