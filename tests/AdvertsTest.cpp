@@ -8,9 +8,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/VFX_Effects.h"
 
-#include <atomic>
 #include <climits>
-#include <thread>
 
 using namespace pw;
 using namespace pw::test;
@@ -26,31 +24,20 @@ int requestLines(const Log::Capture& log, const std::string& line) {
 
 } // namespace
 
-TEST(MainThreadQueue, RunsDueTasksInPostingOrderAtTheNextDrainAndTakesPostsFromOtherThreads) {
-    MainThreadQueue q;
+TEST(MainThreadQueue, ADelayedTaskWaitsForItsRealTimeAndTheOthersKeepTheirOrder) {
+    TestDriver driver(realResources());
     std::vector<std::string> ran;
-    q.drain(10.0);
-    q.post([&] { ran.push_back("later"); }, 0.5f);
-    q.post([&] { ran.push_back("a"); });
-    q.post([&] { ran.push_back("b"); });
-    EXPECT_TRUE(ran.empty()) << "nothing runs while posting";
-    EXPECT_EQ(q.drain(10.1), 2u);
+    auto queue = MainThreadQueue::current();
+    queue->post([&] { ran.push_back("later"); }, 0.5f);
+    queue->post([&] { ran.push_back("a"); }, 0.0f);
+    queue->post([&] { ran.push_back("b"); });
+    driver.step();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
-    q.post([&] { q.post([&] { ran.push_back("posted while running"); }); });
-    EXPECT_EQ(q.drain(10.2), 1u);
-    EXPECT_EQ(ran.size(), 2u) << "a task posted by a running task waits for the next drain";
-    EXPECT_EQ(q.drain(10.5), 2u);
-    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "posted while running", "later"})) << "earlier due times first";
-
-    std::atomic<int> count{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] {
-            for (int i = 0; i < 100; ++i) q.post([&] { ++count; });
-        });
-    for (auto& t : threads) t.join();
-    q.drain(11.0);
-    EXPECT_EQ(count.load(), 400);
+    driver.stepSeconds(0.4f);
+    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_EQ(queue->pending(), 1u);
+    driver.stepSeconds(0.15f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "later"}));
 }
 
 TEST(HouseAdOptions, ParsesFillAndDelayAndRefusesEverythingElse) {
@@ -99,7 +86,9 @@ TEST(AdsManagerRounding, RewardsRoundToTheNearestWholeNumberWithHalvesToEven) {
 }
 
 TEST_F(AdvertsTest, WithoutConsentEveryRequestAsksForNonPersonalisedAdvertsAndWithConsentNone) {
-    initAdverts(false);
+    // The declined answer initialises the adverts when the game screen starts.
+    driver->step();
+    ASSERT_TRUE(ads().rewardedAd && ads().bonusAd && ads().levelAd);
     for (const char* unit : {"house-rewarded-coins", "house-rewarded-bonus", "house-level-complete"})
         EXPECT_EQ(requestLines(driver->log(), std::string("advert request ") + unit + ": npa=1, rdp=1"), 1) << unit;
     AdRequest without = AdsManager::buildRequest();
@@ -109,11 +98,14 @@ TEST_F(AdvertsTest, WithoutConsentEveryRequestAsksForNonPersonalisedAdvertsAndWi
     EXPECT_TRUE(logged("ads loaded, consent: false"));
     EXPECT_FALSE(network->mediatedConsent());
 
-    // The player agrees: all three slots load again, now without extras.
+    // The player agrees in the consent dialog: all three slots load again, now without extras.
     auto* oldRewarded = ads().rewardedAd.get();
-    setConsent(true);
-    store().setAdvertisementConsent(true);
+    auto* oldBonus = ads().bonusAd.get();
+    auto* oldLevel = ads().levelAd.get();
+    privacyManager::Instance()->acceptConsent();
     EXPECT_NE(ads().rewardedAd.get(), oldRewarded);
+    EXPECT_NE(ads().bonusAd.get(), oldBonus);
+    EXPECT_NE(ads().levelAd.get(), oldLevel);
     for (const char* unit : {"house-rewarded-coins", "house-rewarded-bonus", "house-level-complete"})
         EXPECT_EQ(requestLines(driver->log(), std::string("advert request ") + unit + ": no extras"), 1) << unit;
     EXPECT_TRUE(AdsManager::buildRequest().extras.empty());

@@ -7,6 +7,7 @@
 #include "platform/services/HouseAdNetwork.h"
 #include "platform/services/HouseAdvertOverlay.h"
 #include "services/AdsManager.h"
+#include "services/privacyManager.h"
 
 #include <memory>
 
@@ -24,10 +25,8 @@ protected:
         AdvertisingSdk::install(nullptr);
     }
 
-    void setConsent(bool given) {
-        consent = given;
-        GameGlobalManger::consentProvider = [this] { return consent; };
-    }
+    // The player's current answer, as the consent controller holds it.
+    void setConsent(bool given) { privacyManager::Instance()->consent = given; }
     // The adverts initialised as the privacy answer does it, and their loads completed.
     void initAdverts(bool given = false) {
         setConsent(given);
@@ -45,7 +44,6 @@ protected:
     }
 
     std::shared_ptr<HouseAdNetwork> network;
-    bool consent = false;
 };
 
 } // namespace pw::test

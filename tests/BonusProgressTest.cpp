@@ -116,9 +116,13 @@ TEST_F(BonusProgressTest, FromFiftyTheClaimIsOfferedWithAGlowOnTheEnlargedPanel)
 }
 
 TEST_F(BonusProgressTest, AboveOneHundredTheAdvertButtonGivesWayToTheHelpOnlyWhenTheBonusAdvertIsLoaded) {
+    network->options().fill = 0.0f;
+    ads().CreateAndLoadBonusAd();
     openPanelWith(101);
-    EXPECT_TRUE(adButtonShown()) << "no bonus advert loaded yet";
-    initAdverts(false);
+    EXPECT_TRUE(adButtonShown()) << "no bonus advert loaded";
+    network->options().fill = 1.0f;
+    ads().CreateAndLoadBonusAd();
+    driver->step();
     show(101);
     EXPECT_FALSE(adButtonShown());
     EXPECT_TRUE(helpShown());

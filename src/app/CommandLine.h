@@ -23,6 +23,7 @@ struct CommandLineOptions {
     std::string screenshot;
     std::string script;
     HouseAdOptions ads;          // the house-advert network: fill rate and load delay
+    std::string remoteConfig;   // address of the remote configuration; empty: none (defaults apply)
 };
 
 class CommandLine {

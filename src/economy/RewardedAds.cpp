@@ -8,6 +8,7 @@
 #include "presentation/VFX_Effects.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 #include "state/saturatingAdd.h"
 
@@ -15,7 +16,7 @@ namespace pw {
 
 namespace {
 
-bool consentNow() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
+bool consentNow() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
 
 // The analytics of a rewarded request, recorded whether or not an advert was shown.
 void reportRewardedRequest(const char* event, void (ServicesManager::*report)(int)) {

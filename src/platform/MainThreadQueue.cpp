@@ -1,43 +1,49 @@
-// The main-thread queue: due tasks leave the queue under its lock and run outside it.
+// The main-thread queue: a locked list of tasks swapped out whole at every drain.
 #include "platform/MainThreadQueue.h"
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 
 namespace pw {
 
-void MainThreadQueue::post(std::function<void()> task, float delaySeconds) {
+void MainThreadQueue::post(Task task) {
     if (!task) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back({now_ + std::max(0.0f, delaySeconds), nextOrder_++, std::move(task)});
+    std::lock_guard lock(mutex_);
+    tasks_.push_back({0.0, std::move(task)});
 }
 
-size_t MainThreadQueue::drain(double now) {
-    std::vector<Task> due;
+void MainThreadQueue::post(Task task, float delaySeconds) {
+    if (!task) return;
+    const double due = delaySeconds > 0.0f ? static_cast<double>(Time::unscaledTime()) + delaySeconds : 0.0;
+    std::lock_guard lock(mutex_);
+    tasks_.push_back({due, std::move(task)});
+}
+
+size_t MainThreadQueue::drain() {
+    const double now = Time::unscaledTime();
+    std::vector<Entry> batch;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        now_ = now;
-        auto split = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                           [&](const Task& t) { return t.due > now + 1e-9; });
-        due.assign(std::make_move_iterator(split), std::make_move_iterator(tasks_.end()));
-        tasks_.erase(split, tasks_.end());
+        std::lock_guard lock(mutex_);
+        // Due tasks leave in posting order; the others keep theirs.
+        auto waiting = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                             [now](const Entry& e) { return e.due <= now + 1e-6; });
+        batch.assign(std::make_move_iterator(tasks_.begin()), std::make_move_iterator(waiting));
+        tasks_.erase(tasks_.begin(), waiting);
     }
-    // Earlier due times first; equal due times in posting order.
-    std::sort(due.begin(), due.end(), [](const Task& a, const Task& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (Task& t : due) t.run();
-    return due.size();
+    for (auto& entry : batch) entry.task();
+    return batch.size();
 }
 
 size_t MainThreadQueue::pending() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard lock(mutex_);
     return tasks_.size();
 }
 
-void MainThreadQueue::clear() {
-    std::vector<Task> dropped;
-    std::lock_guard<std::mutex> lock(mutex_);
-    dropped.swap(tasks_);
+std::shared_ptr<MainThreadQueue> MainThreadQueue::current() {
+    Engine* e = Engine::current();
+    return e ? e->mainThreadQueue() : nullptr;
 }
 
 } // namespace pw

@@ -1,36 +1,39 @@
-// Work handed to the main thread: tasks posted from anywhere, run by the engine at the start of a frame.
+// Work handed to the main thread: any thread posts, the engine runs the tasks at the start of a frame.
 #pragma once
 
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace pw {
 
-// Services (advert and analytics SDKs, fetches) post their completions here; Engine::step runs the
-// tasks that are due, on the main thread, in the order they were posted. Posting is safe from any
-// thread; a task posted while the queue runs waits for the next frame.
 class MainThreadQueue {
 public:
-    // Runs task on the main thread once delaySeconds of real time have passed (0: the next frame).
-    void post(std::function<void()> task, float delaySeconds = 0.0f);
-    // Runs every task due at `now` (seconds on the unscaled clock); returns how many ran.
-    size_t drain(double now);
+    using Task = std::function<void()>;
+
+    // Safe from any thread. The task runs at the start of the next frame, on the main thread.
+    void post(Task task);
+    // Main thread only: the task runs at the first drain once delaySeconds of real time (the
+    // unscaled game clock) have passed, 0 meaning the next frame.
+    void post(Task task, float delaySeconds);
+    // Runs, in posting order, the tasks posted before this call whose delay has passed; a task
+    // posted meanwhile (also by a task) waits for the next drain. Returns how many ran. Main
+    // thread only.
+    size_t drain();
     size_t pending() const;
-    // Drops every waiting task (the engine is going away).
-    void clear();
+
+    // The queue of the current engine (nullptr without one). Hold the pointer, not the engine:
+    // posting to a queue whose engine has gone is harmless, the task is simply never run.
+    static std::shared_ptr<MainThreadQueue> current();
 
 private:
-    struct Task {
-        double due;
-        uint64_t order;
-        std::function<void()> run;
+    struct Entry {
+        double due;  // on the unscaled clock; 0: at the next drain
+        Task task;
     };
     mutable std::mutex mutex_;
-    std::vector<Task> tasks_;
-    double now_ = 0.0;
-    uint64_t nextOrder_ = 0;
+    std::vector<Entry> tasks_;
 };
 
 } // namespace pw

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/services/HouseAdNetwork.h"
 #include "play/Manager.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 
 #include <climits>
@@ -17,7 +18,7 @@ namespace pw {
 namespace {
 
 // The player's consent at this moment.
-bool consentNow() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
+bool consentNow() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
 
 Manager* manager(const char* handler) {
     Manager* m = Manager::Instance();

@@ -2,7 +2,7 @@
 // the scene's overlay, and every event reaches the game on the main thread.
 #include "platform/services/HouseAdNetwork.h"
 
-#include "platform/Engine.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Log.h"
 #include "platform/services/HouseAdvertOverlay.h"
 
@@ -188,7 +188,7 @@ bool HouseAdNetwork::nextLoadFilled() {
 }
 
 void HouseAdNetwork::postToMainThread(std::function<void()> task, float delaySeconds) {
-    if (Engine* e = Engine::current()) e->mainThread().post(std::move(task), delaySeconds);
+    if (auto queue = MainThreadQueue::current()) queue->post(std::move(task), delaySeconds);
     else Log::info("house advert: no engine to deliver an advert event to");
 }
 
