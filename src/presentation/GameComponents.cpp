@@ -1,6 +1,7 @@
 // One place that registers the engine's component types and each game subsystem's.
 #include "presentation/GameComponents.h"
 
+#include "economy/EconomyComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
 #include "play/PlayComponents.h"
@@ -14,6 +15,7 @@ void registerGameComponents() {
     registerDemoComponents();  // the engine showcase scene "Demo"
     registerStateComponents();
     registerPlayComponents();
+    registerEconomyComponents();
     ComponentRegistry::instance().add<StartupManager>();
 }
 

@@ -26,6 +26,17 @@ void ServicesManager::AnalyticsProgress(int currentLevelIdx, int combinedLevel, 
               std::to_string(levelList) + " combinedLevel " + std::to_string(combinedLevel));
 }
 
+namespace {
+void reportHint(const char* event, int combinedLevel) {
+    Log::info(std::string("analytics: ") + event + " atLevel " + std::to_string(combinedLevel));
+}
+} // namespace
+
+void ServicesManager::UsedCheatRemoveLetter(int combinedLevel) { reportHint("CheatRemoveLetter", combinedLevel); }
+void ServicesManager::UsedCheatLockLetter(int combinedLevel) { reportHint("CheatLockLetter", combinedLevel); }
+void ServicesManager::UsedCheatSkipLevel(int combinedLevel) { reportHint("CheatSkipLevel", combinedLevel); }
+void ServicesManager::UsedCheatMoreReveals(int combinedLevel) { reportHint("CheatMoreReveals", combinedLevel); }
+
 void ServicesManager::Register() {
     ComponentRegistry::instance().add<ServicesManager>().op("newUser", &ServicesManager::newUser);
 }

@@ -24,6 +24,12 @@ public:
     void newUser();
     // A solved level has been left for the next one (event "progress").
     void AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList);
+    // A hint has been bought at a level (events "CheatRemoveLetter", "CheatLockLetter",
+    // "CheatSkipLevel", "CheatMoreReveals", with "atLevel").
+    void UsedCheatRemoveLetter(int combinedLevel);
+    void UsedCheatLockLetter(int combinedLevel);
+    void UsedCheatSkipLevel(int combinedLevel);
+    void UsedCheatMoreReveals(int combinedLevel);
 
     static void Register();
 };

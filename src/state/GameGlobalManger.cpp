@@ -28,8 +28,6 @@ namespace {
 
 PreferenceStore& prefs() { return PreferenceStore::current(); }
 
-bool dataConsent() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
-
 // The whole text as a decimal int, or nothing.
 std::optional<int> parseInt(const std::string& text) {
     int value = 0;
@@ -482,7 +480,7 @@ void GameGlobalManger::increaseLevel() {
     // 5.
     setRevealCostsByIdx(currentLevelIdx);
     // 6. Progress reports, with consent only.
-    if (dataConsent()) {
+    if (hasDataConsent()) {
         if (ServicesManager* services = ServicesManager::instance())
             services->AnalyticsProgress(currentLevelIdx, combinedLevel, currentLevelList);
         AnalyticsService::CustomEvent("levelComplete", {{"currentCategoryIdx", currentCategoryIdx},

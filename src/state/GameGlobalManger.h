@@ -83,6 +83,8 @@ public:
     // Whether the player agreed to data collection (the privacy component's consent flag).
     // Set by the privacy component when it exists; unset means no consent.
     static inline std::function<bool()> consentProvider;
+    // Whether the player agreed to data collection (false without a consent provider).
+    static bool hasDataConsent() { return consentProvider && consentProvider(); }
 
     // ---- Lifecycle --------------------------------------------------------------------------
     // Registration and the load of the stored progress (before any component starts).

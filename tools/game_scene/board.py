@@ -1,5 +1,5 @@
 """The board: the answer slot, letter and tile templates, the header, the reveals counter, the
-picture with its tiles, the answer row and the letter buttons."""
+picture with its tiles, the answer row, the letter buttons and the bottom bar (menu and store)."""
 from .common import *  # noqa: F401,F403
 
 TEMPLATES = [
@@ -48,7 +48,9 @@ header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderConte
     obj("LevelPanel", [rounded("#175F80", 2.0, False)], [
         obj("displayLevel", [text("Level\n1", 17, "#FFFFFF")], stretch=True)],
         anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[4, 0], size=[92, 56]),
-    obj("displayCurrency", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "pressedColor": [1, 1, 1, 1]}], [
+    obj("displayCurrency", [rounded("#FFFFFF", 2.0, True),
+                            {"type": "Button", "pressedColor": [1, 1, 1, 1],
+                             "onClick": [{"object": "Manager", "component": "Manager", "call": "enableStoreCoinPanel"}]}], [
         obj("CoinIcon", [{"type": "Image", "sprite": "UI/Coin", "preserveAspect": True, "raycastTarget": False}],
             anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[36, 36]),
         obj("DisplayCurrencyText", [text("100", 24, C_DARK)], anchorMin=[0, 0], anchorMax=[1, 1], size=[-44, 0],
@@ -97,7 +99,18 @@ player = obj("PlayerInput", None, [
         letters, stretch=True)],
     **top(620, 526, 150))
 
+# The bottom bar under the letter buttons: the menu on the left, the store on the right.
+def bar_button(name, sprite, key, color, op, side):
+    return button(name, color, [manager_call(op)], [
+        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2], size=[40, 40]),
+        label(name + "Title", key, 22, "#FFFFFF", anchorMin=[0, 0], anchorMax=[1, 1], pos=[22, 2], size=[-50, 0])],
+        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[150, 60])
 
+
+controls = obj("ControlBar", None, [
+    bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0),
+    bar_button("StoreButton", "UI/Store", "StoreButton", C_ORANGE, "enableStoreCheatsPanel", 1),
+], anchorMin=[0.053, 0], anchorMax=[0.947, 0], pivot=[0.5, 0], pos=[0, 20], size=[0, 64])
 
 
 def templates():
@@ -105,4 +118,4 @@ def templates():
 
 
 def canvas_objects():
-    return [header, reveals] + picture + [answer, player]
+    return [header, reveals] + picture + [answer, player, controls]
