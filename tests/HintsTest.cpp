@@ -175,8 +175,8 @@ TEST_F(HintsTest, TheLockHintPutsPlacedLettersBackOnTheirButtons) {
 }
 
 TEST_F(HintsTest, SkippingWithEightRevealsLeftSolvesTheLevelWithItsRewardsThenTakes300) {
-    ASSERT_TRUE(driver->tap("Tile (7)"));  // a tile of the second ring costs 4
-    ASSERT_EQ(store().remainingReveals, 8);
+    store().remainingReveals = 8;
+    store().Save();
     const int bonus = store().bonusCurrency;
     setCoins(300);
     ASSERT_TRUE(driver->tap("StoreButton"));

@@ -467,3 +467,67 @@ TEST(PreferenceStore, CurrentIsTheStoreThatWasSet) {
     EXPECT_EQ(&PreferenceStore::current(), &store);
     PreferenceStore::setCurrent(nullptr);
 }
+
+TEST(PreferenceStore, ATransactionStoresItsChangesTogetherWithOneCommit) {
+    TempDir dir;
+    PreferenceStore store(dir.path());
+    PreferenceStore other(dir.path());  // another connection sees only what is committed
+    store.SetInt("old", 1);
+    const unsigned long before = store.commitCount();
+    {
+        PreferenceStore::Transaction outer(store);
+        store.SetInt("a", 1);
+        store.SetFloat("b", 0.5f);
+        store.DeleteKey("old");
+        {
+            PreferenceStore::Transaction inner(store);
+            store.SetString("c", "x");
+            EXPECT_TRUE(inner.commit()) << "an inner commit only closes the inner transaction";
+        }
+        EXPECT_TRUE(store.inTransaction());
+        EXPECT_EQ(store.GetInt("a"), 1) << "the writer reads its own changes";
+        EXPECT_FALSE(other.HasKey("a"));
+        EXPECT_TRUE(other.HasKey("old"));
+        EXPECT_EQ(store.commitCount(), before);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_EQ(store.commitCount(), before + 1);
+    EXPECT_EQ(other.GetInt("a"), 1);
+    EXPECT_EQ(other.GetFloat("b"), 0.5f);
+    EXPECT_EQ(other.GetString("c"), "x");
+    EXPECT_FALSE(other.HasKey("old"));
+}
+
+TEST(PreferenceStore, ATransactionClosedWithoutCommitLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        bool innerCommits;
+    };
+    for (const Case c : {Case{"outer abandoned", true}, Case{"inner abandoned", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        PreferenceStore store(dir.path());
+        store.SetInt("kept", 7);
+        {
+            PreferenceStore::Transaction outer(store);
+            store.SetInt("kept", 8);
+            store.SetInt("new", 1);
+            {
+                PreferenceStore::Transaction inner(store);
+                store.SetInt("inner", 1);
+                if (c.innerCommits) inner.commit();
+            }
+            if (!c.innerCommits) {
+                EXPECT_FALSE(outer.commit()) << "an abandoned inner part spoils the whole";
+            }
+        }
+        EXPECT_FALSE(store.inTransaction());
+        EXPECT_EQ(store.GetInt("kept"), 7);
+        EXPECT_FALSE(store.HasKey("new"));
+        EXPECT_FALSE(store.HasKey("inner"));
+        store.SetInt("after", 2);  // the store goes on committing each Set
+        PreferenceStore reopened(dir.path());
+        EXPECT_EQ(reopened.GetInt("after"), 2);
+    }
+}

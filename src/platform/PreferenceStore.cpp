@@ -268,6 +268,13 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         return isUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     db_ = db;
+    sqlite3_commit_hook(
+        db_,
+        [](void* self) {
+            ++static_cast<PreferenceStore*>(self)->commits_;
+            return 0;
+        },
+        this);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file has proved readable, closing must not delete its write-ahead log: if the
@@ -429,6 +436,45 @@ void PreferenceStore::DeleteKey(const std::string& key) { runSimple(Delete, &key
 void PreferenceStore::DeleteAll() { runSimple(DeleteEvery, nullptr, "delete all keys"); }
 
 void PreferenceStore::Save() {}
+
+bool PreferenceStore::exec(const char* sql, const char* action) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::info(std::string("preference store: cannot ") + action + " (" + sqlite3_errmsg(db_) + ")");
+    return false;
+}
+
+bool PreferenceStore::begin() {
+    if (!db_) return false;
+    if (transactionDepth_ == 0) {
+        // Take the write lock now, so that no later statement of the group can fail on it.
+        if (!exec("BEGIN IMMEDIATE", "start a transaction")) return false;
+        rollbackOnly_ = false;
+    }
+    ++transactionDepth_;
+    return true;
+}
+
+bool PreferenceStore::end(bool commit) {
+    if (transactionDepth_ == 0) return false;
+    if (!commit) rollbackOnly_ = true;
+    if (--transactionDepth_ > 0) return true;
+    if (!rollbackOnly_ && exec("COMMIT", "commit the changes")) return true;
+    // A failed or abandoned group leaves nothing behind.
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "roll the changes back");
+    return false;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(&store), open_(store.begin()) {}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (open_) store_->end(false);
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->end(true);
+}
 
 std::vector<PreferenceStore::Entry> PreferenceStore::all() {
     std::vector<Entry> entries;

@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 
 namespace pw {
 
-// Every Set is its own committed transaction (write-ahead log, synchronous=FULL), so a value
-// whose Set has returned survives a crash of the process. Each key holds one value of one type;
+// Outside a transaction every Set is its own committed transaction (write-ahead log,
+// synchronous=FULL), so a value whose Set has returned survives a crash of the process. Inside a
+// Transaction the changes are committed together, with one sync, when it commits: after a crash
+// either all of them are stored or none. Each key holds one value of one type;
 // reading it as another type gives the caller's default. A database that cannot be read is moved
 // aside and replaced by an empty one; when no file can be used the store lives in memory.
 class PreferenceStore {
@@ -63,6 +65,27 @@ public:
     // Flush point for callers that end a group of changes; every Set is already durable.
     void Save();
 
+    // Groups the changes made while it is open into one committed transaction. Transactions
+    // nest: only the outermost one commits. Closing one without commit() rolls its changes back
+    // (an outer transaction then rolls back as a whole).
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Commits (the outermost one) and closes the transaction; false when the changes could not
+        // be stored (they are rolled back and a log line says why).
+        bool commit();
+    private:
+        PreferenceStore* store_;
+        bool open_ = false;
+    };
+    // Whether a transaction is open.
+    bool inTransaction() const { return transactionDepth_ > 0; }
+    // Commits made through this store since it was opened (each one a sync of the database).
+    unsigned long commitCount() const { return commits_; }
+
     // Every entry, ordered by key (byte order).
     std::vector<Entry> all();
     // One object: key -> value, in key order (floats in their shortest exact decimal form).
@@ -84,10 +107,16 @@ private:
     bool write(const std::string& key, Type type, int intValue, double realValue,
                const std::string* text);
     void runSimple(Statement statement, const std::string* key, const char* action);
+    bool begin();
+    bool end(bool commit);
+    bool exec(const char* sql, const char* action);
 
     std::string filePath_;
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, StatementCount> statements_{};
+    unsigned long commits_ = 0;
+    int transactionDepth_ = 0;
+    bool rollbackOnly_ = false;  // an inner transaction closed without commit
 };
 
 } // namespace pw

@@ -75,6 +75,15 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     ScaleUI();
+    // A level solved before the game was left is not played again: the game moves on as the
+    // next-level control does, paying the coins its win booked.
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (store && store->rewardsBookedLevel != 0 && store->rewardsBookedLevel == store->combinedLevel) {
+        Log::info("level " + std::to_string(store->combinedLevel) + " was solved before the game was left; moving on");
+        increaseLevel();
+        if (rateUs* r = rateUs::Instance()) r->checkForRateUsDialog();
+        return;
+    }
     loadLevel();
 }
 
@@ -236,16 +245,25 @@ void Manager::loadLevel() {
             pool[count++] = c;
         }
         Shuffle(pool);
+        // Stored by the one save at the end of the setup.
         store->selectableChars = pool;
-        store->Save();
         newLevel = true;
     } else {
         // 9. A saved pool: can it still spell the answer?
         pool = store->selectableChars;
         pool.resize(kPoolSize, U'\0');
         std::vector<char32_t> check = pool;
-        bool solvable = true;
+        // The answer the saved state was built for must be today's: a changed answer text would
+        // otherwise restore locks of letters the answer no longer has at those places.
+        std::u32string savedAnswer;
+        for (char32_t c : store->correctChars) {
+            if (c == U'\0') break;
+            savedAnswer += c;
+        }
+        bool solvable = savedAnswer == letters;
+        if (!solvable) Log::info("the saved level state was built for the answer " + utf8::encode(savedAnswer));
         for (char32_t c : letters) {
+            if (!solvable) break;
             if (c == U' ') continue;
             auto it = std::find(check.begin(), check.end(), c);
             if (it == check.end()) {

@@ -73,7 +73,7 @@ reveals = obj("displayReveals", [rounded("#FFFFFF", 2.0, True), {"type": "Button
 picture = [
     obj("PictureFrame", [rounded("#FFFFFF", 2.0, False)], **top(128, 416, 416)),
     obj("ImageToGuess", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}], [
-        obj("ImageHiderPanel", [{"type": "ImageHider"},
+        obj("ImageHiderPanel", [{"type": "ImageHider"}, {"type": "TilePriceShade"},
                                 {"type": "GridLayoutGroup", "cellSize": [80, 80], "spacing": [0, 0],
                                  "constraint": "FixedColumnCount", "constraintCount": 5,
                                  "childAlignment": "MiddleCenter"}],
@@ -84,6 +84,7 @@ picture = [
 answer = obj("SelectedText", [
     rounded(C_HEADER, 2.0, True),
     {"type": "DisplaySelectedText", "slotTemplate": "AnswerSlot"},
+    {"type": "WrongAnswerShake", "tint": "#F12323"},
     {"type": "Button", "onClick": [{"object": "$self", "component": "DisplaySelectedText", "call": "iAmClicked"}],
      "pressedColor": [1, 1, 1, 1]},
     {"type": "DropZone"},
