@@ -45,6 +45,10 @@ public:
     static PreferenceStore& current();
     // Makes this store the current one (nullptr: back to the default one). Not owned.
     static void setCurrent(PreferenceStore* store);
+    // Stores opened from now on keep a rollback journal instead of the write-ahead log: where the
+    // folder is copied out as whole files after each change (the browser's storage), a log file
+    // that grows to megabytes would be copied again every time.
+    static void setRollbackJournal(bool rollback);
 
     // Whether values can be read and written at all (file or memory).
     bool isOpen() const { return db_ != nullptr; }

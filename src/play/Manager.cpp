@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -18,6 +19,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
+#include "presentation/ColumnLayout.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -43,7 +45,7 @@ Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 // A float in its shortest decimal form that reads back as the same float.
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
@@ -75,6 +77,8 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     ScaleUI();
+    // The authored layout's own step: one column width for the board, from the fitted letter grid.
+    if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();

@@ -97,9 +97,9 @@ def close_button(name, on_click):
 
 
 def title(name, key, y=18, font=32):
-    """A panel's title, y units below its top edge."""
-    return label(name, key, font, C_HEADER, anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, -y],
-                 size=[-140, 46])
+    """A panel's title, y units below its top edge (drawn smaller where it would not fit)."""
+    return obj(name, [dict(text("", font, C_HEADER), wrap=False, shrinkToFit=True), {"type": "LocalizedText", "key": key}],
+               anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, -y], size=[-140, 46])
 
 
 def from_top(y, h, margin=12):
@@ -129,15 +129,16 @@ def overlay(name, children, on_dim_click=None, sorting=20):
 
 
 def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=None):
-    """A card of a panel's list: an icon, a title, a short text and, on the right, an action button
-    (an object placed by action_button)."""
-    right = 136 if action else 14
+    """A card of a panel's list: an icon on the left, a title with, on its right, an action button
+    (an object placed by action_button), and under them a short text as wide as the card allows."""
+    right = 120 if action else 12
     children = [
-        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[12, 0], size=[72, 72]),
-        label(name + "Title", title_key, 21, C_DARK, "MiddleLeft", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1],
-              pos=[96, -10], size=[-96 - right, 32]),
+        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[66, 66]),
+        obj(name + "Title", [dict(text("", 21, C_DARK, "MiddleLeft"), wrap=False, shrinkToFit=True),
+                             {"type": "LocalizedText", "key": title_key}],
+            anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1], pos=[88, -10], size=[-88 - right, 46]),
         label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 1],
-              pos=[96, -44], size=[-96 - right, -52]),
+              pos=[88, -60], size=[-100, -66]),
     ]
     if action:
         children.append(action)
@@ -145,9 +146,9 @@ def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=No
 
 
 def action_button(name, color, on_click, children, interactable=True):
-    """The action button on the right of a card."""
-    return button(name, color, on_click, children, interactable, anchorMin=[1, 0.5], anchorMax=[1, 0.5],
-                  pivot=[1, 0.5], pos=[-12, 0], size=[112, 56])
+    """The action button in a card's top right corner."""
+    return button(name, color, on_click, children, interactable, anchorMin=[1, 1], anchorMax=[1, 1],
+                  pivot=[1, 1], pos=[-10, -8], size=[102, 50])
 
 
 def coin_price(name):
