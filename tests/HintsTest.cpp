@@ -269,37 +269,43 @@ TEST_F(HintsTest, DigitsBuyFromTheHintsPageOnly) {
 }
 
 TEST_F(HintsTest, ReportsFollowTheConsentRules) {
-    engine().createObject("ServicesManager")->AddComponent<ServicesManager>();
+    // Collection was started once (it stays started when consent is withdrawn), so the adapter records
+    // every call it gets: what it records shows which calls were made.
+    ServicesManager::instance()->InitializeServices();
     setCoins(1000);
     struct Case {
         std::function<void()> buy;
-        const char* adapterLine;
-        const char* event;
+        const char* adapterEvent;
+        const char* engineEvent;
         bool adapterWithoutConsent;
     };
     const Case cases[] = {
-        {[&] { manager().CheatRemoveLetter(); }, "analytics: CheatRemoveLetter atLevel 101", "cheatRemoveLetter", false},
-        {[&] { manager().CheatLockLetter(); }, "analytics: CheatLockLetter atLevel 101", "cheatLockLetter", true},
-        {[&] { manager().CheatMoreReveals(); }, "analytics: CheatMoreReveals atLevel 101", "cheatMoreReveals", true},
-        {[&] { manager().cheatSkipLevel(); }, "analytics: CheatSkipLevel atLevel 101", "cheatSkipLevel", true},
+        {[&] { manager().CheatRemoveLetter(); }, "CheatRemoveLetter", "cheatRemoveLetter", false},
+        {[&] { manager().CheatLockLetter(); }, "CheatLockLetter", "cheatLockLetter", true},
+        {[&] { manager().CheatMoreReveals(); }, "CheatMoreReveals", "cheatMoreReveals", true},
+        {[&] { manager().cheatSkipLevel(); }, "CheatSkipLevel", "cheatSkipLevel", true},
+    };
+    auto count = [&](const char* service, const char* name) {
+        int n = 0;
+        for (const auto& e : analyticsEvents(data.path())) n += e["service"] == service && e["name"] == name ? 1 : 0;
+        return n;
     };
     for (bool consent : {false, true}) {
-        GameGlobalManger::consentProvider = [consent] { return consent; };
+        privacyManager::Instance()->consent = consent;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.event) + (consent ? " with consent" : " without consent"));
-            if (std::string(c.event) == "cheatSkipLevel" && !consent) continue;  // skipping ends the level: last
-            const_cast<Log::Capture&>(driver->log()).clear();
-            const size_t eventsBefore = analyticsEvents(data.path()).size();
+            SCOPED_TRACE(std::string(c.engineEvent) + (consent ? " with consent" : " without consent"));
+            if (std::string(c.engineEvent) == "cheatSkipLevel" && !consent) continue;  // it ends the level: last
+            const int adapterBefore = count("sdk", c.adapterEvent), engineBefore = count("engine", c.engineEvent);
             c.buy();
-            EXPECT_EQ(logged(c.adapterLine), consent || c.adapterWithoutConsent);
-            auto events = analyticsEvents(data.path());
-            ASSERT_EQ(events.size(), eventsBefore + (consent ? 1 : 0));
-            if (consent) {
-                EXPECT_EQ(events.back()["name"], c.event);
-                EXPECT_EQ(events.back()["parameters"]["combinedLevel"], 101);
-                EXPECT_EQ(events.back()["parameters"]["currency"], store().currency);
-                EXPECT_EQ(events.back()["parameters"].begin().key(), "combinedLevel");
-            }
+            EXPECT_EQ(count("sdk", c.adapterEvent), adapterBefore + (consent || c.adapterWithoutConsent ? 1 : 0));
+            ASSERT_EQ(count("engine", c.engineEvent), engineBefore + (consent ? 1 : 0));
+            if (!consent) continue;
+            const auto events = analyticsEvents(data.path());
+            auto last = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) { return e["name"] == c.engineEvent; });
+            EXPECT_EQ((*last)["parameters"].dump(),
+                      nlohmann::ordered_json({{"combinedLevel", 101}, {"currency", store().currency}}).dump());
+            auto sdkLast = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) { return e["name"] == c.adapterEvent; });
+            EXPECT_EQ((*sdkLast)["parameters"].dump(), nlohmann::ordered_json({{"atLevel", 101}}).dump());
         }
     }
 }
@@ -307,7 +313,8 @@ TEST_F(HintsTest, ReportsFollowTheConsentRules) {
 TEST(HintsProgram, AScriptedPurchaseFromAFreshDataFolderIsSavedInThePreferencesAndTheLevelFile) {
     TempDir temp;
     const std::string script = temp.file("buy.txt");
-    writeText(script, "frames 3\ntap StoreButton\ntap HintRemoveLetter\n");  // frames: through the start scene
+    // Through the start scene, then the consent dialog of a new installation.
+    writeText(script, "frames 3\ntap DeclineConsent\ntap StoreButton\ntap HintRemoveLetter\n");
     const std::string dir = temp.file("data");
     auto r = runProgram({"--headless", "--resources", realResources(), "--data-dir", dir, "--lang", "English",
                          "--script", script});

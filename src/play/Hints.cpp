@@ -10,6 +10,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/HintRules.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 
 namespace pw {
@@ -35,7 +36,7 @@ bool Manager::refuseHint(int price) {
 
 void Manager::reportHint(const char* eventName, void (ServicesManager::*adapter)(int), bool adapterNeedsConsent) {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    const bool consent = GameGlobalManger::hasDataConsent();
+    const bool consent = privacyManager::Instance() && privacyManager::Instance()->consent;
     if (consent || !adapterNeedsConsent) {
         if (ServicesManager* services = ServicesManager::instance()) (services->*adapter)(store->combinedLevel);
     }

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/LevelData.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,9 @@ namespace pw {
 namespace {
 
 PreferenceStore& prefs() { return PreferenceStore::current(); }
+
+// The player's answer in the consent dialog; no consent while there is no consent controller.
+bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
 
 // The whole text as a decimal int, or nothing.
 std::optional<int> parseInt(const std::string& text) {
@@ -493,7 +497,7 @@ void GameGlobalManger::increaseLevel() {
         if (currentLevelIdx >= length) {
             currentLevelIdx = 0;
             // A usage event like every other: only with the player's consent.
-            if (hasDataConsent())
+            if (dataConsent())
                 AnalyticsService::CustomEvent("gameComplete",
                                               {{"currentCombinedLevel", combinedLevel}, {"currency", currency}});
         }
@@ -519,7 +523,7 @@ void GameGlobalManger::increaseLevel() {
     // 5.
     setRevealCostsByIdx(currentLevelIdx);
     // 6. Progress reports, with consent only.
-    if (hasDataConsent()) {
+    if (dataConsent()) {
         if (ServicesManager* services = ServicesManager::instance())
             services->AnalyticsProgress(currentLevelIdx, combinedLevel, currentLevelList);
         AnalyticsService::CustomEvent("levelComplete", {{"currentCategoryIdx", currentCategoryIdx},
