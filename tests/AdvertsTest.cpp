@@ -317,3 +317,27 @@ TEST_F(AdvertsTest, AnAdvertOnScreenWhenTheSceneGoesAwayEndsWithoutReward) {
     driver->stepSeconds(6.0f);
     EXPECT_EQ(store().currency, coins);
 }
+
+TEST_F(AdvertsTest, TheStoresVideoButtonIsLiveWhileAVideoIsLoadedAndPaysOneHundredCoinsThatFlyIn) {
+    driver->step();
+    ASSERT_TRUE(driver->tap("StoreButton"));
+    ASSERT_TRUE(driver->tap("SelectHint"));
+    auto* button = driver->find("DisplayAdButton")->GetComponent<Button>();
+    EXPECT_TRUE(button->interactable) << "a rewarded video is loaded";
+    const int coins = store().currency;
+    ASSERT_TRUE(driver->tap("DisplayAdButton"));
+    EXPECT_TRUE(overlay().showing());
+    watchToTheEnd(5);
+    EXPECT_EQ(store().currency, coins + 100);
+    closeAdvert();
+    EXPECT_TRUE(button->interactable) << "the next video has loaded";
+    driver->stepSeconds(5.0f);
+    EXPECT_EQ(engine().find("DisplayCurrencyText")->GetComponent<Text>()->text, std::to_string(coins + 100))
+        << "the coins fly from the category display and the counter counts up";
+
+    network->options().fill = 0.0f;
+    ASSERT_TRUE(driver->tap("DisplayAdButton"));
+    watchToTheEnd(5);
+    closeAdvert();
+    EXPECT_FALSE(button->interactable) << "no new video was filled";
+}

@@ -101,8 +101,11 @@ void AdsManager::showLevelVideo() {
     if (levelAd && levelAd->IsLoaded()) levelAd->Show();
 }
 
+bool AdsManager::rewardedVideoLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
+
 void AdsManager::HandleRewardedAdLoaded() {
     Log::info("rewarded video loaded");
+    if (Manager* m = manager("HandleRewardedAdLoaded")) m->updateInteractableStatusStore();
 }
 
 void AdsManager::HandleUserEarnedReward(const AdReward& reward) {
@@ -113,7 +116,12 @@ void AdsManager::HandleUserEarnedBonus(const AdReward& reward) {
     if (Manager* m = manager("HandleUserEarnedBonus")) m->HandleShowBonusAd(rewardAmount(reward.amount));
 }
 
-void AdsManager::HandleRewardedAdClosed() { CreateAndLoadRewardedAd(); }
+void AdsManager::HandleRewardedAdClosed() {
+    CreateAndLoadRewardedAd();
+    // The shown video is used up and its successor is still loading: the store's video button
+    // goes back to not interactable until the loaded event.
+    if (Manager* m = Manager::Instance()) m->updateInteractableStatusStore();
+}
 void AdsManager::HandleBonusAdClosed() { CreateAndLoadBonusAd(); }
 void AdsManager::HandleLevelAdClosed() { CreateAndLoadLevelAd(); }
 
@@ -135,5 +143,6 @@ void AdsManager::Register() {
         .op("showBonusVideo", &AdsManager::showBonusVideo)
         .op("showLevelVideo", &AdsManager::showLevelVideo);
 }
+
 
 } // namespace pw

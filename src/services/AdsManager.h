@@ -54,6 +54,8 @@ public:
     // The request for a load now: without the player's consent it asks for non-personalised
     // adverts and restricted data processing.
     static AdRequest buildRequest();
+    // Whether the rewarded video (the one that pays coins) is loaded and can be shown.
+    bool rewardedVideoLoaded() const;
 
     static void Register();
 };
