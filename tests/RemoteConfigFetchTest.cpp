@@ -2,6 +2,7 @@
 // answers, answers garbage, refuses or never answers, file:// addresses, and the whole way from the
 // adapter's fetch to the level list in play.
 #include "LocalHttpServer.h"
+#include "RunProgram.h"
 #include "StateTestSupport.h"
 
 #include "platform/FileAddress.h"
@@ -156,6 +157,28 @@ TEST_F(RemoteFetch, GarbageSilenceAndNoServerKeepTheDefaultList) {
         EXPECT_TRUE(logged("remote value level list: 2"));
     }
     EXPECT_TRUE(logged("remote config: fetching http://127.0.0.1:1/x.json failed: "));
+}
+
+// The whole program: consent given in the dialog, the level list served on 127.0.0.1, the first
+// level typed and left; the next level is the served list's.
+TEST(RemoteConfigProgram, AServedListIsPlayedAfterTheFirstLevel) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, R"({"levelList": 3})");
+    TempDir temp;
+    writeText(temp.file("play.txt"), "frames 3\ntap AcceptConsent\nframes 10\n"
+                                     "key A\nkey P\nkey P\nkey L\nkey E\nframes 30\nkey Return\nframes 5\n");
+    const auto r = runProgram({"--headless", "--resources", realResources(), "--data-dir", temp.file("data"), "--lang",
+                               "English", "--remote-config", server.url(), "--script", temp.file("play.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("uses random list!"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("remote value level list: 3"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Correct! APPLE"), std::string::npos) << r.output;
+    const auto list = nlohmann::json::parse(readText(realResources() + "/levelsRandom3.json")).get<std::vector<int>>();
+    bool progressed = false;
+    for (const auto& e : analyticsEvents(temp.file("data")))
+        if (e["name"] == "progress")
+            progressed = e["parameters"].dump() == nlohmann::ordered_json({{"currentLevelIdx", 1}, {"levelList", 3},
+                                                                            {"combinedLevel", list[1]}}).dump();
+    EXPECT_TRUE(progressed) << readText(temp.file("data/analytics.jsonl"));
 }
 
 } // namespace
