@@ -24,9 +24,9 @@ TEMPLATES = [
     # The glow around the bonus panel while a claim is possible.
     obj("BonusGlow", [{"type": "ParticleSystem", "sprite": "UI/Glow", "playOnAwake": True, "looping": True,
                        "duration": 1.0, "rateOverTime": 22, "startLifetimeMin": 0.8, "startLifetimeMax": 1.4,
-                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 26, "startSizeMax": 46,
-                       "startColorA": [1.0, 0.85, 0.3, 0.55], "startColorB": [1.0, 0.95, 0.6, 0.35],
-                       "spreadDegrees": 360, "emitArea": [270, 50], "endSizeFactor": 1.4, "fadeOut": True}],
+                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 22, "startSizeMax": 40,
+                       "startColorA": [1.0, 0.82, 0.25, 0.45], "startColorB": [1.0, 0.93, 0.55, 0.3],
+                       "spreadDegrees": 360, "emitArea": [300, 56], "endSizeFactor": 1.4, "fadeOut": True}],
         size=[10, 10]),
 ]
 
