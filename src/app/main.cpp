@@ -1,5 +1,6 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
+#include "app/ObjectReport.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
 #include "platform/ComponentRegistry.h"
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
         // The page calls each frame from its display refresh, also after main has returned: the
         // program is kept for the rest of the page's life.
         pw::SdlApp* kept = appOwner.release();
+        pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
+            return pw::ObjectReport::describe(kept->engine(), name);
+        });
         pw::BrowserPage::runFrames([kept] { return kept->step(); });
         return 0;
     }
