@@ -276,16 +276,17 @@ TEST_F(GameScreenTest, ScreenFittingWidensOrNarrowsTheListedElementsByOneScale) 
     for (const auto& c : cases) {
         start(c.width, c.height);
         EXPECT_NEAR(engine().find("GameCanvas")->sizeDelta.x, 526.0f * c.scale, 1e-3) << c.width << "x" << c.height;
-        EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 526.0f * c.scale, 1e-3);
+        EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 446.0f * c.scale, 1e-3);
         EXPECT_NEAR(driver->find("NextLevel")->sizeDelta.x, 260.0f * c.scale, 1e-3);
         EXPECT_NEAR(Manager::uiHeigth * Manager::uiWidth, 1.0f, 1e-5) << "each other's reciprocal";
     }
     // The letters' grid is rescaled only when seven cells no longer fit its width.
     auto* grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
-    EXPECT_FLOAT_EQ(grid->cellSize.x, 62.0f);
+    EXPECT_FLOAT_EQ(grid->cellSize.x, 57.0f);
     start(1080, 2340);
     grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
-    EXPECT_NEAR(grid->cellSize.x, 62.0f * 0.8205130f, 1e-3);
+    EXPECT_NEAR(grid->cellSize.x, 57.0f * 0.8205130f, 1e-3);
+    EXPECT_NEAR(grid->spacing.x, 5.5f * 0.8205130f, 1e-3);
     EXPECT_NEAR(Manager::uiHeigth, 0.8205128f, 1e-6);
     EXPECT_NEAR(Manager::uiWidth, 1.21875f, 1e-6);
     EXPECT_TRUE(driver->log().contains("old ratio1.7777781 new ratio 2.1666667 scale 0.82051295"));

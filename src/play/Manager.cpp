@@ -19,6 +19,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
+#include "presentation/ColumnLayout.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -76,6 +77,8 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     ScaleUI();
+    // The authored layout's own step: one column width for the board, from the fitted letter grid.
+    if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();

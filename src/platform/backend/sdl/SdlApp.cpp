@@ -8,6 +8,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
+#include <SDL_image.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +89,14 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
         if (!window_) {
             error = std::string("no window: ") + SDL_GetError();
             return false;
+        }
+        // The game's icon in the title bar and the task switcher; the window works without it.
+        std::string iconPath = config.resourcesDir + "/" + kWindowIcon;
+        if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::info("no window icon: " + iconPath);
         }
         if (!renderer_->openWindow(window_)) {
             error = std::string("no renderer for the window: ") + SDL_GetError();
