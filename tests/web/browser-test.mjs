@@ -9,6 +9,7 @@
 // is "N passed, N failed".
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -112,7 +113,8 @@ async function openGame(page, url, transfers) {
     const reveals = await page.evaluate(() => typeof Module !== "undefined" && Module.peekwordDescribe &&
       Module.calledRun ? Module.peekwordDescribe("DisplayRevealsText") : null);
     const letter = reveals && reveals.found ? await describe(page, "Letter (14)") : null;
-    return letter && letter.found && letter.pressable;
+    // Set up and on the screen (the privacy question may stand in front of it on a first visit).
+    return letter && letter.found && letter.active && letter.text.trim() !== "";
   }, 60000);
   // One more frame, so that what is set up is also on the screen.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -163,8 +165,21 @@ async function framesPerSecond(page, ms = 2000) {
 
 const filledSlots = (row) => row.children.filter((c) => c.active && c.text.trim() !== "");
 
+// A remote configuration on another host, as a game's configuration service would answer.
+function startConfigServer() {
+  return new Promise((resolve) => {
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { "Content-Type": "application/json", "Access-Control-Allow-Origin": "*" });
+      response.end(JSON.stringify({ levelList: 3 }));
+    });
+    server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/config.json` }));
+  });
+}
+
 async function main() {
   const { server, url } = await startServer();
+  const config = await startConfigServer();
+  const configUrl = config.url;
   const browser = await launch();
   let failure = null;
   try {
@@ -172,13 +187,19 @@ async function main() {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
     const errors = [];
+    let remoteValue = null;
+    const remoteLines = [];
     page.on("pageerror", (err) => errors.push(err.message));
     page.on("console", (msg) => {
-      if (msg.type() === "error") errors.push(msg.text());
+      const text = msg.text();
+      if (msg.type() === "error") errors.push(text);
+      if (/remote config/i.test(text)) remoteLines.push(text);
+      const m = /^remote value level list: (\d+)/.exec(text);
+      if (m) remoteValue = m[1];
     });
     const transfers = recordTransfers(page);
 
-    const first = await openGame(page, url, transfers);
+    const first = await openGame(page, url + "?remote-config=" + encodeURIComponent(configUrl), transfers);
     measures.firstLevelMs = first.ms;
     measures.bytesBeforeFirstLevel = first.bytes;
     measures.filesBeforeFirstLevel = first.files.map((u) => new URL(u).pathname);
@@ -189,6 +210,17 @@ async function main() {
     check("at most 8 MB arrive before the first level", first.bytes <= 8e6, `${first.bytes} bytes`);
     const reveals = await describe(page, "DisplayRevealsText");
     check("a fresh level has 12 reveals", reveals.text === "12 / 12", JSON.stringify(reveals.text));
+
+    // A first visit asks about privacy; a touch on the answer closes the question, and with consent
+    // the remote configuration is fetched through the page (answered here by the test).
+    const accept = await describe(page, "AcceptConsent");
+    check("a first visit asks about privacy", accept.found && accept.pressable);
+    if (accept.pressable) await page.touchscreen.tap(...Object.values(await cssPoint(page, accept)));
+    await waitFor("the privacy question to close", async () => !(await describe(page, "AcceptConsent")).pressable, 10000)
+      .then(() => check("a tap answers the privacy question", true), () => check("a tap answers the privacy question", false));
+    await waitFor("the remote configuration", () => remoteValue !== null, 15000).catch(() => {});
+    check("the remote configuration arrives through the page's fetch",
+      remoteValue === "3" && remoteLines.includes("Loaded remote config!"), `log said ${JSON.stringify(remoteLines)}`);
 
     measures.framesPerSecond = Math.round(await framesPerSecond(page) * 10) / 10;
     // A software renderer on a busy machine is slow; this only catches a page that stopped.
@@ -269,7 +301,7 @@ async function main() {
       .catch(() => {});
     shot = await smallPage.screenshot({ path: path.join(out, "phone-360x640-first-level.png") });
     const lastLetter = await describe(smallPage, "Letter (14)");
-    check("a 360 x 640 phone shows the whole board", lastLetter.pressable && lastLetter.y < lastLetter.screenHeight &&
+    check("a 360 x 640 phone shows the whole board", lastLetter.active && lastLetter.y < lastLetter.screenHeight &&
       (await colourCount(browser, shot)) > 20, `last letter at y ${Math.round(lastLetter.y)} of ${lastLetter.screenHeight}`);
     await small.close();
   } catch (err) {
@@ -278,6 +310,7 @@ async function main() {
   } finally {
     await browser.close();
     server.kill();
+    config.server.close();
   }
 
   for (const f of ["peekword.wasm", "peekword.data", "peekword.js"]) measures[f] = fs.statSync(path.join(site, f)).size;
