@@ -160,6 +160,8 @@ Tools (with --data-dir DIR / --resources DIR before or after the words):
   peekword save write JSON FILE       write a level save file from JSON (a file, - or the text)
   peekword levels [--check]           list the levels; --check runs the content checks
   peekword levels make-list           write a new shuffled resources/levelsRandom3.json
+  peekword analytics                  summarise analytics.jsonl: records by name, levels reached,
+                                      hints bought per level, where players stop
 )HELP";
 }
 

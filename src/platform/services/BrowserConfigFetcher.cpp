@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace pw {
@@ -100,6 +101,8 @@ void BrowserConfigFetcher::fetch(const std::string& url, std::function<void(Resu
     running_.push_back(id);
     peekword_page_fetch_config(id, url.c_str(), static_cast<int>(timeout_.count()), static_cast<int>(kMaxAnswerBytes));
 }
+
+std::unique_ptr<ConfigFetcher> makeConfigFetcher() { return std::make_unique<BrowserConfigFetcher>(); }
 
 void BrowserConfigFetcher::finished(int id, Result result) {
     auto it = running().find(id);

@@ -5,11 +5,6 @@
 #include "platform/DataFiles.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/services/BrowserConfigFetcher.h"
-#else
-#include "platform/services/CurlConfigFetcher.h"
-#endif
 #include "platform/services/parseRemoteConfig.h"
 
 #include <unistd.h>
@@ -18,17 +13,12 @@ namespace pw {
 
 namespace {
 constexpr const char* kService = "sdk";
-#ifdef __EMSCRIPTEN__
-using DefaultConfigFetcher = BrowserConfigFetcher;
-#else
-using DefaultConfigFetcher = CurlConfigFetcher;
-#endif
 } // namespace
 
 LocalAnalyticsSdk::LocalAnalyticsSdk(std::string remoteConfigAddress, std::unique_ptr<ConfigFetcher> fetcher)
     : address_(std::move(remoteConfigAddress)), fetcher_(std::move(fetcher)),
       self_(std::make_shared<LocalAnalyticsSdk*>(this)) {
-    if (!fetcher_) fetcher_ = std::make_unique<DefaultConfigFetcher>();
+    if (!fetcher_) fetcher_ = makeConfigFetcher();
 }
 
 LocalAnalyticsSdk::~LocalAnalyticsSdk() {
