@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/FileAddress.h"
 #include "platform/Engine.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     // checks against the installed languages when it starts.
     if (!opts.language.empty()) pw::PreferenceStore::current().SetString("localization", opts.language);
     pw::registerGameComponents();
+    pw::AdvertisingSdk::install(std::make_shared<pw::HouseAdNetwork>(opts.ads));
 
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))

@@ -25,7 +25,7 @@ def hint_card(i, card_name, button_name, sprite, key, hint, op):
 hints_page = obj("ContentHints", None, [hint_card(i, *h) for i, h in enumerate(HINTS)], stretch=True)
 
 # The rewarded video's button stays not interactable until a video is loaded (the controller keeps it so).
-video = action_button("DisplayAdButton", C_ORANGE, [], [
+video = action_button("DisplayAdButton", C_ORANGE, [manager_call("ShowRewardedVideo")], [
     icon("DisplayAdButtonIcon", "UI/Video", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[8, 2],
          size=[34, 34]),
     label("DisplayAdButtonTitle", "CoinsVideoButton", 20, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1],
