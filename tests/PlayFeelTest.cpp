@@ -182,7 +182,10 @@ TEST_F(PlayFeelTest, TabRunsThroughTheControlsAndAnOpenOverlayTakesTheFocus) {
     tapLetters(answer());
     driver->step();
     ASSERT_TRUE(manager().levelCompleteShow);
-    for (GameObject* o : focus().focusables()) EXPECT_TRUE(o->isChildOf(engine().find("LevelCompleteCanvas"))) << o->name();
+    for (GameObject* o : focus().focusables()) {
+        EXPECT_TRUE(o->isChildOf(engine().find("LevelCompleteCanvas"))) << o->name();
+        EXPECT_NE(o->name(), "PanelProgressBonusClaim") << "a button that takes no press now takes no focus";
+    }
     bool reached = false;
     for (int i = 0; i < 10 && !reached; ++i) {
         driver->key("Tab");
@@ -325,6 +328,19 @@ TEST_F(PlayFeelTest, TheHeaderKeepsItsBarAndFitsTheLevelAndTheCategory) {
     driver->key("Return");
     ASSERT_NE(category->text, "Fruit and Vegetables");
     EXPECT_EQ(engine().find("CategoryBar")->width(), barWidth) << "one bar width from level to level";
+}
+
+TEST_F(PlayFeelTest, TheBonusCountStandsBesideTheBarNotOnItsFill) {
+    for (auto [w, h] : {std::pair{540, 960}, {360, 640}, {1080, 2340}}) {
+        start(w, h);
+        tapLetters(answer());
+        driver->step();
+        ASSERT_TRUE(manager().levelCompleteShow);
+        Span bar = spanOf(engine().find("PanelProgressBonusImage"));  // the whole length a full fill takes
+        Span count = spanOf(engine().find("DisplayBonusProgressText"));
+        EXPECT_GE(count.left, bar.right) << w << "x" << h;
+        EXPECT_LE(count.right, spanOf(engine().find("PanelProgressBonus")).right);
+    }
 }
 
 TEST(ColumnPlanning, StacksTheBoardAndCentresItInTheFreeHeight) {

@@ -18,7 +18,6 @@
 #include "play/TilePriceShade.h"
 #include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
-#include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 
 namespace pw {
@@ -36,6 +35,10 @@ void registerPlayComponents() {
         .field("glowButtonVFX", &Manager::glowButtonVFX)
         .op("toggleLevelComplete", &Manager::toggleLevelComplete)
         .op("loadLevel", &Manager::loadLevel)
+        .op("CheatRemoveLetter", &Manager::CheatRemoveLetter)
+        .op("CheatLockLetter", &Manager::CheatLockLetter)
+        .op("cheatSkipLevel", &Manager::cheatSkipLevel)
+        .op("CheatMoreReveals", &Manager::CheatMoreReveals)
         .op("incrementTutorial", &Manager::incrementTutorial)
         .op("LoadScene", &Manager::LoadScene)
         .op("playSoundSelectLetter", &Manager::playSoundSelectLetter)
@@ -84,7 +87,6 @@ void registerPlayComponents() {
         .field("cycles", &WrongAnswerShake::cycles)
         .field("tint", &WrongAnswerShake::tint)
         .op("Play", &WrongAnswerShake::Play);
-    r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
     r.add<rateUs>();
 }
 

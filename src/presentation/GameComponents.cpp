@@ -1,11 +1,14 @@
 // One place that registers the engine's component types and each game subsystem's.
 #include "presentation/GameComponents.h"
 
+#include "economy/EconomyComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
+#include "economy/RewardComponents.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "play/PlayComponents.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/RewardEffectComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
 
@@ -16,6 +19,9 @@ void registerGameComponents() {
     registerDemoComponents();  // the engine showcase scene "Demo"
     registerStateComponents();
     registerPlayComponents();
+    registerEconomyComponents();
+    registerRewardComponents();
+    registerRewardEffectComponents();
     ComponentRegistry::instance().add<StartupManager>();
     ComponentRegistry::instance()
         .add<ColumnLayout>()
@@ -27,6 +33,7 @@ void registerGameComponents() {
         .field("tileGrid", &ColumnLayout::tileGrid)
         .field("answerRow", &ColumnLayout::answerRow)
         .field("letters", &ColumnLayout::letters)
+        .field("bottomBar", &ColumnLayout::bottomBar)
         .field("top", &ColumnLayout::top)
         .field("bottom", &ColumnLayout::bottom)
         .field("pictureInset", &ColumnLayout::pictureInset)
