@@ -4,6 +4,7 @@
 //
 //   peekword_harness script --binary PEEKWORD --resources DIR --from POS --count N [--tiles K]
 //                           [--decline-consent] [--seed S]
+// A script is meant for a game started with --ads fill=0 (see kGameOptions).
 //   peekword_harness crash  --binary PEEKWORD --resources DIR [--rounds N] [--workers W] [--seed S]
 //                           [--keep DIR]
 #include <nlohmann/json.hpp>
@@ -46,6 +47,9 @@ constexpr double kKillMinMs = 5.0;
 constexpr double kKillStartUpMs = 400.0;
 constexpr double kKillMaxMs = 3000.0;
 constexpr double kStartUpShare = 0.3;
+// Options of every run of the game: advert loads stay unfilled, so that no interstitial advert
+// stands between the levels a script plays (scripts cannot wait for its countdown).
+const std::vector<std::string> kGameOptions = {"--ads", "fill=0"};
 // Levels each round's script plays (the kill comes long before its end).
 constexpr int kLevelsPerRound = 12;
 
@@ -305,6 +309,7 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
     const std::string logPath = dir + ".log";
     auto game = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources};
+        args.insert(args.end(), kGameOptions.begin(), kGameOptions.end());
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     };
