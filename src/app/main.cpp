@@ -119,8 +119,9 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
     pw::DataFiles::setDirectory(dataDir);
-    // The log of the last run, next to the saves.
+    // The log of the last run, next to the saves; the terminal shows only errors unless asked.
     pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    pw::Log::setVerbose(opts.verbose);
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
