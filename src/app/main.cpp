@@ -177,6 +177,10 @@ int main(int argc, char** argv) {
         app.waitForNextFrame();
     }
 
+    // A run that ended before its first drawn frame (the start scene hands over at the end of the
+    // first one) runs on to it, so that there is a picture to save.
+    for (int extra = 0; !opts.screenshot.empty() && !app.renderer().hasFrame() && extra < 3; ++extra)
+        if (!app.step()) break;
     if (!opts.screenshot.empty() && !app.renderer().saveScreenshot(opts.screenshot)) exitCode = 1;
     return exitCode;
 }

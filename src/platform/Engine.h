@@ -44,7 +44,8 @@ public:
     void setScreenSize(int width, int height);
 
     // One frame: input, Start of new components, Update, routines, delayed destruction, pending
-    // scene load; then the frame is drawn when a render backend is set.
+    // scene load; then the frame is drawn when a render backend is set (not when the scene was
+    // replaced at its end: the new scene is drawn from its first frame on).
     void step(float deltaSeconds);
     long frame() const { return frame_; }
 
@@ -122,6 +123,7 @@ private:
     std::vector<Component*> componentsToDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
+    long sceneLoads_ = 0;
     EventSystem events_;
 };
 
