@@ -14,13 +14,15 @@ struct ProgramResult {
     std::string output;  // stdout and stderr together
 };
 
-inline ProgramResult runProgram(const std::vector<std::string>& args) {
+// environment: assignments put before the command ("NAME=value ..."), or empty.
+inline ProgramResult runProgram(const std::vector<std::string>& args, const std::string& environment = "") {
     auto quote = [](const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return q + "'";
     };
-    std::string command = quote(PEEKWORD_BINARY);
+    std::string command = environment.empty() ? "" : environment + " ";
+    command += quote(PEEKWORD_BINARY);
     for (const auto& a : args) command += " " + quote(a);
     command += " 2>&1";
     ProgramResult result;

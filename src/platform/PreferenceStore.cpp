@@ -25,6 +25,8 @@ std::unique_ptr<PreferenceStore>& defaultStore() {
     return store;
 }
 
+// Pages of write-ahead log after which a commit folds the log into the database.
+constexpr int kCheckpointPages = 1000;
 // How long a Set waits for another connection that holds the write lock.
 constexpr int kBusyTimeoutMs = 2000;
 // Names tried for a broken database moved aside: prefs.sqlite.corrupt-1, -2, ...
@@ -268,17 +270,28 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         return isUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     db_ = db;
-    sqlite3_commit_hook(
+    // The write-ahead log is not folded into the database when the store closes: closing costs no
+    // sync, and a file being examined (perhaps a broken one about to be moved aside) is never
+    // written to by the close. The log is complete and synced at every commit; SQLite folds it in
+    // as it grows, and the next open reads it.
+    int noCheckpointOnClose = 1;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &noCheckpointOnClose);
+    // Counts the commits that wrote to the write-ahead log (one that changes nothing writes and
+    // syncs nothing), and folds the log into the database once it is long, as SQLite's own
+    // automatic checkpoint would.
+    sqlite3_wal_hook(
         db_,
-        [](void* self) {
+        [](void* self, sqlite3* db, const char* name, int pages) {
             ++static_cast<PreferenceStore*>(self)->commits_;
-            return 0;
+            if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
         },
         this);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // Until the file has proved readable, closing must not delete its write-ahead log: if the
-    // file is moved aside, its log goes with it.
+    // Closing never deletes the write-ahead log: if the file proves unreadable and is moved aside,
+    // its log goes with it; otherwise the next run writes into the log that is there instead of
+    // creating a new one.
     int persistLog = 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     auto fail = [&](int code, bool unreadable) {
@@ -316,8 +329,6 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, false);
     }
-    persistLog = 0;
-    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     return OpenResult::Ok;
 }
 
@@ -357,9 +368,29 @@ bool PreferenceStore::read(const std::string& key, Type type, Entry& out) {
     return wellFormed;
 }
 
+bool PreferenceStore::holds(const std::string& key, Type type, int intValue, double realValue,
+                            const std::string* text) {
+    sqlite3_stmt* statement = statements_[Select];
+    StatementUse use(statement);
+    if (bindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_ROW) return false;
+    if (columnText(statement, 0) != typeName(type)) return false;
+    switch (type) {
+    case Type::Int:
+        return sqlite3_column_type(statement, 1) == SQLITE_INTEGER && sqlite3_column_int64(statement, 1) == intValue;
+    case Type::Float:
+        // Compared as stored (a double); a NaN never counts as the same.
+        return sqlite3_column_type(statement, 1) == SQLITE_FLOAT && sqlite3_column_double(statement, 1) == realValue;
+    case Type::String:
+        return sqlite3_column_type(statement, 1) == SQLITE_TEXT && columnText(statement, 1) == *text;
+    }
+    return false;
+}
+
 bool PreferenceStore::write(const std::string& key, Type type, int intValue, double realValue,
                             const std::string* text) {
     if (!db_) return false;
+    // Storing the value the key already holds changes nothing: no write, and no commit to sync.
+    if (holds(key, type, intValue, realValue, text)) return true;
     sqlite3_stmt* statement = statements_[Upsert];
     StatementUse use(statement);
     int rc = bindText(statement, 1, key);
