@@ -2,12 +2,14 @@
 // picture and word, the keyboard focus over tiles and controls, the fitting of labels.
 #include "GameScreenTestSupport.h"
 
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/CompletionPicture.h"
 #include "play/FocusNavigator.h"
 #include "play/TilePriceShade.h"
 #include "play/WrongAnswerShake.h"
+#include "presentation/ColumnLayout.h"
 #include "play/selectedButtonClicked.h"
 
 using namespace pw;
@@ -262,4 +264,77 @@ TEST_F(PlayFeelTest, LabelsJoinLinesWhereTheyFitAndShrinkWhereTheyDoNot) {
     t->text = "W";
     t->fontSize = 40;
     EXPECT_LE(t->fittedFontSize() * 1.25f, 40.0f + 1e-3f) << "a letter keeps inside the height too";
+}
+
+namespace {
+struct Span {
+    float left, right, top, bottom;  // screen pixels, y up
+};
+Span spanOf(GameObject* o) {
+    Vector3 c[4];
+    o->worldCorners(c);
+    return {c[0].x, c[2].x, c[1].y, c[0].y};
+}
+} // namespace
+
+TEST_F(PlayFeelTest, TheBoardSharesOneColumnInsideTheScreenAtEveryShape) {
+    for (auto [w, h] : {std::pair{540, 960}, {360, 640}, {768, 1024}, {1080, 2340}, {1536, 2048}}) {
+        start(w, h);
+        driver->step();
+        float unit = static_cast<float>(h) / 870.0f;
+        auto* cells = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
+        float lettersWidth = (7 * cells->cellSize.x + 6 * cells->spacing.x) * unit;
+        Span picture = spanOf(engine().find("PictureFrame"));
+        Span row = spanOf(engine().find("SelectedText"));
+        Span header = spanOf(engine().find("HeaderContent"));
+        for (Span s : {picture, row, header}) {
+            EXPECT_NEAR(s.right - s.left, lettersWidth, 1.0f) << w << "x" << h << ": one column width";
+            EXPECT_NEAR((s.left + s.right) * 0.5f, static_cast<float>(w) * 0.5f, 1.0f);
+        }
+        EXPECT_GE(picture.left, 12.0f * unit) << w << "x" << h << ": a margin beside the picture";
+        EXPECT_NEAR(picture.top - picture.bottom, picture.right - picture.left, 1.0f) << "a square picture";
+        EXPECT_LE(picture.bottom, picture.top);
+        EXPECT_LE(row.top, picture.bottom) << "the row under the picture";
+        Span letter = spanOf(engine().find("Letter (1)"));
+        EXPECT_LE(letter.top, row.bottom) << "the letters under the row";
+        EXPECT_GE(letter.left, 0.0f);
+        EXPECT_LE(spanOf(engine().find("Letter (7)")).right, static_cast<float>(w));
+    }
+}
+
+TEST_F(PlayFeelTest, TheHeaderKeepsItsBarAndFitsTheLevelAndTheCategory) {
+    start(1080, 2340);
+    auto* level = engine().find("displayLevel")->GetComponent<Text>();
+    EXPECT_EQ(level->text, "Level\n1");
+    EXPECT_EQ(level->fittedText(), "Level 1") << "on one line where it fits";
+    auto* category = engine().find("CategoryDisplayText")->GetComponent<Text>();
+    ASSERT_EQ(category->text, "Fruit and Vegetables");
+    float barWidth = engine().find("CategoryBar")->width();
+    float labelWidth = engine().find("CategoryDisplayText")->width();
+    EXPECT_LT(category->fittedFontSize(), category->fontSize) << "the long name shrinks";
+    EXPECT_GT(category->preferredWidth(), labelWidth);
+    EXPECT_EQ(engine().find("CategoryDisplay")->sizeDelta.x, category->preferredWidth() + 150.0f);
+    Span bar = spanOf(engine().find("CategoryBar"));
+    Span badge = spanOf(engine().find("LevelPanel"));
+    Span coins = spanOf(engine().find("displayCurrency"));
+    EXPECT_GT(bar.left, badge.right);
+    EXPECT_LT(bar.right, coins.left);
+    EXPECT_NEAR((bar.left + bar.right) * 0.5f, (badge.right + coins.left) * 0.5f, 1.0f) << "centred between them";
+    tapLetters(answer());
+    driver->step();
+    driver->key("Return");
+    ASSERT_NE(category->text, "Fruit and Vegetables");
+    EXPECT_EQ(engine().find("CategoryBar")->width(), barWidth) << "one bar width from level to level";
+}
+
+TEST(ColumnPlanning, StacksTheBoardAndCentresItInTheFreeHeight) {
+    ColumnPlan tight = planColumn(432, 42, 58, 150, 76, 780);
+    EXPECT_EQ(tight.revealsTop, 76.0f) << "taller than the room: from the top";
+    EXPECT_EQ(tight.pictureTop, 124.0f);
+    EXPECT_EQ(tight.pictureSide, 432.0f);
+    EXPECT_EQ(tight.rowTop, 562.0f);
+    EXPECT_EQ(tight.lettersTop, 632.0f);
+    ColumnPlan roomy = planColumn(354, 42, 58, 150, 76, 780);
+    float used = roomy.lettersTop + 150 - roomy.revealsTop;
+    EXPECT_NEAR(roomy.revealsTop - 76, 780 - (roomy.revealsTop + used), 1e-3) << "equal room above and below";
 }

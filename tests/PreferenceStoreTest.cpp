@@ -183,6 +183,38 @@ TEST(PreferenceStore, ValuesSurviveReopen) {
     EXPECT_FALSE(store.HasKey("deleted"));
 }
 
+// Where the folder is copied out as whole files, the store keeps a rollback journal: no log file
+// stays beside the database, an existing store in write-ahead mode is switched over, and values
+// survive as before.
+TEST(PreferenceStore, RollbackJournalLeavesOnlyTheDatabaseFile) {
+    TempDir dir;
+    {
+        PreferenceStore store(dir.path());
+        store.SetInt("currency", 1);
+    }
+    PreferenceStore::setRollbackJournal(true);
+    {
+        PreferenceStore store(dir.path());
+        for (int i = 0; i < 50; ++i) store.SetInt("k" + std::to_string(i), i);
+        store.SetString("localization", "Norwegian");
+        EXPECT_FALSE(fs::exists(prefsFile(dir) + "-wal"));
+        EXPECT_FALSE(fs::exists(prefsFile(dir) + "-journal"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(prefsFile(dir).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* mode = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "delete");
+        sqlite3_finalize(mode);
+        sqlite3_close(db);
+    }
+    PreferenceStore store(dir.path());
+    PreferenceStore::setRollbackJournal(false);
+    EXPECT_EQ(store.GetInt("currency"), 1);
+    EXPECT_EQ(store.GetInt("k49"), 49);
+    EXPECT_EQ(store.GetString("localization"), "Norwegian");
+}
+
 TEST(PreferenceStore, MissingDataDirectoryIsCreated) {
     TempDir dir;
     const std::string nested = dir.file("a/b");

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "state/LevelData.h"
 
+#include <limits>
 #include <set>
 
 using namespace pw;
@@ -39,8 +40,8 @@ TEST_F(Progression, ListSelectionsPickTheirFilesAndLargeOnesFallBackToList1) {
 TEST_F(Progression, AdvancingPastTheLastPositionWrapsAndReportsTheFinishedLevelWithConsentOnly) {
     for (const bool consent : {false, true}) {
         SCOPED_TRACE(consent ? "consent" : "no consent");
-        GameGlobalManger::consentProvider = [consent] { return consent; };
         GameGlobalManger* g = run();
+        giveConsent(consent);
         std::filesystem::remove(data.file(AnalyticsService::kFileName));
         g->levelListArray = {305, 112, 801};
         g->currentLevelIdx = 2;
@@ -82,6 +83,26 @@ TEST_F(Progression, ASolvedLevelWithFourRevealsLeftBooksNineBonusAndPaysFiveCoin
     EXPECT_EQ(g->currency, 105) << "a skip never pays the solved level a second time";
 }
 
+TEST_F(Progression, BalancesAtTheIntLimitStayThereThroughRewardsAndLegacyCoins) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    GameGlobalManger* g = run();
+    g->remainingReveals = kMax;
+    g->bonusCurrency = kMax - 3;
+    g->currency = kMax - 2;
+    g->prepareIncreaseLevel();
+    EXPECT_EQ(g->bonusReward, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
+    g->increaseLevel();
+    EXPECT_EQ(g->currency, kMax);
+    g->Save();
+
+    // Coins kept per language by an older version join a balance already at the limit.
+    prefs->SetInt("Englishcurrency", 500);
+    g = run();
+    EXPECT_EQ(g->currency, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
+}
+
 TEST_F(Progression, ACombinedNumberDecodesIntoCategoryAndLevel) {
     GameGlobalManger* g = run();
     g->levelListArray = {101, 812};
@@ -118,9 +139,10 @@ TEST_F(Progression, Position40KeepsTheIntroPricesAndPosition41TakesTheHardOnes) 
 }
 
 TEST_F(Progression, SolvingLevelsWithConsentWalksTheDefaultListAndReportsEachAdvance) {
-    GameGlobalManger::consentProvider = [] { return true; };
     GameGlobalManger* g = run();
-    engine().createObject("Services")->AddComponent<ServicesManager>();
+    giveConsent();
+    auto* services = engine().createObject("Services")->AddComponent<ServicesManager>();
+    services->InitializeServices();
     const std::vector<int> list = listFile(resources, "levelsRandom2");
     for (int step = 1; step <= 3; ++step) {
         g->remainingReveals = 12;
@@ -134,18 +156,24 @@ TEST_F(Progression, SolvingLevelsWithConsentWalksTheDefaultListAndReportsEachAdv
         EXPECT_EQ(g->currentLevelIdx, step);
         EXPECT_EQ(g->combinedLevel, list[static_cast<size_t>(step)]);
     }
-    const auto events = analyticsEvents(data.path());
-    ASSERT_EQ(events.size(), 3u);
+    std::vector<nlohmann::ordered_json> engineEvents, progress;
+    for (const auto& e : analyticsEvents(data.path())) {
+        if (e["service"] == "engine") engineEvents.push_back(e);
+        if (e["service"] == "sdk" && e["name"] == "progress") progress.push_back(e);
+    }
+    ASSERT_EQ(engineEvents.size(), 3u);
+    ASSERT_EQ(progress.size(), 3u);
     const int second = list[2];
-    EXPECT_EQ(events[1]["name"], "levelComplete");
-    EXPECT_EQ(events[1]["parameters"].dump(),
+    EXPECT_EQ(engineEvents[1]["name"], "levelComplete");
+    EXPECT_EQ(engineEvents[1]["parameters"].dump(),
               nlohmann::ordered_json({{"currentCategoryIdx", second / 100},
                                       {"currentLevel", second % 100},
                                       {"currentCombinedLevel", second},
                                       {"currentLevelIdx", 2},
                                       {"currentLevelList", 2}})
                   .dump());
-    EXPECT_TRUE(logged("analytics: progress currentLevelIdx 3 levelList 2 combinedLevel " + std::to_string(list[3])));
+    EXPECT_EQ(progress[2]["parameters"].dump(),
+              nlohmann::ordered_json({{"currentLevelIdx", 3}, {"levelList", 2}, {"combinedLevel", list[3]}}).dump());
 }
 
 TEST_F(Progression, ChangingToTheCurrentLanguageDoesNothing) {
@@ -183,7 +211,7 @@ TEST_F(Progression, ALanguageThatIsNotInstalledFallsBackToTheDeviceLanguage) {
 TEST_F(Progression, OnlyTheFirstConsentOfAnInstallationReportsANewUser) {
     GameGlobalManger* g = run();
     engine().createObject("Ads")->AddComponent<AdsManager>();
-    engine().createObject("Services")->AddComponent<ServicesManager>();
+    engine().createObject("Services")->AddComponent<ServicesManager>()->InitializeServices();
     g->setAdvertisementConsent(false);
     EXPECT_TRUE(logged("ads loaded, consent: false"));
     EXPECT_FALSE(prefs->HasKey("userLogged"));
@@ -191,7 +219,7 @@ TEST_F(Progression, OnlyTheFirstConsentOfAnInstallationReportsANewUser) {
     EXPECT_EQ(prefs->GetInt("userLogged"), 1);
     g->setAdvertisementConsent(true);
     int reports = 0;
-    for (const auto& line : driver->log().lines()) reports += line.text == "analytics: newUser";
+    for (const auto& e : analyticsEvents(data.path())) reports += e["name"] == "newUser";
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(logged("ads loaded, consent: true"));
 }
@@ -219,6 +247,38 @@ TEST_F(Progression, ListEntriesOutsideTheCategoryTableAreSkipped) {
     g->increaseLevel();
     EXPECT_EQ(g->combinedLevel, 102) << "an entry set directly is passed over at the advance";
     EXPECT_EQ(g->currentLevelIdx, 2);
+}
+
+TEST_F(Progression, WithoutAPlayableListASolvedLevelKeepsTheStoredProgress) {
+    for (const char* list : {"[]", "not json", "[0, 0, 100]"}) {
+        SCOPED_TRACE(list);
+        TempDir res;
+        writeText(res.file("Localizations/English.json"), R"({"Level": "Level"})");
+        writeText(res.file("levelsRandom2.json"), list);
+        resources = res.path();
+        prefs->DeleteAll();
+        prefs->SetInt("saveDataVersion", 13);
+        prefs->SetInt("EnglishcurrentCategoryIdx", 3);
+        prefs->SetInt("EnglishcurrentLevel", 7);
+        prefs->SetInt("EnglishcurrentLevelIdx", 12);
+        prefs->SetInt("currency", 200);
+        GameGlobalManger* g = run();
+        EXPECT_EQ(g->combinedLevel, 307);
+        g->prepareIncreaseLevel();
+        g->increaseLevel();
+        g->Save();
+        EXPECT_TRUE(logged("the level list holds no playable level; staying at level 307 (position 12)"));
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentCategoryIdx"), 3);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevel"), 7);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), 12);
+        EXPECT_EQ(prefs->GetInt("currency"), 205) << "the solved level is still paid";
+        EXPECT_TRUE(analyticsEvents(data.path()).empty()) << "no round of the list was finished";
+
+        g = run();
+        EXPECT_FALSE(logged("afresh"));
+        EXPECT_EQ(g->combinedLevel, 307);
+        EXPECT_EQ(g->currentLevelIdx, 12);
+    }
 }
 
 TEST_F(Progression, TheListGeneratorWritesEveryLevelOnceInAShuffledOrder) {

@@ -47,6 +47,15 @@ TEST(Tools, OtherWordsAreNoToolCommand) {
     EXPECT_NE(tool({"prefs", "drop"}, dir.path()).code, 0);
 }
 
+TEST(Tools, PrefsDumpFailsWhereNoDataFolderCanBeMade) {
+    TempDir dir;
+    writeText(dir.file("file"), "not a folder");
+    const ToolRun r = tool({"prefs", "dump"}, dir.file("file/data"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("no preference store can be opened in " + dir.file("file/data")), std::string::npos) << r.err;
+}
+
 TEST(Tools, SaveDumpPrintsEachReferenceFileAsItsManifestEntry) {
     TempDir dir;
     const auto expected = manifest();
@@ -312,6 +321,8 @@ TEST(Analytics, EventsAreAppendedAsJsonLinesWithTheirParametersInOrder) {
     EXPECT_EQ(time.back(), 'Z');
     std::vector<std::string> keys;
     for (auto it = events[0].begin(); it != events[0].end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "name", "parameters"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "service", "type", "name", "parameters"}));
+    EXPECT_EQ(events[0]["service"], "engine");
+    EXPECT_EQ(events[0]["type"], "event");
     EXPECT_FALSE(AnalyticsService::CustomEvent("nowhere", {})) << "no data directory";
 }

@@ -2,14 +2,18 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
+#include "platform/AtomicFile.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
+#include "platform/FileAddress.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/backend/sdl/BrowserPage.h"
 #include "platform/backend/sdl/SdlApp.h"
+#include "platform/services/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
 #include "presentation/GameComponents.h"
 
@@ -112,26 +116,47 @@ int main(int argc, char** argv) {
     const pw::CommandLineOptions& opts = parsed.options;
 
     std::string error;
-    const std::string resources = findResources(opts.resourcesDir, argc > 0 ? argv[0] : nullptr, error);
+    const bool browser = pw::BrowserPage::active();
+    const std::string resources = findResources(browser ? pw::BrowserPage::kResourcesDir : opts.resourcesDir,
+                                                argc > 0 ? argv[0] : nullptr, error);
     if (resources.empty()) return failure(error);
 
-    std::string dataDir = opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir;
+    std::string dataDir = browser ? pw::BrowserPage::kDataDir
+                                  : (opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir);
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
     pw::DataFiles::setDirectory(dataDir);
-    // The log of the last run, next to the saves; the terminal shows only errors unless asked.
-    pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    if (browser) {
+        // The browser's storage takes the folder as whole files after every save: a rollback
+        // journal keeps the preference store one small file, and the log goes to the page's
+        // console only, so that it is not copied out with every save.
+        pw::PreferenceStore::setRollbackJournal(true);
+    } else {
+        // The log of the last run, next to the saves.
+        pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    }
+    // The terminal shows only errors unless asked for every line.
     pw::Log::setVerbose(opts.verbose);
+    // A run killed in the middle of a save leaves its temporary file behind.
+    if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
+        pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
     }
 
+    // The analytics and remote-configuration SDK; a path without a scheme is a local file.
+    std::string remoteConfig = opts.remoteConfig;
+    if (!remoteConfig.empty() && !pw::hasAddressScheme(remoteConfig)) remoteConfig = pw::fileAddress(remoteConfig);
+    pw::LocalAnalyticsSdk analytics(remoteConfig);
+    pw::AnalyticsSdk::setCurrent(&analytics);
+
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();
     if (scripted && !pw::ScriptRunner::load(opts.script, commands, error)) return failure(error);
 
-    pw::SdlApp app;
+    auto appOwner = std::make_unique<pw::SdlApp>();
+    pw::SdlApp& app = *appOwner;
     pw::SdlAppConfig config;
     config.resourcesDir = resources;
     config.headless = opts.headless;
@@ -148,6 +173,14 @@ int main(int argc, char** argv) {
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))
         return failure("could not load the scene " + std::string(kFirstScene) + ": " + error);
+
+    if (browser) {
+        // The page calls each frame from its display refresh, also after main has returned: the
+        // program is kept for the rest of the page's life.
+        pw::SdlApp* kept = appOwner.release();
+        pw::BrowserPage::runFrames([kept] { return kept->step(); });
+        return 0;
+    }
 
     std::unique_ptr<pw::ScriptRunner> runner;
     if (scripted) runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));
@@ -174,6 +207,11 @@ int main(int argc, char** argv) {
             ++framesAfterScript;
         }
         if (!app.step()) break;
+        // Headless and scripted runs are checks: a scene that cannot be loaded fails them.
+        if ((opts.headless || scripted) && !engine.sceneLoadFailure().empty()) {
+            exitCode = 1;
+            break;
+        }
         app.waitForNextFrame();
     }
 

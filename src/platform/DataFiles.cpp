@@ -1,6 +1,8 @@
 // Files in the application's persistent data directory, on POSIX file calls.
 #include "platform/DataFiles.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/DataFolderChanges.h"
 #include "platform/Log.h"
 
 #include <cerrno>
@@ -101,6 +103,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
         Log::info("could not create " + path + ": " + errnoText());
         return false;
     }
+    DataFolderChanges::note();
     bool ok = writeFully(fd, data);
     if (!ok) Log::info("could not write " + path + ": " + errnoText());
     if (::close(fd) != 0 && ok) {
@@ -112,7 +115,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
 
 bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) {
     const std::string directory = parentOf(path);
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = AtomicFile::temporaryTemplate(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Log::info("could not write " + path + ": cannot create a temporary file: " + errnoText());
@@ -130,6 +133,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
         Log::info("could not write " + path + ": " + failure);
         return false;
     }
+    DataFolderChanges::note();
     // The new content is in place; a failed directory sync only weakens the crash guarantee.
     if (!syncDirectory(directory)) Log::info("could not sync directory " + directory + ": " + errnoText());
     return true;
@@ -137,7 +141,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
 
 bool DataFiles::remove(const std::string& path) {
     std::error_code ec;
-    fs::remove(path, ec);
+    if (fs::remove(path, ec)) DataFolderChanges::note();
     if (ec) {
         Log::info("could not delete " + path + ": " + ec.message());
         return false;

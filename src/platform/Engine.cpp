@@ -4,6 +4,7 @@
 #include "platform/AssetLoader.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/RenderBackend.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
@@ -20,7 +21,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)), assets_(std::make_unique<AssetLoader>(resourcesDir_)),
-      previous_(currentEngine), events_(*this) {
+      previous_(currentEngine), events_(*this), mainThread_(std::make_shared<MainThreadQueue>()) {
     currentEngine = this;
     Time::reset();
 }
@@ -192,6 +193,7 @@ void Engine::step(float deltaSeconds) {
     ++frame_;
     const long sceneLoadsAtStart = sceneLoads_;
     Time::advance(deltaSeconds);
+    mainThread_->drain();
     events_.process();
     startPending();
     updateAll();
@@ -312,7 +314,10 @@ void Engine::endOfFrame() {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         std::string error;
-        if (!loadSceneNow(name, &error)) Log::info("scene \"" + name + "\" could not be loaded: " + error);
+        if (!loadSceneNow(name, &error)) {
+            sceneLoadFailure_ = error;
+            Log::error("scene \"" + name + "\" could not be loaded: " + error);
+        }
     }
 }
 

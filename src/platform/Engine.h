@@ -16,6 +16,7 @@ namespace pw {
 
 class AssetLoader;
 class AudioBackend;
+class MainThreadQueue;
 class RenderBackend;
 class SystemBackend;
 
@@ -43,9 +44,10 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
 
-    // One frame: input, Start of new components, Update, routines, delayed destruction, pending
-    // scene load; then the frame is drawn when a render backend is set (not when the scene was
-    // replaced at its end: the new scene is drawn from its first frame on).
+    // One frame: the tasks handed to the main thread, input, Start of new components, Update,
+    // routines, delayed destruction, pending scene load; then the frame is drawn when a render
+    // backend is set (not when the scene was replaced at its end: the new scene is drawn from its
+    // first frame on).
     void step(float deltaSeconds);
     long frame() const { return frame_; }
 
@@ -74,11 +76,17 @@ public:
     bool loadSceneNow(const std::string& name, std::string* error = nullptr);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // The loader's message for the last scene load at the end of a frame that failed (the
+    // current scene stays); empty while every such load has worked.
+    const std::string& sceneLoadFailure() const { return sceneLoadFailure_; }
     // Templates of the current scene by name (inactive objects outside the hierarchy).
     GameObject* findTemplate(const std::string& name) const;
     GameObject* addTemplate(std::unique_ptr<GameObject> object);
 
     EventSystem& events() { return events_; }
+    // Completions from other threads (service SDKs) reach the game through this queue; step()
+    // runs its tasks at the start of every frame.
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
     AssetLoader& assets() { return *assets_; }
     const std::string& resourcesDir() const { return resourcesDir_; }
 
@@ -123,8 +131,10 @@ private:
     std::vector<Component*> componentsToDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::string sceneLoadFailure_;
     long sceneLoads_ = 0;
     EventSystem events_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
 };
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {

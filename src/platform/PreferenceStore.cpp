@@ -2,6 +2,8 @@
 #include "platform/PreferenceStore.h"
 
 #include "platform/DataFiles.h"
+#include "platform/DataFolderChanges.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -36,11 +38,12 @@ constexpr int kMaxAsideNames = 1000;
 const char* const kCreateTableSql =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
-// Each commit is synced to the write-ahead log before the statement returns.
-const char* const kDurabilitySql[] = {
-    "PRAGMA journal_mode=WAL",
-    "PRAGMA synchronous=FULL",
-};
+// Each commit is synced to the write-ahead log (or the database file, with a rollback journal)
+// before the statement returns.
+const char* const kWalJournalSql = "PRAGMA journal_mode=WAL";
+const char* const kRollbackJournalSql = "PRAGMA journal_mode=DELETE";
+const char* const kSynchronousSql = "PRAGMA synchronous=FULL";
+bool useRollbackJournal = false;
 
 // Indexed by the private Statement enumeration of PreferenceStore.
 const char* const kStatementSql[] = {
@@ -185,7 +188,7 @@ bool parseInt(const std::string& text, int& value, std::string& error) {
 
 bool parseFloat(const std::string& text, float& value, std::string& error) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    const auto [ptr, ec] = floatFromChars(text.data(), end, value);
     if (ec == std::errc::result_out_of_range) {
         error = "\"" + text + "\" is out of range for a float";
         return false;
@@ -201,9 +204,9 @@ bool parseFloat(const std::string& text, float& value, std::string& error) {
 double shortestDouble(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    const auto written = floatToChars(text, text + sizeof text, value);
     double result = static_cast<double>(value);
-    std::from_chars(text, written.ptr, result);
+    floatFromChars(text, written.ptr, result);
     return result;
 }
 
@@ -238,6 +241,17 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
                   "); moved it to " + aside + " and started an empty store");
         result = open(path, message);
     }
+    if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite opens a write-protected file for reading only without failing.
+        readOnly_ = true;
+        message = "the file is write-protected";
+    } else if (result == OpenResult::Failed && DataFiles::exists(path)) {
+        const std::string why = message;
+        if (openReadOnly(path, message)) {
+            message = why;
+            result = OpenResult::Ok;
+        }
+    }
     if (result != OpenResult::Ok) {
         Log::info("preference store: cannot open " + path + " (" + message +
                   "); keeping preferences in memory for this run");
@@ -245,12 +259,42 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
         return;
     }
     filePath_ = path;
+    if (readOnly_)
+        Log::info("preference store: " + path + " cannot be written (" + message +
+                  "); showing the stored values, nothing will be saved in this run");
+}
+
+bool PreferenceStore::openReadOnly(const std::string& path, std::string& message) {
+    // A database in write-ahead-log mode needs its shared-memory file; in a folder where that
+    // cannot be created the file is read as it stands (immutable), which is what a read-only
+    // folder holds.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        std::string uri = "file:";
+        for (char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char* hex = "0123456789ABCDEF";
+                uri += '%';
+                uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                uri += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                uri += c;
+            }
+        }
+        uri += std::string("?") + mode;
+        if (open(uri, message, true) == OpenResult::Ok) {
+            readOnly_ = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 PreferenceStore::~PreferenceStore() {
     if (activeStore == this) activeStore = nullptr;
     close();
 }
+
+void PreferenceStore::setRollbackJournal(bool rollback) { useRollbackJournal = rollback; }
 
 PreferenceStore& PreferenceStore::current() {
     if (activeStore) return *activeStore;
@@ -261,9 +305,10 @@ PreferenceStore& PreferenceStore::current() {
 
 void PreferenceStore::setCurrent(PreferenceStore* store) { activeStore = store; }
 
-PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std::string& message) {
+PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std::string& message, bool readOnly) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -289,9 +334,8 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         this);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // Closing never deletes the write-ahead log: if the file proves unreadable and is moved aside,
-    // its log goes with it; otherwise the next run writes into the log that is there instead of
-    // creating a new one.
+    // Until the file has proved readable, closing must not delete its write-ahead log: if the
+    // file is moved aside, its log goes with it.
     int persistLog = 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     auto fail = [&](int code, bool unreadable) {
@@ -316,8 +360,10 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
 
     // The table and statements come first, so that a database that is not ours is detected before
     // anything in it is changed (switching the journal mode rewrites the file header).
-    rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, false);
+    if (!readOnly) {
+        rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, false);
+    }
     static_assert(std::size(kStatementSql) == StatementCount);
     for (int i = 0; i < StatementCount; ++i) {
         rc = sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
@@ -325,7 +371,13 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         // Our own statements only fail to compile against a table that is not ours.
         if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR);
     }
-    for (const char* sql : kDurabilitySql) {
+    // The file has proved readable. A write-ahead log stays between runs, so that the next run's
+    // first commit writes into it instead of creating it (and syncing its folder) anew; a rollback
+    // journal store lets the log go when the journal mode below leaves it.
+    persistLog = useRollbackJournal ? 0 : 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
+    for (const char* sql : {useRollbackJournal ? kRollbackJournalSql : kWalJournalSql, kSynchronousSql}) {
+        if (readOnly) break;
         rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, false);
     }
@@ -343,6 +395,7 @@ void PreferenceStore::close() {
 
 void PreferenceStore::openInMemory() {
     filePath_.clear();
+    readOnly_ = false;
     std::string message;
     if (open(":memory:", message) != OpenResult::Ok)
         Log::info("preference store: cannot create an in-memory store (" + message +
@@ -388,7 +441,7 @@ bool PreferenceStore::holds(const std::string& key, Type type, int intValue, dou
 
 bool PreferenceStore::write(const std::string& key, Type type, int intValue, double realValue,
                             const std::string* text) {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     // Storing the value the key already holds changes nothing: no write, and no commit to sync.
     if (holds(key, type, intValue, realValue, text)) return true;
     sqlite3_stmt* statement = statements_[Upsert];
@@ -410,15 +463,17 @@ bool PreferenceStore::write(const std::string& key, Type type, int intValue, dou
         Log::info("preference store: cannot write \"" + key + "\" (" + sqlite3_errmsg(db_) + ")");
         return false;
     }
+    if (!filePath_.empty()) DataFolderChanges::note();
     return true;
 }
 
 void PreferenceStore::runSimple(Statement which, const std::string* key, const char* action) {
-    if (!db_) return;
+    if (!db_ || readOnly_) return;
     sqlite3_stmt* statement = statements_[which];
     StatementUse use(statement);
     int rc = key ? bindText(statement, 1, *key) : SQLITE_OK;
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE && !filePath_.empty()) DataFolderChanges::note();
     if (rc != SQLITE_DONE)
         Log::info(std::string("preference store: cannot ") + action +
                   (key ? " \"" + *key + "\"" : std::string()) + " (" + sqlite3_errmsg(db_) + ")");
@@ -475,7 +530,7 @@ bool PreferenceStore::exec(const char* sql, const char* action) {
 }
 
 bool PreferenceStore::begin() {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     if (transactionDepth_ == 0) {
         // Take the write lock now, so that no later statement of the group can fail on it.
         if (!exec("BEGIN IMMEDIATE", "start a transaction")) return false;

@@ -18,7 +18,9 @@ namespace pw {
 // Transaction the changes are committed together, with one sync, when it commits: after a crash
 // either all of them are stored or none. Each key holds one value of one type;
 // reading it as another type gives the caller's default. A database that cannot be read is moved
-// aside and replaced by an empty one; when no file can be used the store lives in memory.
+// aside and replaced by an empty one; one that can be read but not written (a read-only data
+// folder) is opened read-only: its values show, changes are dropped, and the log says so once.
+// When no file can be used the store lives in memory.
 class PreferenceStore {
 public:
     enum class Type { Int, Float, String };
@@ -46,11 +48,17 @@ public:
     static PreferenceStore& current();
     // Makes this store the current one (nullptr: back to the default one). Not owned.
     static void setCurrent(PreferenceStore* store);
+    // Stores opened from now on keep a rollback journal instead of the write-ahead log: where the
+    // folder is copied out as whole files after each change (the browser's storage), a log file
+    // that grows to megabytes would be copied again every time.
+    static void setRollbackJournal(bool rollback);
 
     // Whether values can be read and written at all (file or memory).
     bool isOpen() const { return db_ != nullptr; }
     // Whether values are kept in the database file (false for the in-memory fallback).
     bool isPersistent() const { return isOpen() && !filePath_.empty(); }
+    // Whether changes are kept (false for a database opened read-only).
+    bool isWritable() const { return isOpen() && !readOnly_; }
     // The database file in use; empty in memory.
     const std::string& filePath() const { return filePath_; }
 
@@ -102,7 +110,9 @@ private:
     enum Statement { Select, Upsert, Exists, Delete, DeleteEvery, SelectAll, StatementCount };
     enum class OpenResult { Ok, Unreadable, Failed };
 
-    OpenResult open(const std::string& target, std::string& message);
+    OpenResult open(const std::string& target, std::string& message, bool readOnly = false);
+    // The existing database file opened for reading only; false when even that fails.
+    bool openReadOnly(const std::string& path, std::string& message);
     void close();
     void openInMemory();
     bool read(const std::string& key, Type type, Entry& out);
@@ -117,6 +127,7 @@ private:
 
     std::string filePath_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     std::array<sqlite3_stmt*, StatementCount> statements_{};
     unsigned long commits_ = 0;
     int transactionDepth_ = 0;

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -18,6 +19,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
+#include "presentation/ColumnLayout.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -43,7 +45,7 @@ Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 // A float in its shortest decimal form that reads back as the same float.
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
@@ -75,6 +77,8 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     ScaleUI();
+    // The authored layout's own step: one column width for the board, from the fitted letter grid.
+    if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -176,14 +180,29 @@ void Manager::loadLevel() {
 
     // 3. The picture whose number is the level's, and its answer.
     GameObject* imageToGuess = GameObject::Find("ImageToGuess");
+    // Whether the answer is unknown for want of a resource (a broken install): the level's save
+    // file then stays, since its pool was built for the real answer.
+    bool answerUnavailable = true;
+    bool pictureFound = false;
     for (const auto& p : pictures) {
         auto cut = p->name.find('_');
         std::string number = p->name.substr(0, cut);
         if (number != std::to_string(currentLevel)) continue;
         std::string key = cut == std::string::npos ? "" : p->name.substr(cut + 1);
+        LocalizationManager* loc = LocalizationManager::instance();
+        answerUnavailable = !loc || !loc->localizedText.count(key);
+        if (answerUnavailable)
+            Log::info("no text for the answer key \"" + key + "\" of level " + std::to_string(currentLevel));
         correctWord = localized(key);
         if (auto* img = imageOf(imageToGuess)) img->sprite = p;
+        pictureFound = true;
         break;
+    }
+    if (!pictureFound) {
+        // Not the previous level's word and picture: that answer would spoil this level's pool.
+        Log::info("no picture for level " + std::to_string(currentLevel) + " in " + store->currentCategoryPath);
+        correctWord = LocalizationManager::kMissingText;
+        if (auto* img = imageOf(imageToGuess)) img->sprite = nullptr;
     }
     std::string& word = correctWord;
     std::u32string letters = utf8::decode(word);
@@ -273,6 +292,11 @@ void Manager::loadLevel() {
             *it = U' ';
         }
         if (!row->created) row->Create();
+        if (!solvable && answerUnavailable) {
+            Log::info("the answer of level " + std::to_string(currentLevel) +
+                      " is not available; keeping its saved state as it is");
+            solvable = true;
+        }
         if (!solvable) {
             store->DeleteLevel();
             if (store->unsolvableLevel == word) {

@@ -15,7 +15,9 @@
 #include "platform/Random.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/LevelData.h"
+#include "state/saturatingAdd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +33,8 @@ namespace {
 
 PreferenceStore& prefs() { return PreferenceStore::current(); }
 
-bool dataConsent() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
+// The player's answer in the consent dialog; no consent while there is no consent controller.
+bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
 
 // The whole text as a decimal int, or nothing.
 std::optional<int> parseInt(const std::string& text) {
@@ -143,7 +146,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     for (const char* legacy : {"bonusCurrency", "currency"}) {
         const std::string key = lang + legacy;
         if (p.HasKey(key)) {
-            currency += p.GetInt(key);
+            currency = saturatingAdd(currency, p.GetInt(key));
             legacyKeys.push_back(key);
         }
     }
@@ -310,6 +313,8 @@ void GameGlobalManger::rememberLevelFile(const std::string& path, std::vector<ui
 }
 
 void GameGlobalManger::SaveCurrentLevel() {
+    // A data folder that cannot be written keeps what it holds; the store has said so once.
+    if (prefs().isOpen() && !prefs().isWritable()) return;
     const std::string path = levelFilePath();
     std::vector<uint8_t> bytes = levelRecord().toBytes();
     long long size = 0, mtime = 0, inode = 0;
@@ -386,7 +391,9 @@ bool GameGlobalManger::decodeCombined(int combined, int& categoryIdx, int& level
     if (combined < 0) return false;
     categoryIdx = combined / 100;
     level = combined - categoryIdx * 100;
-    return categoryIdx < static_cast<int>(categoryPaths.size());
+    // Level numbers start at 1: 0 (the filler of a list that could not be loaded) or 300 name
+    // no picture.
+    return categoryIdx < static_cast<int>(categoryPaths.size()) && level >= 1;
 }
 
 void GameGlobalManger::LoadCategory(const std::string& category) {
@@ -449,7 +456,7 @@ void GameGlobalManger::loadLevelList(int levelListIdx) {
         const int combined = entry.get<int>();
         if (!decodeCombined(combined, categoryIdx, level)) {
             Log::info("level list " + name + ": skipping level " + std::to_string(combined) +
-                      ", its category lies outside the category table");
+                      ", not a level of the category table");
             continue;
         }
         list.push_back(combined);
@@ -509,15 +516,15 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 // ---- Progression ----------------------------------------------------------------------------------
 
 void GameGlobalManger::prepareIncreaseLevel() {
-    bonusReward = remainingReveals + levelClearBonus;
-    bonusCurrency += bonusReward;
+    bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
+    bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
     creditsReward = levelCreditReward;
     rewardsBookedLevel = combinedLevel;
 }
 
 void GameGlobalManger::increaseLevel() {
     // 1. The coins of the level just solved, paid once.
-    currency += creditsReward;
+    currency = saturatingAdd(currency, creditsReward);
     creditsReward = 0;
     rewardsBookedLevel = 0;
     // 2.
@@ -526,6 +533,15 @@ void GameGlobalManger::increaseLevel() {
     const int length = static_cast<int>(levelListArray.size());
     int categoryIdx = 0;
     int level = 0;
+    // A broken install (a list that is empty or could not be read) must not move the player to
+    // a level that does not exist: the stored progress stays as it is.
+    if (std::none_of(levelListArray.begin(), levelListArray.end(),
+                     [&](int entry) { return decodeCombined(entry, categoryIdx, level); })) {
+        Log::info("the level list holds no playable level; staying at level " + std::to_string(combinedLevel) +
+                  " (position " + std::to_string(currentLevelIdx) + ") and keeping the stored progress");
+        setRevealCostsByIdx(currentLevelIdx);
+        return;
+    }
     bool found = false;
     for (int tries = 0; tries < std::max(length, 1) && !found; ++tries) {
         currentLevelIdx += 1;
@@ -542,14 +558,8 @@ void GameGlobalManger::increaseLevel() {
             combinedLevel = candidate;
             found = true;
         } else {
-            Log::info("skipping list entry " + std::to_string(candidate) + ", its category lies outside the category table");
+            Log::info("skipping list entry " + std::to_string(candidate) + ", not a level of the category table");
         }
-    }
-    if (!found) {
-        Log::info("the level list holds no playable entry");
-        combinedLevel = 0;
-        categoryIdx = 0;
-        level = 0;
     }
     currentCategoryIdx = categoryIdx;
     currentCategoryPath = categoryPaths[static_cast<size_t>(currentCategoryIdx)];
