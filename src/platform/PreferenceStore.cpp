@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <iterator>
@@ -245,6 +246,14 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
         // SQLite opens a write-protected file for reading only without failing.
         readOnly_ = true;
         message = "the file is write-protected";
+    } else if (result == OpenResult::Ok && ::access(dataDir.c_str(), W_OK) != 0) {
+        // In a folder that takes no writes the level files cannot be saved either; the store's
+        // own files may still be writable (its log stays between runs), but a run there saves
+        // nothing at all rather than half of its state.
+        const std::string why = std::string("the folder ") + dataDir + " is write-protected";
+        close();
+        if (openReadOnly(path, message)) message = why;
+        else result = OpenResult::Failed;
     } else if (result == OpenResult::Failed && DataFiles::exists(path)) {
         const std::string why = message;
         if (openReadOnly(path, message)) {
