@@ -121,8 +121,6 @@ public:
     void setSelectedTextColor(Color wantedColor);
     void toggleLevelComplete();
     void increaseLevel();
-    void updateCurrentBonusProgress(int lastCash);
-    bool ShowAdVideo(int currentLevels, int wantedLevels);
     void incrementTutorial(int newState);
 
     // Hints, bought with coins (src/play/Hints.cpp).
@@ -145,6 +143,17 @@ public:
     // Whether the store's or the menu's canvas is enabled (what Escape closes).
     bool storeVisible() const;
     bool menuVisible() const;
+
+    // Bonus progress (src/economy/BonusProgress.cpp).
+    void updateCurrentBonusProgress(int lastCash);
+    void claimBonus();
+
+    // Rewarded adverts (src/economy/RewardedAds.cpp).
+    bool ShowAdVideo(int currentLevels, int wantedLevels);
+    void ShowRewardedVideo();
+    void ShowIncreaseBonusAd();
+    void HandleShowRewardedResult(int reward);
+    void HandleShowBonusAd(int amount);
 
     // Screen fitting and pointer conversion.
     void ScaleUI();

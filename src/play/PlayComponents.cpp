@@ -18,7 +18,6 @@
 #include "play/TilePriceShade.h"
 #include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
-#include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 
 namespace pw {
@@ -88,7 +87,6 @@ void registerPlayComponents() {
         .field("cycles", &WrongAnswerShake::cycles)
         .field("tint", &WrongAnswerShake::tint)
         .op("Play", &WrongAnswerShake::Play);
-    r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
     r.add<rateUs>();
 }
 

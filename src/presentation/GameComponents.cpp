@@ -4,9 +4,11 @@
 #include "economy/EconomyComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
+#include "economy/RewardComponents.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "play/PlayComponents.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/RewardEffectComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
 
@@ -18,6 +20,8 @@ void registerGameComponents() {
     registerStateComponents();
     registerPlayComponents();
     registerEconomyComponents();
+    registerRewardComponents();
+    registerRewardEffectComponents();
     ComponentRegistry::instance().add<StartupManager>();
     ComponentRegistry::instance()
         .add<ColumnLayout>()

@@ -9,6 +9,9 @@ ENTRIES = [
     list_entry("MenuLanguage", "Language", [manager_call("enableLocalizationPanel")], sprite="UI/FlagEnglish",
                comps=[{"type": "loadFlag", "FlagIconObject": "MenuLanguageIcon", "iconEnglish": "UI/FlagEnglish",
                        "iconNorwegian": "UI/FlagNorwegian"}]),
+    list_entry("MenuPrivacy", "MenuPrivacy", [manager_call("disableMenuPanel"),
+                                              call("privacyManager", "privacyManager", "openPrivacyDialog")],
+               sprite="UI/Eye"),
 ]
 
 # One button per installed language; each restarts the game in that language (the current one just
