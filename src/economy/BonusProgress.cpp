@@ -3,6 +3,7 @@
 #include "play/Manager.h"
 
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
 #include "platform/ui/Button.h"
@@ -44,7 +45,7 @@ void showAdvertButton(GameObject* adButton, GameObject* help, bool show) {
 // A float as the log writes it: its shortest exact decimal form.
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 

@@ -2,14 +2,13 @@
 // the mixer and the many codec libraries it pulls in.
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
+#ifndef PEEKWORD_MIXER_LINKED
 #include <dlfcn.h>
+#endif
 
 namespace pw {
 
 namespace {
-
-// The mixer's shared library as the system installs it.
-constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
 
 struct Loaded {
     SdlMixerLibrary functions;
@@ -17,12 +16,35 @@ struct Loaded {
     std::string error;
 };
 
+#ifndef PEEKWORD_MIXER_LINKED
+// The mixer's shared library as the system installs it.
+constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
+
 template <class F> bool bind(void* library, const char* name, F& out, std::string& error) {
     out = reinterpret_cast<F>(dlsym(library, name));
     if (!out && error.empty()) error = std::string("no ") + name + " in " + kLibraryName;
     return out != nullptr;
 }
+#endif
 
+#ifdef PEEKWORD_MIXER_LINKED
+// Linked into the program (the browser build): the functions are there.
+Loaded load() {
+    Loaded l;
+    SdlMixerLibrary& f = l.functions;
+    f.OpenAudio = &Mix_OpenAudio;
+    f.CloseAudio = &Mix_CloseAudio;
+    f.AllocateChannels = &Mix_AllocateChannels;
+    f.MasterVolume = &Mix_MasterVolume;
+    f.LoadWAV_RW = &Mix_LoadWAV_RW;
+    f.FreeChunk = &Mix_FreeChunk;
+    f.PlayChannelTimed = &Mix_PlayChannelTimed;
+    f.Volume = &Mix_Volume;
+    f.HaltChannel = &Mix_HaltChannel;
+    l.ok = true;
+    return l;
+}
+#else
 Loaded load() {
     Loaded l;
     void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
@@ -41,6 +63,7 @@ Loaded load() {
     // The library stays loaded for the rest of the run: chunks and the device live in it.
     return l;
 }
+#endif
 
 } // namespace
 
