@@ -42,13 +42,6 @@ void showAdvertButton(GameObject* adButton, GameObject* help, bool show) {
     }
 }
 
-// A float as the log writes it: its shortest exact decimal form.
-std::string floatText(float v) {
-    char buf[32];
-    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-}
-
 } // namespace
 
 void Manager::updateCurrentBonusProgress(int lastCash) {
