@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,15 +15,17 @@ namespace pw {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--window", "300x600",
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--verbose", "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt",
-                                       "--remote-config", "http://127.0.0.1:8000/config.json"});
+                                       "--remote-config", "http://127.0.0.1:8000/config.json",
+                                       "--ads", "fill=0.5,delay=0"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_TRUE(o.editor);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.language, "Norwegian");
@@ -33,6 +37,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.script, "in.txt");
     EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8000/config.json");
+    EXPECT_FLOAT_EQ(o.ads.fill, 0.5f);
+    EXPECT_FLOAT_EQ(o.ads.loadDelay, 0.0f);
 
     const auto defaults = CommandLine::parse(std::vector<std::string>{});
     EXPECT_EQ(defaults.action, CommandLine::Action::Run);
@@ -41,6 +47,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(defaults.options.headless);
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_FALSE(defaults.options.seed.has_value());
+    EXPECT_FLOAT_EQ(defaults.options.ads.fill, 1.0f);
+    EXPECT_FLOAT_EQ(defaults.options.ads.loadDelay, 0.5f);
     EXPECT_EQ(CommandLine::parse({"--frames", "1", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse({"--version"}).action, CommandLine::Action::Version);
 }
@@ -66,6 +74,8 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
         {{"--data-dir"}, "option --data-dir needs a value"},
         {{"--script="}, "option --script needs a non-empty value"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--ads"}, "option --ads needs a value"},
+        {{"--ads", "fill=2"}, "option --ads: fill must lie between 0 and 1"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::parse(c.args);
@@ -76,8 +86,9 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
-                             "--frames", "--screenshot", "--script", "--remote-config", "--help", "--version", "frames N",
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--verbose", "--window", "--lang", "--seed",
+                             "--headless", "--frames", "--screenshot", "--script", "--remote-config", "--ads",
+                             "--help", "--version", "frames N",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);
@@ -109,6 +120,29 @@ TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
             EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
         }
     }
+}
+
+TEST(CommandLine, TheTerminalShowsOnlyErrorsUnlessVerboseAndTheLogFileHasEverything) {
+    test::TempDir temp;
+    const std::string resources = std::string(PEEKWORD_SOURCE_DIR) + "/resources";
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        const std::string data = temp.file(verbose ? "verbose" : "quiet");
+        std::vector<std::string> args{"--headless", "--frames", "3", "--resources", resources, "--data-dir", data};
+        if (verbose) args.push_back("--verbose");
+        const test::ProgramResult r = test::runProgram(args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("new level") != std::string::npos, verbose) << r.output;
+        std::ifstream log(data + "/peekword.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("new level"), std::string::npos) << "the whole log is in the data folder";
+    }
+    // An error still reaches the terminal.
+    const std::string script = temp.file("bad.txt");
+    std::ofstream(script) << "tap Nobody\n";
+    const test::ProgramResult r =
+        test::runProgram({"--headless", "--resources", resources, "--data-dir", temp.file("e"), "--script", script});
+    EXPECT_NE(r.output.find("no object named 'Nobody'"), std::string::npos) << r.output;
 }
 
 } // namespace
