@@ -3,6 +3,9 @@
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
 #ifndef PEEKWORD_MIXER_LINKED
+#include <algorithm>
+#include <iterator>
+
 #include <dlfcn.h>
 #endif
 
@@ -54,12 +57,17 @@ Loaded load() {
         return l;
     }
     SdlMixerLibrary& f = l.functions;
-    l.ok = bind(library, "Mix_OpenAudio", f.OpenAudio, l.error) & bind(library, "Mix_CloseAudio", f.CloseAudio, l.error) &
-           bind(library, "Mix_AllocateChannels", f.AllocateChannels, l.error) &
-           bind(library, "Mix_MasterVolume", f.MasterVolume, l.error) &
-           bind(library, "Mix_LoadWAV_RW", f.LoadWAV_RW, l.error) & bind(library, "Mix_FreeChunk", f.FreeChunk, l.error) &
-           bind(library, "Mix_PlayChannelTimed", f.PlayChannelTimed, l.error) &
-           bind(library, "Mix_Volume", f.Volume, l.error) & bind(library, "Mix_HaltChannel", f.HaltChannel, l.error);
+    // Every function is looked up (no stop at the first missing one), so that the error names the last.
+    const bool found[] = {bind(library, "Mix_OpenAudio", f.OpenAudio, l.error),
+                          bind(library, "Mix_CloseAudio", f.CloseAudio, l.error),
+                          bind(library, "Mix_AllocateChannels", f.AllocateChannels, l.error),
+                          bind(library, "Mix_MasterVolume", f.MasterVolume, l.error),
+                          bind(library, "Mix_LoadWAV_RW", f.LoadWAV_RW, l.error),
+                          bind(library, "Mix_FreeChunk", f.FreeChunk, l.error),
+                          bind(library, "Mix_PlayChannelTimed", f.PlayChannelTimed, l.error),
+                          bind(library, "Mix_Volume", f.Volume, l.error),
+                          bind(library, "Mix_HaltChannel", f.HaltChannel, l.error)};
+    l.ok = std::all_of(std::begin(found), std::end(found), [](bool b) { return b; });
     // The library stays loaded for the rest of the run: chunks and the device live in it.
     return l;
 }
