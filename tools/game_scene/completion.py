@@ -24,11 +24,15 @@ TEMPLATES = [
     # The glow around the bonus panel while a claim is possible.
     obj("BonusGlow", [{"type": "ParticleSystem", "sprite": "UI/Glow", "playOnAwake": True, "looping": True,
                        "duration": 1.0, "rateOverTime": 22, "startLifetimeMin": 0.8, "startLifetimeMax": 1.4,
-                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 26, "startSizeMax": 46,
-                       "startColorA": [1.0, 0.85, 0.3, 0.55], "startColorB": [1.0, 0.95, 0.6, 0.35],
-                       "spreadDegrees": 360, "emitArea": [270, 50], "endSizeFactor": 1.4, "fadeOut": True}],
+                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 22, "startSizeMax": 40,
+                       "startColorA": [1.0, 0.82, 0.25, 0.45], "startColorB": [1.0, 0.93, 0.55, 0.3],
+                       "spreadDegrees": 360, "emitArea": [300, 56], "endSizeFactor": 1.4, "fadeOut": True}],
         size=[10, 10]),
 ]
+
+# The bonus bar sits left of the middle to leave room for its count; the claim button under it
+# stays centred.
+BONUS_BAR_X_OFFSET = 35
 
 complete = obj("LevelCompleteCanvas", [
     {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10, "enabled": False}, REWARD_EFFECT], [
@@ -72,17 +76,23 @@ complete = obj("LevelCompleteCanvas", [
                      "onClick": [{"object": "Manager", "component": "Manager", "call": "claimBonus"}]}],
                     [obj("ClaimTitle", [text("", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "Claim"}],
                          stretch=True, pos=[0, 2])],
-                    pos=[0, -56], size=[150, 42])],
-                pos=[0, 0], size=[236, 24]),
-            obj("DisplayBonusProgressText", [text("0 / 50", 19, C_DARK)], pos=[0, 0], size=[236, 30])],
-            pos=[0, -78], size=[260, 44]),
+                    pos=[BONUS_BAR_X_OFFSET, -56], size=[150, 42])],
+                pos=[-BONUS_BAR_X_OFFSET, 0], size=[200, 24]),
+            # The count stands beside the bar, never on its fill.
+            obj("DisplayBonusProgressText", [dict(text("0 / 50", 19, C_DARK), shrinkToFit=True)],
+                pos=[105, 0], size=[70, 30])],
+            pos=[0, -78], size=[290, 44]),
         obj("BonusHelpSmall", [text("", 17, "#5A7A90"), {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -170],
             size=[380, 30]),
         obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True),
                              {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager",
                                                              "call": "ShowIncreaseBonusAd"}]}],
-            [obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF")], stretch=True)],
-            active=False, pos=[0, -182], size=[220, 46]),
+            [obj("WatchBonusAdIcon", [{"type": "Image", "sprite": "UI/Video", "preserveAspect": True,
+                                       "raycastTarget": False}],
+                 anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 1], size=[30, 30]),
+             obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF"), {"type": "LocalizedText", "key": "WatchBonusAd"}],
+                 anchorMin=[0, 0], anchorMax=[1, 1], pos=[18, 1], size=[-40, 0])],
+            active=False, pos=[0, -182], size=[240, 46]),
         obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},
