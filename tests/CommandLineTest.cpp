@@ -13,7 +13,7 @@ namespace pw {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--window", "300x600",
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--fullscreen", "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
@@ -21,6 +21,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_TRUE(o.editor);
+    EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.language, "Norwegian");
@@ -37,6 +38,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(defaults.options.windowWidth, 540);
     EXPECT_EQ(defaults.options.windowHeight, 960);
     EXPECT_FALSE(defaults.options.headless);
+    EXPECT_FALSE(defaults.options.fullscreen);
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_FALSE(defaults.options.seed.has_value());
     EXPECT_EQ(CommandLine::parse({"--frames", "1", "--help"}).action, CommandLine::Action::Help);
@@ -74,7 +76,7 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--fullscreen", "--window", "--lang", "--seed", "--headless",
                              "--frames", "--screenshot", "--script", "--help", "--version", "frames N",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;

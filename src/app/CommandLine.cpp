@@ -75,6 +75,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         } else if (name == "--editor") {
             if (!flag()) return fail("option --editor takes no value");
             o.editor = true;
+        } else if (name == "--fullscreen") {
+            if (!flag()) return fail("option --fullscreen takes no value");
+            o.fullscreen = true;
         } else if (name == "--headless") {
             if (!flag()) return fail("option --headless takes no value");
             o.headless = true;
@@ -122,6 +125,7 @@ Plays the game in a window. Options:
                       next to the program)
   --editor            development mode
   --window WxH        window size in pixels (default 540x960)
+  --fullscreen        switch the window to full screen at start
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
   --headless          no window and no sound: draw offscreen with a fixed frame time of 1/60 s
@@ -135,8 +139,9 @@ Plays the game in a window. Options:
 Script files: one command per line; lines starting with # are comments.
   frames N            run N frames
   wait SECONDS        run frames until SECONDS of game time have passed
-  tap NAME            press and release at the centre of the named object; the rest of the
-                      line is the name, or write it in double quotes
+  tap NAME            press and release at the centre of the named object (of several with
+                      that name, the one that can be pressed); the rest of the line is the
+                      name, or write it in double quotes
   drag NAME NAME      press on the first object, move in steps to the second, release there;
                       names with spaces in double quotes: drag "Letter (3)" "Slot (2)"
   key KEY             a named key (Backspace, Return, Escape, Space, Tab, Left, Right, Up, Down,

@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/SdlApp.h"
 #include "play/Manager.h"
 #include "presentation/GameComponents.h"
+#include "presentation/setCamera.h"
 
 #include <cstdio>
 #include <iostream>
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))
         return failure("could not load the scene " + std::string(kFirstScene) + ": " + error);
+    // Full screen suits a desktop only when asked for: the start scene then carries the screen mode.
+    if (opts.fullscreen) engine.createObject("ScreenMode")->AddComponent<pw::setCamera>();
 
     std::unique_ptr<pw::ScriptRunner> runner;
     if (scripted) runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));

@@ -121,7 +121,10 @@ public:
     void increaseLevel();
     void updateCurrentBonusProgress(int lastCash);
     bool ShowAdVideo(int currentLevels, int wantedLevels);
+
+    // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
     void incrementTutorial(int newState);
+    void resetTutorial();
 
     // Screen fitting and pointer conversion.
     void ScaleUI();

@@ -13,6 +13,7 @@
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
+#include "play/TutorialPointer.h"
 #include "play/selectedButtonClicked.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
@@ -33,6 +34,7 @@ void registerPlayComponents() {
         .op("toggleLevelComplete", &Manager::toggleLevelComplete)
         .op("loadLevel", &Manager::loadLevel)
         .op("incrementTutorial", &Manager::incrementTutorial)
+        .op("resetTutorial", &Manager::resetTutorial)
         .op("LoadScene", &Manager::LoadScene)
         .op("playSoundSelectLetter", &Manager::playSoundSelectLetter)
         .op("playSoundEraseLetter", &Manager::playSoundEraseLetter)
@@ -57,6 +59,11 @@ void registerPlayComponents() {
     r.add<Draggable>().field("minimumDrag", &Draggable::minimumDrag);
     r.add<DropZone>();
     r.add<SliderDrag>();
+    r.add<TutorialPointer>()
+        .field("target", &TutorialPointer::target)
+        .field("offset", &TutorialPointer::offset)
+        .field("bobDistance", &TutorialPointer::bobDistance)
+        .field("bobSeconds", &TutorialPointer::bobSeconds);
     r.add<ImageHider>()
         .field("smoothTime", &ImageHider::smoothTime)
         .field("target", &ImageHider::target)
@@ -66,7 +73,14 @@ void registerPlayComponents() {
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
     r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
-    r.add<rateUs>();
+    r.add<rateUs>()
+        .field("rateUsDialog", &rateUs::rateUsDialog)
+        .field("levelsBeforeRate", &rateUs::levelsBeforeRate)
+        .field("levelsBetweenRate", &rateUs::levelsBetweenRate)
+        .op("checkForRateUsDialog", &rateUs::checkForRateUsDialog)
+        .op("Rate", &rateUs::Rate)
+        .op("DontRate", &rateUs::DontRate)
+        .op("closeRateUsDialog", &rateUs::closeRateUsDialog);
 }
 
 } // namespace pw

@@ -4,6 +4,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
 #include "play/PlayComponents.h"
+#include "presentation/PresentationComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
 
@@ -15,6 +16,7 @@ void registerGameComponents() {
     registerStateComponents();
     registerPlayComponents();
     ComponentRegistry::instance().add<StartupManager>();
+    registerPresentationComponents();
 }
 
 } // namespace pw

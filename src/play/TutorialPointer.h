@@ -1,0 +1,29 @@
+// The arrow of a tutorial panel: follows the control it points at, wherever the layout put it, and
+// bobs toward it so that the eye finds it.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+
+namespace pw {
+
+class TutorialPointer : public ComponentOf<TutorialPointer> {
+public:
+    static constexpr const char* kTypeName = "TutorialPointer";
+
+    GameObject* target = nullptr;  // the control to touch
+    Vector2 offset;                // from the target's centre to the arrow's rest, in layout units
+    float bobDistance = 12.0f;     // how far the arrow moves toward the target, in layout units
+    float bobSeconds = 0.9f;       // one movement there and back
+
+    void Start() override { place(); }
+    void Update() override { place(); }
+
+    // The arrow's distance toward the target at a time: 0 at rest, bobDistance at the nearest.
+    static float bobAt(float seconds, float distance, float period);
+
+private:
+    void place();
+};
+
+} // namespace pw
