@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/SliderDrag.h"
+#include "state/LevelData.h"
 
 using namespace pw;
 using namespace pw::test;
@@ -106,24 +107,26 @@ TEST_F(GameScreenTest, TakeBacksSkipLockedLetters) {
 }
 
 TEST_F(GameScreenTest, TilesCostByRingAndAFailedPaymentFlashesOnceWithOneErrorSound) {
-    EXPECT_EQ(engine().find("Tile (13)")->GetChild(0)->GetComponent<Text>()->text, "6");
-    EXPECT_EQ(engine().find("Tile (7)")->GetChild(0)->GetComponent<Text>()->text, "4");
-    EXPECT_EQ(engine().find("Tile (25)")->GetChild(0)->GetComponent<Text>()->text, "3");
-    for (const char* t : {"Tile (1)", "Tile (5)", "Tile (21)", "Tile (25)"}) ASSERT_TRUE(driver->tap(t));
+    // Position 0 of the list: the intro prices.
+    EXPECT_EQ(engine().find("Tile (13)")->GetChild(0)->GetComponent<Text>()->text, "3");
+    EXPECT_EQ(engine().find("Tile (7)")->GetChild(0)->GetComponent<Text>()->text, "3");
+    EXPECT_EQ(engine().find("Tile (25)")->GetChild(0)->GetComponent<Text>()->text, "2");
+    for (const char* t : {"Tile (1)", "Tile (5)", "Tile (21)", "Tile (25)", "Tile (2)", "Tile (3)"})
+        ASSERT_TRUE(driver->tap(t));
     EXPECT_EQ(store().remainingReveals, 0);
-    EXPECT_EQ(playedCount("pop"), 4);
+    EXPECT_EQ(playedCount("pop"), 6);
     EXPECT_EQ(engine().find("DisplayRevealsText")->GetComponent<Text>()->text, "0 / 12");
     Color original = manager().displayRevealsButtonOriginalColor;
-    ASSERT_TRUE(driver->tap("Tile (2)"));
+    ASSERT_TRUE(driver->tap("Tile (4)"));
     EXPECT_EQ(playedCount("error"), 1);
     EXPECT_NE(engine().find("displayReveals")->GetComponent<Image>()->color, original);
-    ASSERT_TRUE(driver->tap("Tile (3)"));  // while the flash runs: no second sound
+    ASSERT_TRUE(driver->tap("Tile (6)"));  // while the flash runs: no second sound
     driver->step(21);
     EXPECT_FALSE(manager().outOfReveals);
     EXPECT_EQ(engine().find("displayReveals")->GetComponent<Image>()->color, original);
     EXPECT_EQ(playedCount("error"), 1);
     EXPECT_EQ(store().openedButtons[0], "Tile (1)");
-    EXPECT_EQ(store().openedButtons[4], "");
+    EXPECT_EQ(store().openedButtons[6], "");
     driver->stepSeconds(0.5f);
     EXPECT_EQ(engine().find("Tile (1)")->localScale().x, 0.0f) << "an opened tile shrinks away";
 }
@@ -139,7 +142,7 @@ TEST_F(GameScreenTest, ARestartRestoresThePoolLocksAndOpenTiles) {
 
     start();  // a new engine on the same data directory, as after quitting
     EXPECT_EQ(store().selectableChars, pool);
-    EXPECT_EQ(store().remainingReveals, 12 - 4 - 3);
+    EXPECT_EQ(store().remainingReveals, 12 - 3 - 2);
     EXPECT_EQ(store().openedButtons[0], "Tile (7)");
     EXPECT_EQ(store().openedButtons[1], "Tile (3)");
     driver->stepSeconds(0.5f);
@@ -273,16 +276,17 @@ TEST_F(GameScreenTest, ScreenFittingWidensOrNarrowsTheListedElementsByOneScale) 
     for (const auto& c : cases) {
         start(c.width, c.height);
         EXPECT_NEAR(engine().find("GameCanvas")->sizeDelta.x, 526.0f * c.scale, 1e-3) << c.width << "x" << c.height;
-        EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 526.0f * c.scale, 1e-3);
+        EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 446.0f * c.scale, 1e-3);
         EXPECT_NEAR(driver->find("NextLevel")->sizeDelta.x, 260.0f * c.scale, 1e-3);
         EXPECT_NEAR(Manager::uiHeigth * Manager::uiWidth, 1.0f, 1e-5) << "each other's reciprocal";
     }
     // The letters' grid is rescaled only when seven cells no longer fit its width.
     auto* grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
-    EXPECT_FLOAT_EQ(grid->cellSize.x, 62.0f);
+    EXPECT_FLOAT_EQ(grid->cellSize.x, 57.0f);
     start(1080, 2340);
     grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
-    EXPECT_NEAR(grid->cellSize.x, 62.0f * 0.8205130f, 1e-3);
+    EXPECT_NEAR(grid->cellSize.x, 57.0f * 0.8205130f, 1e-3);
+    EXPECT_NEAR(grid->spacing.x, 5.5f * 0.8205130f, 1e-3);
     EXPECT_NEAR(Manager::uiHeigth, 0.8205128f, 1e-6);
     EXPECT_NEAR(Manager::uiWidth, 1.21875f, 1e-6);
     EXPECT_TRUE(driver->log().contains("old ratio1.7777781 new ratio 2.1666667 scale 0.82051295"));
@@ -294,4 +298,61 @@ TEST_F(GameScreenTest, PointerPositionsConvertToLayoutUnitsByTheScreenHeight) {
     EXPECT_FLOAT_EQ(v.x, 244.6875f);
     EXPECT_FLOAT_EQ(v.y, 435.0f);
     EXPECT_FLOAT_EQ(v.z, 0.0f);
+}
+
+TEST_F(GameScreenTest, ALevelSolvedBeforeAQuitStaysSolvedAndPaysItsRewardsOnce) {
+    ASSERT_TRUE(driver->tap("Tile (1)"));  // 10 reveals left: a bonus of 15
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(manager().levelCompleteShow);
+    EXPECT_EQ(store().bonusCurrency, 15);
+    EXPECT_EQ(prefs->GetInt("EnglishrewardsBookedLevel"), 101) << "stored with the bonus it booked";
+
+    // Quit on the completion panel, then start again, twice.
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE(restart);
+        start();
+        EXPECT_EQ(store().currentLevelIdx, 1) << "the game is past the solved level";
+        EXPECT_EQ(manager().correctWord, "CAR");
+        EXPECT_EQ(store().currency, 105) << "the coins are paid once";
+        EXPECT_EQ(store().bonusCurrency, 15) << "the bonus is booked once";
+        EXPECT_FALSE(prefs->HasKey("EnglishrewardsBookedLevel"));
+        EXPECT_FALSE(std::filesystem::exists(levelFile(1, 1, "English")));
+    }
+
+    // The usual way on: the next level's win and its advance pay as always.
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_EQ(store().currency, 110);
+    EXPECT_EQ(store().bonusCurrency, 15 + 17);
+    EXPECT_FALSE(prefs->HasKey("EnglishrewardsBookedLevel"));
+}
+
+TEST_F(GameScreenTest, AChangedAnswerTextRebuildsTheSavedLevelInsteadOfLockingStaleLetters) {
+    // The pool of APPLE spells PALE too, but the lock on position 1 is a P, where PALE has an A.
+    store().lockedInChars[1] = true;
+    store().Save();
+    LocalizationManager::instance()->localizedText["APPLE"] = "PALE";
+    row().ResetDisplayed();
+    manager().loadLevel();
+    driver->step();
+    EXPECT_TRUE(driver->log().contains("retrying unsolvable level! PALE"));
+    EXPECT_EQ(manager().correctWord, "PALE");
+    EXPECT_EQ(std::u32string(store().correctChars.begin(), store().correctChars.begin() + 4), U"PALE");
+    for (bool locked : store().lockedInChars) EXPECT_FALSE(locked);
+    for (auto* b : engine().FindObjectsOfType<LetterHandler>()) EXPECT_FALSE(b->letterIsLocked);
+    for (int i = 0; i < row().slotCount(); ++i) EXPECT_EQ(row().slotText(i), "") << i;
+    tapLetters(U"PALE");
+    EXPECT_TRUE(row().levelComplete);
+}
+
+TEST_F(GameScreenTest, ANewLevelIsSavedOnce) {
+    store().DeleteLevel();
+    row().ResetDisplayed();
+    const unsigned long before = prefs->commitCount();
+    manager().loadLevel();
+    EXPECT_TRUE(driver->log().contains("new level"));
+    EXPECT_EQ(prefs->commitCount(), before + 1);
+    EXPECT_NE(LevelData::readFile(levelFile(1, 1, "English"))->selectableChars->front(), U'\0');
 }

@@ -5,6 +5,7 @@
 #include "state/LevelData.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace pw;
 using namespace pw::test;
@@ -120,7 +121,7 @@ TEST_F(GameState, LegacyPerLanguageBalancesGoToTheCoinsAndAreDeleted) {
     EXPECT_EQ(g->bonusCurrency, 7) << "the per-language bonus goes to the coins, not to the bonus";
     EXPECT_FALSE(prefs->HasKey("Englishcurrency"));
     EXPECT_FALSE(prefs->HasKey("EnglishbonusCurrency"));
-    EXPECT_EQ(prefs->GetInt("currency"), 200) << "the load itself does not save";
+    EXPECT_EQ(prefs->GetInt("currency"), 240) << "the new total is stored before the old balances are gone";
 }
 
 TEST_F(GameState, ProgressWithoutAListPositionMovesToItsPlaceInTheSortedList) {
@@ -313,5 +314,74 @@ TEST_F(GameState, ResetSavedProgressStoresTheDefaults) {
     g->ResetSavedProgress();
     EXPECT_EQ(prefs->GetInt("currency"), 100);
     EXPECT_EQ(prefs->GetInt("EnglishcurrentCategoryIdx"), 1);
+    EXPECT_EQ(LevelData::readFile(levelFile(1, 1, "English"))->remainingReveals, 12);
+}
+
+TEST_F(GameState, TilePricesFollowTheListPositionOnEveryLoadAndReset) {
+    auto table = [] { return GameGlobalManger::revealCost.data(); };
+    const int* intro = GameGlobalManger::revealCostIntro.data();
+    const int* hard = GameGlobalManger::revealCostHard.data();
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> profile;
+        const int* expected;
+    };
+    const Case cases[] = {
+        {"fresh start", [](PreferenceStore&) {}, intro},
+        {"language without progress", [](PreferenceStore& p) { storeProgress(p, "Norwegian", 4, 9, 120); }, intro},
+        {"stored early position", [](PreferenceStore& p) { storeProgress(p, "English", 3, 7, 10); }, intro},
+        {"stored late position", [](PreferenceStore& p) { storeProgress(p, "English", 3, 7, 50); }, hard},
+        {"unusable stored position", [](PreferenceStore& p) { storeProgress(p, "English", 3, 7, -2); }, intro},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->DeleteAll();
+        c.profile(*prefs);
+        // The table the previous level left in force is the other one.
+        GameGlobalManger::setRevealCostsByIdx(c.expected == intro ? 50 : 0);
+        run();
+        EXPECT_EQ(table(), c.expected);
+    }
+    // A reset from a late position goes back to the intro prices with position 0.
+    prefs->DeleteAll();
+    storeProgress(*prefs, "English", 3, 7, 50);
+    GameGlobalManger* g = run();
+    ASSERT_EQ(table(), hard);
+    g->ResetSavedProgress();
+    EXPECT_EQ(g->currentLevelIdx, 0);
+    EXPECT_EQ(table(), intro);
+}
+
+TEST_F(GameState, ConvertedProgressKeepsItsListOnEveryLaterStart) {
+    const std::vector<int> sorted = listFile("levelsSorted");
+    storeProgress(*prefs, "English", 3, 7, std::nullopt);
+    const int position = run()->currentLevelIdx;
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        GameGlobalManger* g = run();
+        EXPECT_EQ(g->currentLevelList, 0);
+        EXPECT_EQ(g->levelListArray, sorted);
+        EXPECT_EQ(g->currentLevelIdx, position);
+        EXPECT_EQ(g->levelListArray[static_cast<size_t>(g->currentLevelIdx)], 307);
+    }
+}
+
+TEST_F(GameState, AProfileWithoutAStoredVolumePlaysAtTheDefaultVolume) {
+    storeProgress(*prefs, "English", 2, 3, 10);
+    EXPECT_FLOAT_EQ(run()->masterVolume, 0.75f);
+    prefs->SetFloat("masterVolume", 0.0f);
+    EXPECT_FLOAT_EQ(run()->masterVolume, 0.0f) << "a stored silence stays silent";
+}
+
+TEST_F(GameState, SaveStoresEveryKeyInOneCommit) {
+    GameGlobalManger* g = run();
+    g->currency = 321;
+    g->tutorialGame = 2;
+    const unsigned long before = prefs->commitCount();
+    g->Save();
+    EXPECT_EQ(prefs->commitCount(), before + 1);
+    PreferenceStore other(data.path());
+    EXPECT_EQ(other.GetInt("currency"), 321);
+    EXPECT_EQ(other.GetInt("tutorialGame"), 2);
     EXPECT_EQ(LevelData::readFile(levelFile(1, 1, "English"))->remainingReveals, 12);
 }

@@ -183,6 +183,38 @@ TEST(PreferenceStore, ValuesSurviveReopen) {
     EXPECT_FALSE(store.HasKey("deleted"));
 }
 
+// Where the folder is copied out as whole files, the store keeps a rollback journal: no log file
+// stays beside the database, an existing store in write-ahead mode is switched over, and values
+// survive as before.
+TEST(PreferenceStore, RollbackJournalLeavesOnlyTheDatabaseFile) {
+    TempDir dir;
+    {
+        PreferenceStore store(dir.path());
+        store.SetInt("currency", 1);
+    }
+    PreferenceStore::setRollbackJournal(true);
+    {
+        PreferenceStore store(dir.path());
+        for (int i = 0; i < 50; ++i) store.SetInt("k" + std::to_string(i), i);
+        store.SetString("localization", "Norwegian");
+        EXPECT_FALSE(fs::exists(prefsFile(dir) + "-wal"));
+        EXPECT_FALSE(fs::exists(prefsFile(dir) + "-journal"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(prefsFile(dir).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* mode = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "delete");
+        sqlite3_finalize(mode);
+        sqlite3_close(db);
+    }
+    PreferenceStore store(dir.path());
+    PreferenceStore::setRollbackJournal(false);
+    EXPECT_EQ(store.GetInt("currency"), 1);
+    EXPECT_EQ(store.GetInt("k49"), 49);
+    EXPECT_EQ(store.GetString("localization"), "Norwegian");
+}
+
 TEST(PreferenceStore, MissingDataDirectoryIsCreated) {
     TempDir dir;
     const std::string nested = dir.file("a/b");
@@ -466,4 +498,68 @@ TEST(PreferenceStore, CurrentIsTheStoreThatWasSet) {
     PreferenceStore::setCurrent(&store);
     EXPECT_EQ(&PreferenceStore::current(), &store);
     PreferenceStore::setCurrent(nullptr);
+}
+
+TEST(PreferenceStore, ATransactionStoresItsChangesTogetherWithOneCommit) {
+    TempDir dir;
+    PreferenceStore store(dir.path());
+    PreferenceStore other(dir.path());  // another connection sees only what is committed
+    store.SetInt("old", 1);
+    const unsigned long before = store.commitCount();
+    {
+        PreferenceStore::Transaction outer(store);
+        store.SetInt("a", 1);
+        store.SetFloat("b", 0.5f);
+        store.DeleteKey("old");
+        {
+            PreferenceStore::Transaction inner(store);
+            store.SetString("c", "x");
+            EXPECT_TRUE(inner.commit()) << "an inner commit only closes the inner transaction";
+        }
+        EXPECT_TRUE(store.inTransaction());
+        EXPECT_EQ(store.GetInt("a"), 1) << "the writer reads its own changes";
+        EXPECT_FALSE(other.HasKey("a"));
+        EXPECT_TRUE(other.HasKey("old"));
+        EXPECT_EQ(store.commitCount(), before);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_EQ(store.commitCount(), before + 1);
+    EXPECT_EQ(other.GetInt("a"), 1);
+    EXPECT_EQ(other.GetFloat("b"), 0.5f);
+    EXPECT_EQ(other.GetString("c"), "x");
+    EXPECT_FALSE(other.HasKey("old"));
+}
+
+TEST(PreferenceStore, ATransactionClosedWithoutCommitLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        bool innerCommits;
+    };
+    for (const Case c : {Case{"outer abandoned", true}, Case{"inner abandoned", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        PreferenceStore store(dir.path());
+        store.SetInt("kept", 7);
+        {
+            PreferenceStore::Transaction outer(store);
+            store.SetInt("kept", 8);
+            store.SetInt("new", 1);
+            {
+                PreferenceStore::Transaction inner(store);
+                store.SetInt("inner", 1);
+                if (c.innerCommits) inner.commit();
+            }
+            if (!c.innerCommits) {
+                EXPECT_FALSE(outer.commit()) << "an abandoned inner part spoils the whole";
+            }
+        }
+        EXPECT_FALSE(store.inTransaction());
+        EXPECT_EQ(store.GetInt("kept"), 7);
+        EXPECT_FALSE(store.HasKey("new"));
+        EXPECT_FALSE(store.HasKey("inner"));
+        store.SetInt("after", 2);  // the store goes on committing each Set
+        PreferenceStore reopened(dir.path());
+        EXPECT_EQ(reopened.GetInt("after"), 2);
+    }
 }

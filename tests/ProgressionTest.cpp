@@ -36,25 +36,35 @@ TEST_F(Progression, ListSelectionsPickTheirFilesAndLargeOnesFallBackToList1) {
     EXPECT_TRUE(logged("level list -3 does not exist; using list 2"));
 }
 
-TEST_F(Progression, AdvancingPastTheLastPositionWrapsAndReportsTheFinishedLevel) {
-    GameGlobalManger* g = run();
-    g->levelListArray = {305, 112, 801};
-    g->currentLevelIdx = 2;
-    g->currentCategoryIdx = 8;
-    g->currentLevel = 1;
-    g->combinedLevel = 801;
-    g->currency = 40;
-    g->increaseLevel();
-    EXPECT_EQ(g->currentLevelIdx, 0);
-    EXPECT_EQ(g->combinedLevel, 305);
-    EXPECT_EQ(g->currentCategoryIdx, 3);
-    EXPECT_EQ(g->currentLevel, 5);
-    EXPECT_EQ(g->currentCategoryPath, "3_Dyr");
-    const auto events = analyticsEvents(data.path());
-    ASSERT_EQ(events.size(), 1u) << "without consent only gameComplete is sent";
-    EXPECT_EQ(events[0]["name"], "gameComplete");
-    EXPECT_EQ(events[0]["parameters"].dump(), R"({"currentCombinedLevel":801,"currency":40})");
-    EXPECT_TRUE(events[0]["time"].is_string());
+TEST_F(Progression, AdvancingPastTheLastPositionWrapsAndReportsTheFinishedLevelWithConsentOnly) {
+    for (const bool consent : {false, true}) {
+        SCOPED_TRACE(consent ? "consent" : "no consent");
+        GameGlobalManger::consentProvider = [consent] { return consent; };
+        GameGlobalManger* g = run();
+        std::filesystem::remove(data.file(AnalyticsService::kFileName));
+        g->levelListArray = {305, 112, 801};
+        g->currentLevelIdx = 2;
+        g->currentCategoryIdx = 8;
+        g->currentLevel = 1;
+        g->combinedLevel = 801;
+        g->currency = 40;
+        g->increaseLevel();
+        EXPECT_EQ(g->currentLevelIdx, 0);
+        EXPECT_EQ(g->combinedLevel, 305);
+        EXPECT_EQ(g->currentCategoryIdx, 3);
+        EXPECT_EQ(g->currentLevel, 5);
+        EXPECT_EQ(g->currentCategoryPath, "3_Dyr");
+        const auto events = analyticsEvents(data.path());
+        if (!consent) {
+            EXPECT_TRUE(events.empty()) << "no usage event without consent";
+            continue;
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0]["name"], "gameComplete");
+        EXPECT_EQ(events[0]["parameters"].dump(), R"({"currentCombinedLevel":801,"currency":40})");
+        EXPECT_TRUE(events[0]["time"].is_string());
+        EXPECT_EQ(events[1]["name"], "levelComplete");
+    }
 }
 
 TEST_F(Progression, ASolvedLevelWithFourRevealsLeftBooksNineBonusAndPaysFiveCoinsOnce) {

@@ -5,6 +5,7 @@
 #include "platform/PointerPath.h"
 
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/KeyNames.h"
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
@@ -121,7 +122,7 @@ bool ScriptRunner::parse(const std::string& text, std::vector<ScriptCommand>& ou
         } else if (word == "wait") {
             cmd.kind = ScriptCommand::Kind::Wait;
             const char* end = rest.data() + rest.size();
-            auto [p, ec] = std::from_chars(rest.data(), end, cmd.seconds);
+            auto [p, ec] = floatFromChars(rest.data(), end, cmd.seconds);
             if (rest.empty() || ec != std::errc() || p != end || !(cmd.seconds >= 0) || cmd.seconds > kMaxWaitSeconds)
                 return bad("wait needs seconds 0..86400, got '" + rest + "'");
         } else if (word == "tap") {

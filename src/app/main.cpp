@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/backend/sdl/BrowserPage.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "play/Manager.h"
 #include "presentation/GameComponents.h"
@@ -113,15 +114,25 @@ int main(int argc, char** argv) {
     const pw::CommandLineOptions& opts = parsed.options;
 
     std::string error;
-    const std::string resources = findResources(opts.resourcesDir, argc > 0 ? argv[0] : nullptr, error);
+    const bool browser = pw::BrowserPage::active();
+    const std::string resources = findResources(browser ? pw::BrowserPage::kResourcesDir : opts.resourcesDir,
+                                                argc > 0 ? argv[0] : nullptr, error);
     if (resources.empty()) return failure(error);
 
-    std::string dataDir = opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir;
+    std::string dataDir = browser ? pw::BrowserPage::kDataDir
+                                  : (opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir);
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
     pw::DataFiles::setDirectory(dataDir);
-    // The log of the last run, next to the saves.
-    pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    if (browser) {
+        // The browser's storage takes the folder as whole files after every save: a rollback
+        // journal keeps the preference store one small file, and the log goes to the page's
+        // console only, so that it is not copied out with every save.
+        pw::PreferenceStore::setRollbackJournal(true);
+    } else {
+        // The log of the last run, next to the saves.
+        pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    }
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
@@ -131,7 +142,8 @@ int main(int argc, char** argv) {
     const bool scripted = !opts.script.empty();
     if (scripted && !pw::ScriptRunner::load(opts.script, commands, error)) return failure(error);
 
-    pw::SdlApp app;
+    auto appOwner = std::make_unique<pw::SdlApp>();
+    pw::SdlApp& app = *appOwner;
     pw::SdlAppConfig config;
     config.resourcesDir = resources;
     config.headless = opts.headless;
@@ -150,6 +162,14 @@ int main(int argc, char** argv) {
         return failure("could not load the scene " + std::string(kFirstScene) + ": " + error);
     // Full screen suits a desktop only when asked for: the start scene then carries the screen mode.
     if (opts.fullscreen) engine.createObject("ScreenMode")->AddComponent<pw::setCamera>();
+
+    if (browser) {
+        // The page calls each frame from its display refresh, also after main has returned: the
+        // program is kept for the rest of the page's life.
+        pw::SdlApp* kept = appOwner.release();
+        pw::BrowserPage::runFrames([kept] { return kept->step(); });
+        return 0;
+    }
 
     std::unique_ptr<pw::ScriptRunner> runner;
     if (scripted) runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));

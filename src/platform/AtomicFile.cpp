@@ -1,6 +1,8 @@
 // POSIX implementation of the crash-safe file writes and bounded reads.
 #include "platform/AtomicFile.h"
 
+#include "platform/DataFolderChanges.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -62,6 +64,7 @@ bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& b
         ::unlink(temp.c_str());
         return fail(renameError);
     }
+    DataFolderChanges::note();
     // The rename itself is durable only once the folder entry is on disk.
     const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {

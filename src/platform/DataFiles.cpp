@@ -1,6 +1,7 @@
 // Files in the application's persistent data directory, on POSIX file calls.
 #include "platform/DataFiles.h"
 
+#include "platform/DataFolderChanges.h"
 #include "platform/Log.h"
 
 #include <cerrno>
@@ -101,6 +102,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
         Log::info("could not create " + path + ": " + errnoText());
         return false;
     }
+    DataFolderChanges::note();
     bool ok = writeFully(fd, data);
     if (!ok) Log::info("could not write " + path + ": " + errnoText());
     if (::close(fd) != 0 && ok) {
@@ -130,6 +132,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
         Log::info("could not write " + path + ": " + failure);
         return false;
     }
+    DataFolderChanges::note();
     // The new content is in place; a failed directory sync only weakens the crash guarantee.
     if (!syncDirectory(directory)) Log::info("could not sync directory " + directory + ": " + errnoText());
     return true;
@@ -137,7 +140,7 @@ bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) 
 
 bool DataFiles::remove(const std::string& path) {
     std::error_code ec;
-    fs::remove(path, ec);
+    if (fs::remove(path, ec)) DataFolderChanges::note();
     if (ec) {
         Log::info("could not delete " + path + ": " + ec.message());
         return false;

@@ -38,7 +38,9 @@ template <class T> ComponentType& textFields(ComponentType& t) {
         .field("fontSize", &T::fontSize)
         .enumField("alignment", &T::alignment, kAlignments)
         .field("wrap", &T::wrap)
-        .field("bold", &T::bold);
+        .field("bold", &T::bold)
+        .field("shrinkToFit", &T::shrinkToFit)
+        .field("joinLinesWhenFits", &T::joinLinesWhenFits);
     return t;
 }
 

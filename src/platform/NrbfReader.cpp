@@ -1,9 +1,9 @@
 // MS-NRBF stream reader: parses every record first, then resolves references by object id.
 #include "platform/NrbfReader.h"
 
+#include "platform/BitCast.h"
 #include "platform/Utf8.h"
 
-#include <bit>
 #include <cstdio>
 #include <limits>
 #include <type_traits>
@@ -70,12 +70,12 @@ bool NrbfReader::readPrimitive(T& out) {
     } else if constexpr (std::is_same_v<T, float>) {
         uint32_t bits = 0;
         if (!readPrimitive(bits)) return false;
-        out = std::bit_cast<float>(bits);
+        out = bitCast<float>(bits);
         return true;
     } else if constexpr (std::is_same_v<T, double>) {
         uint64_t bits = 0;
         if (!readPrimitive(bits)) return false;
-        out = std::bit_cast<double>(bits);
+        out = bitCast<double>(bits);
         return true;
     } else {
         if (remaining() < sizeof(T)) return fail("the file ends early");

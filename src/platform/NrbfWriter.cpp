@@ -1,9 +1,9 @@
 // MS-NRBF stream writer for one class instance with primitive, string and array members.
 #include "platform/NrbfWriter.h"
 
+#include "platform/BitCast.h"
 #include "platform/Utf8.h"
 
-#include <bit>
 #include <limits>
 #include <type_traits>
 
@@ -46,9 +46,9 @@ void NrbfWriter::primitive(const T& value) {
         const std::string bytes = utf8::encode(value);
         out_.insert(out_.end(), bytes.begin(), bytes.end());
     } else if constexpr (std::is_same_v<T, float>) {
-        primitive(std::bit_cast<uint32_t>(value));
+        primitive(bitCast<uint32_t>(value));
     } else if constexpr (std::is_same_v<T, double>) {
-        primitive(std::bit_cast<uint64_t>(value));
+        primitive(bitCast<uint64_t>(value));
     } else {
         using U = std::make_unsigned_t<T>;
         const auto u = static_cast<U>(value);

@@ -23,6 +23,7 @@ struct PointerEventData {
 struct KeyEvent {
     std::string key;            // "Backspace", "Return", "Escape", "Space", "A", "Left", ...
     char32_t character = 0;     // the character typed, 0 when the key types none
+    bool shift = false;         // a Shift key was held (Shift+Tab goes backwards)
 };
 
 class IPointerDownHandler { public: virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };

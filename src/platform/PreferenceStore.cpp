@@ -2,6 +2,8 @@
 #include "platform/PreferenceStore.h"
 
 #include "platform/DataFiles.h"
+#include "platform/DataFolderChanges.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -34,11 +36,12 @@ constexpr int kMaxAsideNames = 1000;
 const char* const kCreateTableSql =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
-// Each commit is synced to the write-ahead log before the statement returns.
-const char* const kDurabilitySql[] = {
-    "PRAGMA journal_mode=WAL",
-    "PRAGMA synchronous=FULL",
-};
+// Each commit is synced to the write-ahead log (or the database file, with a rollback journal)
+// before the statement returns.
+const char* const kWalJournalSql = "PRAGMA journal_mode=WAL";
+const char* const kRollbackJournalSql = "PRAGMA journal_mode=DELETE";
+const char* const kSynchronousSql = "PRAGMA synchronous=FULL";
+bool useRollbackJournal = false;
 
 // Indexed by the private Statement enumeration of PreferenceStore.
 const char* const kStatementSql[] = {
@@ -183,7 +186,7 @@ bool parseInt(const std::string& text, int& value, std::string& error) {
 
 bool parseFloat(const std::string& text, float& value, std::string& error) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    const auto [ptr, ec] = floatFromChars(text.data(), end, value);
     if (ec == std::errc::result_out_of_range) {
         error = "\"" + text + "\" is out of range for a float";
         return false;
@@ -199,9 +202,9 @@ bool parseFloat(const std::string& text, float& value, std::string& error) {
 double shortestDouble(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    const auto written = floatToChars(text, text + sizeof text, value);
     double result = static_cast<double>(value);
-    std::from_chars(text, written.ptr, result);
+    floatFromChars(text, written.ptr, result);
     return result;
 }
 
@@ -250,6 +253,8 @@ PreferenceStore::~PreferenceStore() {
     close();
 }
 
+void PreferenceStore::setRollbackJournal(bool rollback) { useRollbackJournal = rollback; }
+
 PreferenceStore& PreferenceStore::current() {
     if (activeStore) return *activeStore;
     auto& store = defaultStore();
@@ -268,6 +273,13 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         return isUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     db_ = db;
+    sqlite3_commit_hook(
+        db_,
+        [](void* self) {
+            ++static_cast<PreferenceStore*>(self)->commits_;
+            return 0;
+        },
+        this);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file has proved readable, closing must not delete its write-ahead log: if the
@@ -305,12 +317,14 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         // Our own statements only fail to compile against a table that is not ours.
         if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR);
     }
-    for (const char* sql : kDurabilitySql) {
+    // The file has proved readable: from here on its log may go when it is no longer needed (also
+    // when the journal mode below leaves the write-ahead log).
+    persistLog = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
+    for (const char* sql : {useRollbackJournal ? kRollbackJournalSql : kWalJournalSql, kSynchronousSql}) {
         rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, false);
     }
-    persistLog = 0;
-    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     return OpenResult::Ok;
 }
 
@@ -372,6 +386,7 @@ bool PreferenceStore::write(const std::string& key, Type type, int intValue, dou
         Log::info("preference store: cannot write \"" + key + "\" (" + sqlite3_errmsg(db_) + ")");
         return false;
     }
+    if (!filePath_.empty()) DataFolderChanges::note();
     return true;
 }
 
@@ -381,6 +396,7 @@ void PreferenceStore::runSimple(Statement which, const std::string* key, const c
     StatementUse use(statement);
     int rc = key ? bindText(statement, 1, *key) : SQLITE_OK;
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE && !filePath_.empty()) DataFolderChanges::note();
     if (rc != SQLITE_DONE)
         Log::info(std::string("preference store: cannot ") + action +
                   (key ? " \"" + *key + "\"" : std::string()) + " (" + sqlite3_errmsg(db_) + ")");
@@ -429,6 +445,45 @@ void PreferenceStore::DeleteKey(const std::string& key) { runSimple(Delete, &key
 void PreferenceStore::DeleteAll() { runSimple(DeleteEvery, nullptr, "delete all keys"); }
 
 void PreferenceStore::Save() {}
+
+bool PreferenceStore::exec(const char* sql, const char* action) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::info(std::string("preference store: cannot ") + action + " (" + sqlite3_errmsg(db_) + ")");
+    return false;
+}
+
+bool PreferenceStore::begin() {
+    if (!db_) return false;
+    if (transactionDepth_ == 0) {
+        // Take the write lock now, so that no later statement of the group can fail on it.
+        if (!exec("BEGIN IMMEDIATE", "start a transaction")) return false;
+        rollbackOnly_ = false;
+    }
+    ++transactionDepth_;
+    return true;
+}
+
+bool PreferenceStore::end(bool commit) {
+    if (transactionDepth_ == 0) return false;
+    if (!commit) rollbackOnly_ = true;
+    if (--transactionDepth_ > 0) return true;
+    if (!rollbackOnly_ && exec("COMMIT", "commit the changes")) return true;
+    // A failed or abandoned group leaves nothing behind.
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "roll the changes back");
+    return false;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(&store), open_(store.begin()) {}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (open_) store_->end(false);
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->end(true);
+}
 
 std::vector<PreferenceStore::Entry> PreferenceStore::all() {
     std::vector<Entry> entries;

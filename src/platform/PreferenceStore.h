@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 
 namespace pw {
 
-// Every Set is its own committed transaction (write-ahead log, synchronous=FULL), so a value
-// whose Set has returned survives a crash of the process. Each key holds one value of one type;
+// Outside a transaction every Set is its own committed transaction (write-ahead log,
+// synchronous=FULL), so a value whose Set has returned survives a crash of the process. Inside a
+// Transaction the changes are committed together, with one sync, when it commits: after a crash
+// either all of them are stored or none. Each key holds one value of one type;
 // reading it as another type gives the caller's default. A database that cannot be read is moved
 // aside and replaced by an empty one; when no file can be used the store lives in memory.
 class PreferenceStore {
@@ -43,6 +45,10 @@ public:
     static PreferenceStore& current();
     // Makes this store the current one (nullptr: back to the default one). Not owned.
     static void setCurrent(PreferenceStore* store);
+    // Stores opened from now on keep a rollback journal instead of the write-ahead log: where the
+    // folder is copied out as whole files after each change (the browser's storage), a log file
+    // that grows to megabytes would be copied again every time.
+    static void setRollbackJournal(bool rollback);
 
     // Whether values can be read and written at all (file or memory).
     bool isOpen() const { return db_ != nullptr; }
@@ -62,6 +68,27 @@ public:
     void DeleteAll();
     // Flush point for callers that end a group of changes; every Set is already durable.
     void Save();
+
+    // Groups the changes made while it is open into one committed transaction. Transactions
+    // nest: only the outermost one commits. Closing one without commit() rolls its changes back
+    // (an outer transaction then rolls back as a whole).
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Commits (the outermost one) and closes the transaction; false when the changes could not
+        // be stored (they are rolled back and a log line says why).
+        bool commit();
+    private:
+        PreferenceStore* store_;
+        bool open_ = false;
+    };
+    // Whether a transaction is open.
+    bool inTransaction() const { return transactionDepth_ > 0; }
+    // Commits made through this store since it was opened (each one a sync of the database).
+    unsigned long commitCount() const { return commits_; }
 
     // Every entry, ordered by key (byte order).
     std::vector<Entry> all();
@@ -84,10 +111,16 @@ private:
     bool write(const std::string& key, Type type, int intValue, double realValue,
                const std::string* text);
     void runSimple(Statement statement, const std::string* key, const char* action);
+    bool begin();
+    bool end(bool commit);
+    bool exec(const char* sql, const char* action);
 
     std::string filePath_;
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, StatementCount> statements_{};
+    unsigned long commits_ = 0;
+    int transactionDepth_ = 0;
+    bool rollbackOnly_ = false;  // an inner transaction closed without commit
 };
 
 } // namespace pw

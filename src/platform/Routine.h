@@ -1,7 +1,8 @@
 // Resumable routines: coroutines started on a component that wait one frame or some seconds.
 #pragma once
 
-#include <coroutine>
+#include "platform/Coroutine.h"
+
 #include <exception>
 #include <utility>
 
@@ -26,17 +27,17 @@ public:
         float seconds = 0.0f;
         double resumeAt = 0.0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(WaitForFrame) { wait = Wait::Frame; return {}; }
-        std::suspend_always await_transform(WaitForSeconds w) { wait = Wait::Seconds; seconds = w.seconds; return {}; }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) { wait = Wait::Realtime; seconds = w.seconds; return {}; }
+        coro::suspend_always await_transform(WaitForFrame) { wait = Wait::Frame; return {}; }
+        coro::suspend_always await_transform(WaitForSeconds w) { wait = Wait::Seconds; seconds = w.seconds; return {}; }
+        coro::suspend_always await_transform(WaitForSecondsRealtime w) { wait = Wait::Realtime; seconds = w.seconds; return {}; }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
+#include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
 #include "state/GameGlobalManger.h"
 
@@ -82,6 +83,14 @@ void DisplaySelectedText::CreateLetterBoxes() {
             fireEnter(slot);
         }
     }
+}
+
+bool DisplaySelectedText::isFull() const {
+    int n = slotCount();
+    if (n == 0) return false;
+    for (int i = 0; i < n; ++i)
+        if (slotText(i).empty()) return false;
+    return true;
 }
 
 void DisplaySelectedText::ResetDisplayed() {
@@ -163,7 +172,12 @@ void DisplaySelectedText::checkInsertedLetters() {
     int n = slotCount();
     sCurrentText.clear();
     for (int i = 0; i < n; ++i) sCurrentText += slotText(i);
-    if (sCurrentText != sCorrectText) return;
+    if (sCurrentText != sCorrectText) {
+        // Every slot filled and still wrong: tell the player, leaving the letters where they are.
+        if (isFull())
+            if (auto* shake = GetComponent<WrongAnswerShake>()) shake->Play();
+        return;
+    }
     Log::info("Correct! " + sCurrentText);
     levelComplete = true;
     if (GameGlobalManger* store = GameGlobalManger::Instance()) store->prepareIncreaseLevel();

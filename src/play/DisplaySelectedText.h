@@ -44,6 +44,8 @@ public:
     int slotCount() const;
     // The label text of slot i ("" empty, " " a space position, or one letter).
     std::string slotText(int i) const;
+    // Whether every slot of the answer holds a letter (or is a space position).
+    bool isFull() const;
 
 private:
     void placeLetter(int i, char32_t a, const std::string& owner);

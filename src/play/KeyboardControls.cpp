@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "play/DisplaySelectedText.h"
+#include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
 
@@ -37,6 +38,8 @@ void KeyboardControls::OnDestroy() {
 void KeyboardControls::handleKey(const KeyEvent& key) {
     Manager* manager = Manager::Instance();
     if (!manager || !isActiveAndEnabled()) return;
+    // Arrows, Tab, and Enter or Space on a focused control belong to the keyboard focus.
+    if (auto* focus = GetComponent<FocusNavigator>(); focus && focus->handleKey(key)) return;
     if (manager->levelCompleteShow) {
         if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
         return;

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -18,6 +19,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
+#include "presentation/ColumnLayout.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -43,7 +45,7 @@ Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 // A float in its shortest decimal form that reads back as the same float.
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
@@ -75,6 +77,17 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     ScaleUI();
+    // The authored layout's own step: one column width for the board, from the fitted letter grid.
+    if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
+    // A level solved before the game was left is not played again: the game moves on as the
+    // next-level control does, paying the coins its win booked.
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (store && store->rewardsBookedLevel != 0 && store->rewardsBookedLevel == store->combinedLevel) {
+        Log::info("level " + std::to_string(store->combinedLevel) + " was solved before the game was left; moving on");
+        increaseLevel();
+        if (rateUs* r = rateUs::Instance()) r->checkForRateUsDialog();
+        return;
+    }
     loadLevel();
 }
 
@@ -236,16 +249,25 @@ void Manager::loadLevel() {
             pool[count++] = c;
         }
         Shuffle(pool);
+        // Stored by the one save at the end of the setup.
         store->selectableChars = pool;
-        store->Save();
         newLevel = true;
     } else {
         // 9. A saved pool: can it still spell the answer?
         pool = store->selectableChars;
         pool.resize(kPoolSize, U'\0');
         std::vector<char32_t> check = pool;
-        bool solvable = true;
+        // The answer the saved state was built for must be today's: a changed answer text would
+        // otherwise restore locks of letters the answer no longer has at those places.
+        std::u32string savedAnswer;
+        for (char32_t c : store->correctChars) {
+            if (c == U'\0') break;
+            savedAnswer += c;
+        }
+        bool solvable = savedAnswer == letters;
+        if (!solvable) Log::info("the saved level state was built for the answer " + utf8::encode(savedAnswer));
         for (char32_t c : letters) {
+            if (!solvable) break;
             if (c == U' ') continue;
             auto it = std::find(check.begin(), check.end(), c);
             if (it == check.end()) {

@@ -5,7 +5,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/CompletionPicture.h"
 #include "play/DisplaySelectedText.h"
+#include "play/FocusNavigator.h"
 #include "play/Draggable.h"
 #include "play/DropZone.h"
 #include "play/ImageHider.h"
@@ -13,7 +15,9 @@
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
+#include "play/TilePriceShade.h"
 #include "play/TutorialPointer.h"
+#include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
@@ -72,6 +76,21 @@ void registerPlayComponents() {
         .op("ApplyCost", &ImageHider::ApplyCost)
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
+    r.add<FocusNavigator>()
+        .field("ring", &FocusNavigator::ring)
+        .field("tilePanel", &FocusNavigator::tilePanel)
+        .field("ringPadding", &FocusNavigator::ringPadding);
+    r.add<CompletionPicture>()
+        .field("picture", &CompletionPicture::picture)
+        .field("word", &CompletionPicture::word)
+        .field("source", &CompletionPicture::source);
+    r.add<TilePriceShade>().field("dimmedAlpha", &TilePriceShade::dimmedAlpha);
+    r.add<WrongAnswerShake>()
+        .field("duration", &WrongAnswerShake::duration)
+        .field("amplitude", &WrongAnswerShake::amplitude)
+        .field("cycles", &WrongAnswerShake::cycles)
+        .field("tint", &WrongAnswerShake::tint)
+        .op("Play", &WrongAnswerShake::Play);
     r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
     r.add<rateUs>()
         .field("rateUsDialog", &rateUs::rateUsDialog)

@@ -3,7 +3,9 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "play/PlayComponents.h"
+#include "presentation/ColumnLayout.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
@@ -16,6 +18,21 @@ void registerGameComponents() {
     registerStateComponents();
     registerPlayComponents();
     ComponentRegistry::instance().add<StartupManager>();
+    ComponentRegistry::instance()
+        .add<ColumnLayout>()
+        .field("letterGrid", &ColumnLayout::letterGrid)
+        .field("header", &ColumnLayout::header)
+        .field("reveals", &ColumnLayout::reveals)
+        .field("pictureFrame", &ColumnLayout::pictureFrame)
+        .field("picture", &ColumnLayout::picture)
+        .field("tileGrid", &ColumnLayout::tileGrid)
+        .field("answerRow", &ColumnLayout::answerRow)
+        .field("letters", &ColumnLayout::letters)
+        .field("top", &ColumnLayout::top)
+        .field("bottom", &ColumnLayout::bottom)
+        .field("pictureInset", &ColumnLayout::pictureInset)
+        .field("maxRevealsWidth", &ColumnLayout::maxRevealsWidth)
+        .op("Fit", &ColumnLayout::Fit);
     registerPresentationComponents();
 }
 

@@ -74,7 +74,8 @@ void GameGlobalManger::Awake() {
         // 4. Shared values.
         tutorialGame = p.GetInt("tutorialGame");
         levelsWithoutAds = p.GetInt("levelsWithoutAds");
-        masterVolume = p.GetFloat("masterVolume");
+        // A profile that never stored a volume plays at the default one, not muted.
+        masterVolume = p.GetFloat("masterVolume", 0.75f);
         bonusCurrency = p.HasKey("bonusCurrency") ? p.GetInt("bonusCurrency") : 0;
         currency = p.HasKey("currency") ? p.GetInt("currency") : 0;
 
@@ -94,10 +95,19 @@ void GameGlobalManger::Awake() {
         costMoreReveals = 1;
     }
 
-    // 9. Derived values and the level list.
+    // 9. Derived values and the level list. A list chosen once (by the conversion of old
+    // progress) stays the list of every later start.
     currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
     combinedLevel = currentLevel + currentCategoryIdx * 100;
+    if (p.HasKey("levelListSelection")) currentLevelList = p.GetInt("levelListSelection");
     loadLevelList(currentLevelList);
+
+    // A level solved before the game was left: its bonus is booked, its coins are still owed.
+    if (rewardsBookedLevel != 0 && rewardsBookedLevel != combinedLevel) rewardsBookedLevel = 0;
+    if (rewardsBookedLevel != 0) {
+        bonusReward = remainingReveals + levelClearBonus;
+        creditsReward = levelCreditReward;
+    }
 }
 
 void GameGlobalManger::OnDestroy() {
@@ -114,13 +124,21 @@ void GameGlobalManger::startLanguageFresh() {
 // language afresh).
 bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     PreferenceStore& p = prefs();
-    // 6.1 Balances kept per language by older versions go to the coins.
+    // 6.1 Balances kept per language by older versions go to the coins. The new total is stored
+    // in the same transaction that deletes them, so a crash cannot lose those coins.
+    std::vector<std::string> legacyKeys;
     for (const char* legacy : {"bonusCurrency", "currency"}) {
         const std::string key = lang + legacy;
         if (p.HasKey(key)) {
             currency += p.GetInt(key);
-            p.DeleteKey(key);
+            legacyKeys.push_back(key);
         }
+    }
+    if (!legacyKeys.empty()) {
+        PreferenceStore::Transaction transaction(p);
+        p.SetInt("currency", currency);
+        for (const std::string& key : legacyKeys) p.DeleteKey(key);
+        transaction.commit();
     }
     // 6.2 Category and level.
     const int categoryIdx = p.GetInt(lang + "currentCategoryIdx");
@@ -138,6 +156,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     currentCategoryIdx = categoryIdx;
     currentCategoryPath = categoryPaths[static_cast<size_t>(categoryIdx)];
     currentLevel = level;
+    rewardsBookedLevel = p.GetInt(lang + kRewardsBookedKey);
 
     if (p.HasKey(lang + "currentLevelIdx")) {
         // 6.3 The list position.
@@ -182,6 +201,9 @@ void GameGlobalManger::setLocalizedGameDefaults() {
     }
     combinedLevel = levelDefault + categoryIdxDefault * 100;
     currentLevelIdx = levelIdxDefault;
+    rewardsBookedLevel = 0;
+    // The tile prices follow the list position on every path that sets it.
+    setRevealCostsByIdx(currentLevelIdx);
 }
 
 void GameGlobalManger::setDefaults() {
@@ -208,15 +230,23 @@ void GameGlobalManger::setRevealCostsByIdx(int level) {
 void GameGlobalManger::Save() {
     PreferenceStore& p = prefs();
     const std::string lang = language();
-    p.SetInt("saveDataVersion", saveDataVersion);
-    p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
-    p.SetInt(lang + "currentLevel", currentLevel);
-    p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
-    p.SetInt("currency", currency);
-    p.SetInt("bonusCurrency", bonusCurrency);
-    p.SetInt("tutorialGame", tutorialGame);
-    p.SetInt("levelsWithoutAds", levelsWithoutAds);
-    p.SetFloat("masterVolume", masterVolume);
+    {
+        // All keys in one transaction: one sync, and a crash keeps all of them or none.
+        PreferenceStore::Transaction transaction(p);
+        p.SetInt("saveDataVersion", saveDataVersion);
+        p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
+        p.SetInt(lang + "currentLevel", currentLevel);
+        p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+        p.SetInt("currency", currency);
+        p.SetInt("bonusCurrency", bonusCurrency);
+        p.SetInt("tutorialGame", tutorialGame);
+        p.SetInt("levelsWithoutAds", levelsWithoutAds);
+        p.SetFloat("masterVolume", masterVolume);
+        // The solved level whose rewards are booked is stored with the bonus it booked.
+        if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
+        else p.DeleteKey(lang + kRewardsBookedKey);
+        transaction.commit();
+    }
     SaveCurrentLevel();
 }
 
@@ -244,7 +274,7 @@ std::string GameGlobalManger::levelFilePath() const {
            std::to_string(currentLevel) + language() + ".dat";
 }
 
-void GameGlobalManger::SaveCurrentLevel() {
+LevelData GameGlobalManger::levelRecord() const {
     LevelData record;
     record.saveDataVersion = saveDataVersion;
     record.remainingReveals = remainingReveals;
@@ -256,9 +286,13 @@ void GameGlobalManger::SaveCurrentLevel() {
     record.openedButtons = std::move(tiles);
     record.lockedInChars = lockedInChars;
     record.correctChars = correctChars;
+    return record;
+}
+
+void GameGlobalManger::SaveCurrentLevel() {
     const std::string path = levelFilePath();
     std::string error;
-    if (!record.writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
+    if (!levelRecord().writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
 }
 
 void GameGlobalManger::LoadLevel() {
@@ -441,12 +475,14 @@ void GameGlobalManger::prepareIncreaseLevel() {
     bonusReward = remainingReveals + levelClearBonus;
     bonusCurrency += bonusReward;
     creditsReward = levelCreditReward;
+    rewardsBookedLevel = combinedLevel;
 }
 
 void GameGlobalManger::increaseLevel() {
     // 1. The coins of the level just solved, paid once.
     currency += creditsReward;
     creditsReward = 0;
+    rewardsBookedLevel = 0;
     // 2.
     DeleteLevel();
     // 3. and 4. The next entry of the list; entries outside the category table are passed over.
@@ -458,7 +494,10 @@ void GameGlobalManger::increaseLevel() {
         currentLevelIdx += 1;
         if (currentLevelIdx >= length) {
             currentLevelIdx = 0;
-            AnalyticsService::CustomEvent("gameComplete", {{"currentCombinedLevel", combinedLevel}, {"currency", currency}});
+            // A usage event like every other: only with the player's consent.
+            if (dataConsent())
+                AnalyticsService::CustomEvent("gameComplete",
+                                              {{"currentCombinedLevel", combinedLevel}, {"currency", currency}});
         }
         if (length == 0) break;
         const int candidate = levelListArray[static_cast<size_t>(currentLevelIdx)];

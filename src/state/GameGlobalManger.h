@@ -13,6 +13,8 @@
 
 namespace pw {
 
+struct LevelData;
+
 class GameGlobalManger : public ComponentOf<GameGlobalManger> {
 public:
     static constexpr const char* kTypeName = "GameGlobalManger";
@@ -46,6 +48,9 @@ public:
     int creditsReward = 0;
     int bonusReward = 0;
     int tutorialGame = 0;
+    // The combined level whose win has booked its rewards and whose advance has not yet paid its
+    // coins (0: none). Stored per language, so that a solved level stays solved across a quit.
+    int rewardsBookedLevel = 0;
 
     // ---- Class-level values ---------------------------------------------------------------
     static inline GameGlobalManger* instance = nullptr;
@@ -77,6 +82,8 @@ public:
     static inline std::vector<std::string> levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2",
                                                          "levelsRandom3"};
     static inline int saveDataVersion = 13;
+    // Preference key (after the language name) of rewardsBookedLevel.
+    static constexpr const char* kRewardsBookedKey = "rewardsBookedLevel";
     static constexpr int selectableCharsCount = 14;
     static constexpr int openedButtonsCount = 25;
 
@@ -99,6 +106,8 @@ public:
 
     // ---- Level save file ----------------------------------------------------------------------
     void SaveCurrentLevel();
+    // The record SaveCurrentLevel writes: the level in progress as it is now.
+    LevelData levelRecord() const;
     void LoadLevel();
     void DeleteLevel();
     // Data directory + "/Data" + category + "_" + level + language + ".dat", from the values now.

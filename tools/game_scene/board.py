@@ -10,8 +10,9 @@ TEMPLATES = [
         {"type": "selectedButtonClicked", "label": "SlotLabel", "background": "SlotBackground"},
         {"type": "DropZone"},
         {"type": "Animator", "clips": {"LetterEnter": SLOT_ENTER}}],
-        [obj("SlotBackground", [rounded("#FFFFFF", 4.0, False)], size=[32, 32]),
-         obj("SlotLabel", [text("", 30, C_DARK)], stretch=True)],
+        # The label lies on the background, so that a wide letter or the ring of an Å keeps inside it.
+        [obj("SlotBackground", [rounded("#FFFFFF", 4.0, False)], [
+            obj("SlotLabel", [dict(text("", 30, C_DARK), shrinkToFit=True)], stretch=True, size=[-7, 0])], size=[32, 32])],
         size=[40, 48]),
     obj("LetterButton", [
         {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
@@ -41,63 +42,81 @@ for i in range(1, 26):
 letters = [obj(f"Letter ({i})", use="LetterButton") for i in range(1, 15)]
 
 
+# The board stands in one column (ColumnLayout): the width of the letter grid as the screen fitting
+# leaves it. The values below are the column at the authored shape (432 units); the layout step
+# sets the widths and the tops for the screen.
+COLUMN = 432
+BADGE_W, COINS_W, HEADER_GAP = 92, 120, 6
+
 header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderContent", None, [
-    obj("CategoryDisplay", [rounded("#175F80", 2.0, False)], [
-        obj("CategoryDisplayText", [text("", 17, "#FFFFFF")], stretch=True)],
-        pos=[0, 0], size=[200, 44]),
     obj("LevelPanel", [rounded("#175F80", 2.0, False)], [
-        obj("displayLevel", [text("Level\n1", 17, "#FFFFFF")], stretch=True)],
-        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[4, 0], size=[92, 56]),
+        obj("displayLevel", [dict(text("Level\n1", 17, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True)],
+            stretch=True, size=[-10, -4])],
+        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[BADGE_W, 56]),
+    # The bar between the level badge and the coin box keeps its width from level to level; the
+    # category panel inside it is sized to its label (and draws nothing), the label shrinks to fit.
+    obj("CategoryBar", [rounded("#175F80", 2.0, False)], [
+        obj("CategoryDisplay", None, size=[200, 44]),
+        obj("CategoryDisplayText", [dict(text("", 17, "#FFFFFF"), shrinkToFit=True, wrap=False)], stretch=True,
+            size=[-16, 0])],
+        anchorMin=[0, 0.5], anchorMax=[1, 0.5],
+        pos=[(BADGE_W + HEADER_GAP - COINS_W - HEADER_GAP) / 2, 0],
+        size=[-(BADGE_W + COINS_W + 2 * HEADER_GAP), 44]),
     obj("displayCurrency", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "pressedColor": [1, 1, 1, 1]}], [
         obj("CoinIcon", [{"type": "Image", "sprite": "UI/Coin", "preserveAspect": True, "raycastTarget": False}],
             anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[36, 36]),
-        obj("DisplayCurrencyText", [text("100", 24, C_DARK)], anchorMin=[0, 0], anchorMax=[1, 1], size=[-44, 0],
-            pos=[20, 0])],
-        anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[-4, 0], size=[124, 48]),
-], anchorMin=[0.053, 0], anchorMax=[0.947, 1], size=[0, 0])],
+        obj("DisplayCurrencyText", [dict(text("100", 24, C_DARK), shrinkToFit=True)], anchorMin=[0, 0],
+            anchorMax=[1, 1], size=[-52, 0], pos=[22, 0])],
+        anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[0, 0], size=[COINS_W, 48]),
+], anchorMin=[0.5, 0], anchorMax=[0.5, 1], size=[COLUMN, 0])],
     anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, 70])
 
 reveals = obj("displayReveals", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "pressedColor": [1, 1, 1, 1]}], [
     obj("EyeIcon", [{"type": "Image", "sprite": "UI/Eye", "preserveAspect": True, "raycastTarget": False}],
-        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[8, 0], size=[34, 34]),
+        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[8, 0], size=[36, 36]),
     obj("RemainingRevealsFill", [rounded("#D5E3EC", 4.0, False)], [
         obj("RevealsFill", [{"type": "Image", "sprite": "UI_Fill_Green", "imageType": "Filled", "fillAmount": 1.0,
                              "raycastTarget": False}], stretch=True)],
-        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[50, 0], size=[160, 18]),
+        anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[52, 0], size=[-52 - 96, 18]),
     obj("DisplayRevealsText", [text("12 / 12", 20, C_DARK)], anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5],
         pos=[-10, 0], size=[80, 36])],
-    **top(80, 300, 42))
+    **top(76, 300, 42))
 
 picture = [
-    obj("PictureFrame", [rounded("#FFFFFF", 2.0, False)], **top(128, 416, 416)),
+    obj("PictureFrame", [rounded("#FFFFFF", 2.0, False)], **top(124, COLUMN, COLUMN)),
     obj("ImageToGuess", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}], [
-        obj("ImageHiderPanel", [{"type": "ImageHider"},
-                                {"type": "GridLayoutGroup", "cellSize": [80, 80], "spacing": [0, 0],
-                                 "constraint": "FixedColumnCount", "constraintCount": 5,
+        obj("ImageHiderPanel", [{"type": "ImageHider"}, {"type": "TilePriceShade"},
+                                {"type": "GridLayoutGroup", "cellSize": [(COLUMN - 16) / 5, (COLUMN - 16) / 5],
+                                 "spacing": [0, 0], "constraint": "FixedColumnCount", "constraintCount": 5,
                                  "childAlignment": "MiddleCenter"}],
             tiles, stretch=True)],
-        **top(136, 400, 400)),
+        **top(132, COLUMN - 16, COLUMN - 16)),
 ]
 
 answer = obj("SelectedText", [
     rounded(C_HEADER, 2.0, True),
     {"type": "DisplaySelectedText", "slotTemplate": "AnswerSlot"},
+    {"type": "WrongAnswerShake", "tint": "#F12323"},
     {"type": "Button", "onClick": [{"object": "$self", "component": "DisplaySelectedText", "call": "iAmClicked"}],
      "pressedColor": [1, 1, 1, 1]},
     {"type": "DropZone"},
     {"type": "GridLayoutGroup", "cellSize": [40, 48], "spacing": [2, 0], "constraint": "FixedRowCount",
      "constraintCount": 1, "childAlignment": "MiddleCenter"}],
-    anchorMin=[0.053, 1], anchorMax=[0.947, 1], pivot=[0.5, 1], pos=[0, -548], size=[0, 58])
+    **top(562, COLUMN, 58))
 
+# The screen fitting widens "PlayerInput" and rescales the grid's cells when seven no longer fit it:
+# 446 units as authored make that happen where the screen is too narrow for the cells.
 player = obj("PlayerInput", None, [
     obj("PanelInputBackgroundPanel", [{"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": False},
-                                      {"type": "GridLayoutGroup", "cellSize": [62, 62], "spacing": [6, 10],
+                                      {"type": "GridLayoutGroup", "cellSize": [57, 62], "spacing": [5.5, 10],
                                        "constraint": "FixedColumnCount", "constraintCount": 7,
                                        "childAlignment": "MiddleCenter"}],
         letters, stretch=True)],
-    **top(620, 526, 150))
+    **top(632, 446, 150))
 
-
+column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "header": "HeaderContent",
+          "reveals": "displayReveals", "pictureFrame": "PictureFrame", "picture": "ImageToGuess",
+          "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput"}
 
 
 def templates():
@@ -106,3 +125,7 @@ def templates():
 
 def canvas_objects():
     return [header, reveals] + picture + [answer, player]
+
+
+def game_canvas_components():
+    return [column]

@@ -30,7 +30,9 @@ bool AnimationClip::fromJson(const nlohmann::json& j, AnimationClip& out, std::s
         {"scale", {AnimationTrack::Property::Scale, 3}},   {"position", {AnimationTrack::Property::Position, 2}},
         {"alpha", {AnimationTrack::Property::Alpha, 1}},   {"color", {AnimationTrack::Property::Color, 4}},
         {"rotation", {AnimationTrack::Property::Rotation, 1}}};
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
+        auto& value = item.value();
         if (key == "ease") {
             auto e = value.is_string() ? Easing::fromName(value.get<std::string>()) : std::nullopt;
             if (!e) { *err = "unknown easing in animation"; return false; }

@@ -19,11 +19,19 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Fitting: a line wider than the label's rectangle is drawn smaller so that it fits (and
+    // lines taller than the rectangle too); line breaks are drawn as spaces where the text then
+    // fits on one line.
+    bool shrinkToFit = false;
+    bool joinLinesWhenFits = false;
 
     // Width of the text on one line, in layout units.
     float preferredWidth() const;
     // The string as drawn (the rich-text label strips its markup).
     virtual std::string displayText() const { return text; }
+    // The string and the size (layout units) as drawn, after the fitting options.
+    std::string fittedText() const;
+    float fittedFontSize() const;
 
     void draw(UiDrawContext& ctx) override;
 };

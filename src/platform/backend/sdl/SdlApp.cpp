@@ -2,8 +2,13 @@
 // the frame step (events, engine frame, present).
 #include "platform/backend/sdl/SdlApp.h"
 
+#include "platform/backend/sdl/BrowserPage.h"
+
+#include "platform/DataFolderChanges.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+
+#include <SDL_image.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,11 +75,28 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
             return false;
         }
     } else {
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // In the browser the window is the page's canvas, as large as the page.
+        int w = config.width;
+        int h = config.height;
+        int pageWidth = 0;
+        int pageHeight = 0;
+        if (BrowserPage::viewportSize(pageWidth, pageHeight)) {
+            w = pageWidth;
+            h = pageHeight;
+        }
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = std::string("no window: ") + SDL_GetError();
             return false;
+        }
+        // The game's icon in the title bar and the task switcher; the window works without it.
+        std::string iconPath = config.resourcesDir + "/" + kWindowIcon;
+        if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::info("no window icon: " + iconPath);
         }
         if (!renderer_->openWindow(window_)) {
             error = std::string("no renderer for the window: ") + SDL_GetError();
@@ -128,6 +150,8 @@ bool SdlApp::step() {
     }
     lastFrame_ = now;
     engine_->step(dt);
+    // What this frame saved is copied out where the data folder lives elsewhere (the browser).
+    if (DataFolderChanges::take()) BrowserPage::persistDataFolder();
     return !quit_;
 }
 

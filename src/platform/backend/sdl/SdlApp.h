@@ -30,6 +30,9 @@ public:
     // Seconds per frame in headless runs, so that they repeat exactly.
     static constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
+    // The window's icon, relative to the resources folder.
+    static constexpr const char* kWindowIcon = "UI/AppIcon.png";
+
     SdlApp();
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;

@@ -101,7 +101,10 @@ std::vector<InputAction> SdlInput::translate(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             const char* name = namedKey(event.key.keysym.sym);
             KeyEvent key;
-            if (name && KeyNames::fromName(name, key)) out.push_back({InputAction::Kind::Key, 0, {}, key});
+            if (name && KeyNames::fromName(name, key)) {
+                key.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                out.push_back({InputAction::Kind::Key, 0, {}, key});
+            }
             break;
         }
         case SDL_TEXTINPUT: {

@@ -3,6 +3,7 @@
 
 #include "platform/AssetLoader.h"
 #include "platform/Log.h"
+#include "platform/backend/sdl/BrowserPage.h"
 
 #include <SDL_image.h>
 
@@ -27,6 +28,12 @@ const SdlTextureCache::Entry& SdlTextureCache::get(SDL_Renderer* renderer, const
     if (it != entries_.end()) return it->second;
     Entry entry;
     const std::string file = resolve(path);
+    if (!file.empty() && BrowserPage::pictureArriving(file)) {
+        // Its content is still on the way: nothing to draw yet, and nothing kept, so that the next
+        // frame looks again.
+        static const Entry arriving;
+        return arriving;
+    }
     if (file.empty()) {
         Log::error("Picture not found: " + path);
     } else if (SDL_Surface* surface = IMG_Load(file.c_str())) {

@@ -1,0 +1,34 @@
+// The game's side of the browser page: the page's frame callback driving the frames, the data
+// folder copied out to the browser's storage, and level pictures that arrive after the start.
+// On the desktop none of this applies: active() is false and the rest does nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pw {
+
+class BrowserPage {
+public:
+    // The data folder inside the page's file system, kept in the browser's storage (the page
+    // loads it before the program starts).
+    static constexpr const char* kDataDir = "/data";
+    // The resources folder inside the page's file system.
+    static constexpr const char* kResourcesDir = "/resources";
+
+    // Whether the program runs in a browser page.
+    static bool active();
+    // Hands the frames to the page: frame() runs once per display refresh until it returns
+    // false. In the browser this call does not return.
+    static void runFrames(std::function<bool()> frame);
+    // Copies the data folder out to the browser's storage (one copy at a time; a request during
+    // a copy starts another one after it).
+    static void persistDataFolder();
+    // Whether the picture file is one whose content the page is still fetching; the page fetches
+    // its package next.
+    static bool pictureArriving(const std::string& file);
+    // The page's size in CSS pixels, or false when unknown.
+    static bool viewportSize(int& width, int& height);
+};
+
+} // namespace pw

@@ -1,0 +1,90 @@
+// The wrong-answer reaction: the row swings sideways and its slots flash red, then all is as before.
+#include "play/WrongAnswerShake.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "play/DisplaySelectedText.h"
+#include "play/Manager.h"
+#include "play/selectedButtonClicked.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pw {
+
+float wrongAnswerShakeOffset(float t, float duration, float amplitude, float cycles) {
+    if (t <= 0.0f || duration <= 0.0f || t >= duration) return 0.0f;
+    float progress = t / duration;
+    return amplitude * (1.0f - progress) * std::sin(2.0f * std::numbers::pi_v<float> * cycles * progress);
+}
+
+float wrongAnswerTintWeight(float t, float duration) {
+    if (t < 0.0f || duration <= 0.0f || t >= duration) return 0.0f;
+    float hold = 0.6f * duration;
+    if (t <= hold) return 1.0f;
+    return 1.0f - (t - hold) / (duration - hold);
+}
+
+namespace {
+Image* backgroundOf(GameObject* slot) {
+    auto* s = slot ? slot->GetComponent<selectedButtonClicked>() : nullptr;
+    return s && s->background && s->background->enabled() ? s->background : nullptr;
+}
+} // namespace
+
+void WrongAnswerShake::Play() {
+    DisplaySelectedText* row = GetComponent<DisplaySelectedText>();
+    if (!playing_) {
+        basePosition_ = gameObject()->anchoredPosition;
+        slotIds_.fill(0);
+        if (row) {
+            for (int i = 0; i < row->slotCount() && i < kSlots; ++i) {
+                GameObject* slot = row->letterVisuals[static_cast<size_t>(i)];
+                if (Image* bg = backgroundOf(slot)) {
+                    slotIds_[static_cast<size_t>(i)] = slot->instanceId();
+                    slotColors_[static_cast<size_t>(i)] = bg->color;
+                }
+            }
+        }
+    }
+    playing_ = true;
+    time_ = 0.0f;
+    apply(0.0f);
+    if (Manager* m = Manager::Instance()) m->playSoundError();
+}
+
+void WrongAnswerShake::Update() {
+    if (!playing_) return;
+    time_ += Time::deltaTime();
+    if (time_ >= duration) {
+        finish();
+        return;
+    }
+    apply(time_);
+}
+
+void WrongAnswerShake::apply(float t) {
+    gameObject()->anchoredPosition = {basePosition_.x + wrongAnswerShakeOffset(t, duration, amplitude, cycles),
+                                      basePosition_.y};
+    DisplaySelectedText* row = GetComponent<DisplaySelectedText>();
+    if (!row) return;
+    float w = wrongAnswerTintWeight(t, duration);
+    for (size_t i = 0; i < slotIds_.size(); ++i) {
+        if (slotIds_[i] == 0) continue;
+        GameObject* slot = row->letterVisuals[i];
+        // Slots of another level (the row was rebuilt) are not touched.
+        if (!slot || slot->instanceId() != slotIds_[i]) continue;
+        if (Image* bg = backgroundOf(slot)) bg->color = w >= 1.0f ? tint : Color::Lerp(slotColors_[i], tint, w);
+    }
+}
+
+void WrongAnswerShake::finish() {
+    if (!playing_) return;
+    playing_ = false;
+    time_ = duration;
+    apply(duration);  // offset 0 and tint weight 0: position and colours as they were
+    slotIds_.fill(0);
+}
+
+} // namespace pw
