@@ -34,7 +34,7 @@ dialog = obj("RateUsDialog", [{"type": "Canvas", "overrideSorting": True, "sorti
         obj("RateUsClose", [rounded(C_HEADER, 2.0, True), {"type": "Button", "onClick": call("closeRateUsDialog")}],
             [obj("RateUsCloseIcon", [{"type": "Image", "sprite": "UI/Close", "raycastTarget": False}], stretch=True,
                  size=[-18, -18])],
-            anchorMin=[1, 1], anchorMax=[1, 1], pivot=[0.5, 0.5], pos=[-10, -10], size=[48, 48])],
+            anchorMin=[1, 1], anchorMax=[1, 1], pivot=[0.5, 0.5], pos=[-30, -30], size=[44, 44])],
         size=[420, 420]),
 ], active=False, stretch=True)
 

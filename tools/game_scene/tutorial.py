@@ -9,11 +9,12 @@ C_CARD = "#23425A"
 C_POINTER = "#FFC83D"
 
 
-def card(name, key, default, y, h, next_state=None):
-    """A dark card placed y units from the top; with next_state, a button that moves the tutorial on."""
-    children = [obj(name + "Text", [text(default, 21, "#FFFFFF"), {"type": "LocalizedText", "key": key}],
+def card(name, key, default, target, offset, h, next_state=None):
+    """A dark card kept at offset from the target's centre (so it follows the layout of any screen
+    shape); with next_state, a button that moves the tutorial on."""
+    children = [obj(name + "Text", [text(default, 19, "#FFFFFF"), {"type": "LocalizedText", "key": key}],
                     anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 0.5],
-                    pos=[16, 0], size=[-160 if next_state else -32, -16])]
+                    pos=[16, 0], size=[-150 if next_state else -32, -12])]
     if next_state:
         children.append(obj("TutorialNext", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
@@ -23,7 +24,9 @@ def card(name, key, default, y, h, next_state=None):
             [obj("TutorialNextTitle", [text("Got it", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "TutorialNext"}],
                  stretch=True, pos=[0, 2])],
             anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[-12, 0], size=[124, 54]))
-    return obj(name + "Card", [rounded(C_CARD, 2.0, False)], children, **top(y, 476, h))
+    return obj(name + "Card", [rounded(C_CARD, 2.0, False),
+                               {"type": "TutorialPointer", "target": target, "offset": offset, "bobDistance": 0}],
+               children, size=[476, h])
 
 
 def pointer(name, target, offset, rotation=0):
@@ -40,26 +43,27 @@ def panel(name, children):
 
 
 tutorial = hidden_panel("Tutorial", [
-    # Open a tile: the arrow comes up from under the bottom row, the card lies over the first letters.
+    # Open a tile: the arrow comes up from under the bottom row, the card lies over the letters.
     panel("Tutorial_1_OpenImage", [
         card("Tutorial_1_OpenImage", "TutorialOpenImage",
-             "Tap a tile to peek at the picture. Tiles in the middle cost more reveals.", 604, 96),
+             "Tap a tile to peek at the picture. Tiles in the middle cost more reveals.", "PlayerInput", [0, 0], 100),
         pointer("Tutorial_1_OpenImage", "Tile (23)", [0, -72], rotation=180)]),
     # Choose the letters: the arrow points down at the letter buttons, the card waits below them.
     panel("Tutorial_2_ChooseLetters", [
         card("Tutorial_2_ChooseLetters", "TutorialChooseLetters",
-             "What is in the picture? Tap the letters to spell it.", 776, 88, next_state=3),
+             "What is in the picture? Tap the letters to spell it.", "PlayerInput", [0, -120], 80, next_state=3),
         pointer("Tutorial_2_ChooseLetters", "Letter (4)", [0, 66])]),
     # Out of reveals: the arrow points at the reveals counter, the card lies over the closed tiles.
     panel("Tutorial_4_OutOfOpeners", [
         card("Tutorial_4_OutOfOpeners", "TutorialOutOfOpeners",
-             "Out of reveals! Guess from what you can see, or buy more reveals in the store.", 190, 110,
-             next_state=5),
+             "Out of reveals! Guess from what you can see, or buy more reveals in the store.", "displayReveals",
+             [0, -148], 110, next_state=5),
         pointer("Tutorial_4_OutOfOpeners", "displayReveals", [0, -56], rotation=180)]),
     # Out of coins: the store is open on its coins page; the card keeps to the band below it.
     panel("Tutorial_6_OutOfCredits", [
         card("Tutorial_6_OutOfCredits", "TutorialOutOfCredits",
-             "Out of coins! Solve levels or watch a video in the store to earn more.", 776, 88, next_state=7),
+             "Out of coins! Solve levels or watch a video in the store to earn more.", "PlayerInput", [0, -120], 80,
+             next_state=7),
         pointer("Tutorial_6_OutOfCredits", "displayCurrency", [0, -56], rotation=180)]),
 ])
 
