@@ -13,9 +13,11 @@ namespace pw {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--fullscreen", "--window", "300x600",
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--fullscreen",
+                                       "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
-                                       "--screenshot", "out.png", "--script", "in.txt"});
+                                       "--screenshot", "out.png", "--script", "in.txt",
+                                       "--remote-config", "http://127.0.0.1:8000/config.json"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -32,6 +34,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(*o.frames, 5);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.script, "in.txt");
+    EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8000/config.json");
 
     const auto defaults = CommandLine::parse(std::vector<std::string>{});
     EXPECT_EQ(defaults.action, CommandLine::Action::Run);
@@ -77,7 +80,7 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
     for (const char* word : {"--data-dir", "--resources", "--editor", "--fullscreen", "--window", "--lang", "--seed", "--headless",
-                             "--frames", "--screenshot", "--script", "--help", "--version", "frames N",
+                             "--frames", "--screenshot", "--script", "--remote-config", "--help", "--version", "frames N",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);

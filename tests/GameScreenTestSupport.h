@@ -21,6 +21,8 @@ protected:
         registerGameComponents();
         Manager::shuffleSeed = 1234;
         Random::InitState(99);
+        // The player has answered the consent dialog (no), so it does not cover the game.
+        if (answeredConsent) prefs->SetInt("privacyConsent", 0);
         start();
     }
     void TearDown() override {
@@ -37,6 +39,9 @@ protected:
         driver->step(3);
         ASSERT_EQ(engine().sceneName(), "Game");
     }
+
+    // Set false in a fixture's constructor to start as a new installation that has not answered.
+    bool answeredConsent = true;
 
     Manager& manager() { return *Manager::Instance(); }
     GameGlobalManger& store() { return *GameGlobalManger::Instance(); }

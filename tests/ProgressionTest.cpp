@@ -39,8 +39,8 @@ TEST_F(Progression, ListSelectionsPickTheirFilesAndLargeOnesFallBackToList1) {
 TEST_F(Progression, AdvancingPastTheLastPositionWrapsAndReportsTheFinishedLevelWithConsentOnly) {
     for (const bool consent : {false, true}) {
         SCOPED_TRACE(consent ? "consent" : "no consent");
-        GameGlobalManger::consentProvider = [consent] { return consent; };
         GameGlobalManger* g = run();
+        giveConsent(consent);
         std::filesystem::remove(data.file(AnalyticsService::kFileName));
         g->levelListArray = {305, 112, 801};
         g->currentLevelIdx = 2;
@@ -118,9 +118,10 @@ TEST_F(Progression, Position40KeepsTheIntroPricesAndPosition41TakesTheHardOnes) 
 }
 
 TEST_F(Progression, SolvingLevelsWithConsentWalksTheDefaultListAndReportsEachAdvance) {
-    GameGlobalManger::consentProvider = [] { return true; };
     GameGlobalManger* g = run();
-    engine().createObject("Services")->AddComponent<ServicesManager>();
+    giveConsent();
+    auto* services = engine().createObject("Services")->AddComponent<ServicesManager>();
+    services->InitializeServices();
     const std::vector<int> list = listFile(resources, "levelsRandom2");
     for (int step = 1; step <= 3; ++step) {
         g->remainingReveals = 12;
@@ -134,18 +135,24 @@ TEST_F(Progression, SolvingLevelsWithConsentWalksTheDefaultListAndReportsEachAdv
         EXPECT_EQ(g->currentLevelIdx, step);
         EXPECT_EQ(g->combinedLevel, list[static_cast<size_t>(step)]);
     }
-    const auto events = analyticsEvents(data.path());
-    ASSERT_EQ(events.size(), 3u);
+    std::vector<nlohmann::ordered_json> engineEvents, progress;
+    for (const auto& e : analyticsEvents(data.path())) {
+        if (e["service"] == "engine") engineEvents.push_back(e);
+        if (e["service"] == "sdk" && e["name"] == "progress") progress.push_back(e);
+    }
+    ASSERT_EQ(engineEvents.size(), 3u);
+    ASSERT_EQ(progress.size(), 3u);
     const int second = list[2];
-    EXPECT_EQ(events[1]["name"], "levelComplete");
-    EXPECT_EQ(events[1]["parameters"].dump(),
+    EXPECT_EQ(engineEvents[1]["name"], "levelComplete");
+    EXPECT_EQ(engineEvents[1]["parameters"].dump(),
               nlohmann::ordered_json({{"currentCategoryIdx", second / 100},
                                       {"currentLevel", second % 100},
                                       {"currentCombinedLevel", second},
                                       {"currentLevelIdx", 2},
                                       {"currentLevelList", 2}})
                   .dump());
-    EXPECT_TRUE(logged("analytics: progress currentLevelIdx 3 levelList 2 combinedLevel " + std::to_string(list[3])));
+    EXPECT_EQ(progress[2]["parameters"].dump(),
+              nlohmann::ordered_json({{"currentLevelIdx", 3}, {"levelList", 2}, {"combinedLevel", list[3]}}).dump());
 }
 
 TEST_F(Progression, ChangingToTheCurrentLanguageDoesNothing) {
@@ -183,7 +190,7 @@ TEST_F(Progression, ALanguageThatIsNotInstalledFallsBackToTheDeviceLanguage) {
 TEST_F(Progression, OnlyTheFirstConsentOfAnInstallationReportsANewUser) {
     GameGlobalManger* g = run();
     engine().createObject("Ads")->AddComponent<AdsManager>();
-    engine().createObject("Services")->AddComponent<ServicesManager>();
+    engine().createObject("Services")->AddComponent<ServicesManager>()->InitializeServices();
     g->setAdvertisementConsent(false);
     EXPECT_TRUE(logged("ads loaded, consent: false"));
     EXPECT_FALSE(prefs->HasKey("userLogged"));
@@ -191,7 +198,7 @@ TEST_F(Progression, OnlyTheFirstConsentOfAnInstallationReportsANewUser) {
     EXPECT_EQ(prefs->GetInt("userLogged"), 1);
     g->setAdvertisementConsent(true);
     int reports = 0;
-    for (const auto& line : driver->log().lines()) reports += line.text == "analytics: newUser";
+    for (const auto& e : analyticsEvents(data.path())) reports += e["name"] == "newUser";
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(logged("ads loaded, consent: true"));
 }

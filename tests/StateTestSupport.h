@@ -10,8 +10,10 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/backend/null/TestDriver.h"
+#include "platform/services/LocalAnalyticsSdk.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 #include "state/StateComponents.h"
 
@@ -60,7 +62,8 @@ protected:
         Device::setSystemLanguageOverride("English");
         Device::setProjectResourcesPath("");
         GameGlobalManger::resetClassLevelValues();
-        GameGlobalManger::consentProvider = nullptr;
+        sdk = std::make_unique<LocalAnalyticsSdk>();
+        AnalyticsSdk::setCurrent(sdk.get());
         registerStateComponents();
         newEngine();
     }
@@ -72,7 +75,8 @@ protected:
         Device::setEditor(false);
         Device::setSystemLanguageOverride("");
         GameGlobalManger::resetClassLevelValues();
-        GameGlobalManger::consentProvider = nullptr;
+        AnalyticsSdk::setCurrent(nullptr);
+        sdk.reset();
     }
 
     // A new engine: every component of the previous one is gone (as after a restart).
@@ -87,6 +91,12 @@ protected:
     }
     // The game scene's store, created (and so loaded) now.
     GameGlobalManger* startStore() { return engine().createObject("GameGlobalManger")->AddComponent<GameGlobalManger>(); }
+    // The consent controller with the player's answer given (as the dialog leaves it).
+    privacyManager* giveConsent(bool given = true) {
+        auto* privacy = engine().createObject("privacyManager")->AddComponent<privacyManager>();
+        privacy->consent = given;
+        return privacy;
+    }
     // A fresh start of the program: a new engine, the localization store, then the game state.
     GameGlobalManger* run() {
         newEngine();
@@ -102,6 +112,7 @@ protected:
     TempDir data;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<TestDriver> driver;
+    std::unique_ptr<LocalAnalyticsSdk> sdk;  // no remote address: fetches fail, defaults stay
 };
 
 } // namespace pw::test

@@ -312,6 +312,8 @@ TEST(Analytics, EventsAreAppendedAsJsonLinesWithTheirParametersInOrder) {
     EXPECT_EQ(time.back(), 'Z');
     std::vector<std::string> keys;
     for (auto it = events[0].begin(); it != events[0].end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "name", "parameters"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "service", "type", "name", "parameters"}));
+    EXPECT_EQ(events[0]["service"], "engine");
+    EXPECT_EQ(events[0]["type"], "event");
     EXPECT_FALSE(AnalyticsService::CustomEvent("nowhere", {})) << "no data directory";
 }

@@ -82,13 +82,14 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!flag()) return fail("option --headless takes no value");
             o.headless = true;
         } else if (name == "--data-dir" || name == "--resources" || name == "--lang" || name == "--screenshot" ||
-                   name == "--script") {
+                   name == "--script" || name == "--remote-config") {
             if (!value(v)) return fail("option " + name + " needs a value");
             if (v.empty()) return fail("option " + name + " needs a non-empty value");
             if (name == "--data-dir") o.dataDir = v;
             else if (name == "--resources") o.resourcesDir = v;
             else if (name == "--lang") o.language = v;
             else if (name == "--screenshot") o.screenshot = v;
+            else if (name == "--remote-config") o.remoteConfig = v;
             else o.script = v;
         } else if (name == "--window") {
             if (!value(v)) return fail("option --window needs a value (WIDTHxHEIGHT, for example 540x960)");
@@ -128,6 +129,10 @@ Plays the game in a window. Options:
   --fullscreen        switch the window to full screen at start
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
+  --remote-config URL where the remote configuration is fetched from once the player has agreed to
+                      data collection: http://, https://, file:// or a file path; the answer is a
+                      JSON object of keys to numbers, e.g. {"levelList": 3} (default: none, the
+                      built-in defaults apply)
   --headless          no window and no sound: draw offscreen with a fixed frame time of 1/60 s
   --frames N          stop after N frames (headless default: 1); with --script, N more frames
                       after the script ends (default 0)

@@ -21,6 +21,7 @@ struct CommandLineOptions {
     std::optional<long> frames; // frames to run (see the help text)
     std::string screenshot;
     std::string script;
+    std::string remoteConfig;   // address of the remote configuration; empty: none (defaults apply)
 };
 
 class CommandLine {

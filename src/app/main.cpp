@@ -5,12 +5,14 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
+#include "platform/FileAddress.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/backend/sdl/BrowserPage.h"
 #include "platform/backend/sdl/SdlApp.h"
+#include "platform/services/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
 #include "presentation/GameComponents.h"
 #include "presentation/setCamera.h"
@@ -137,6 +139,12 @@ int main(int argc, char** argv) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
     }
+
+    // The analytics and remote-configuration SDK; a path without a scheme is a local file.
+    std::string remoteConfig = opts.remoteConfig;
+    if (!remoteConfig.empty() && !pw::hasAddressScheme(remoteConfig)) remoteConfig = pw::fileAddress(remoteConfig);
+    pw::LocalAnalyticsSdk analytics(remoteConfig);
+    pw::AnalyticsSdk::setCurrent(&analytics);
 
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();

@@ -4,8 +4,6 @@
 #include "platform/DataFiles.h"
 #include "platform/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -65,19 +63,27 @@ std::string AnalyticsService::filePath() {
 }
 
 bool AnalyticsService::CustomEvent(const std::string& name, const Parameters& parameters) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) fields[key] = value;
+    return appendRecord("engine", "event", name, fields);
+}
+
+bool AnalyticsService::appendRecord(const std::string& service, const std::string& type, const std::string& name,
+                                    const nlohmann::ordered_json& parameters) {
     const std::string path = filePath();
     if (path.empty()) {
-        Log::info("analytics event " + name + " not stored: no data directory");
+        Log::info("analytics " + type + " " + name + " not stored: no data directory");
         return false;
     }
     nlohmann::ordered_json line;
     line["time"] = utcNow();
+    line["service"] = service;
+    line["type"] = type;
     line["name"] = name;
-    line["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) line["parameters"][key] = value;
+    line["parameters"] = parameters.is_object() ? parameters : nlohmann::ordered_json::object();
     std::string error;
     if (!appendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
-        Log::info("analytics event " + name + " not stored in " + path + ": " + error);
+        Log::info("analytics " + type + " " + name + " not stored in " + path + ": " + error);
         return false;
     }
     return true;

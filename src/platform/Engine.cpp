@@ -4,6 +4,7 @@
 #include "platform/AssetLoader.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/RenderBackend.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
@@ -20,7 +21,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)), assets_(std::make_unique<AssetLoader>(resourcesDir_)),
-      previous_(currentEngine), events_(*this) {
+      previous_(currentEngine), events_(*this), mainThread_(std::make_shared<MainThreadQueue>()) {
     currentEngine = this;
     Time::reset();
 }
@@ -191,6 +192,7 @@ GameObject* Engine::addTemplate(std::unique_ptr<GameObject> object) {
 void Engine::step(float deltaSeconds) {
     ++frame_;
     Time::advance(deltaSeconds);
+    mainThread_->drain();
     events_.process();
     startPending();
     updateAll();

@@ -16,6 +16,7 @@ namespace pw {
 
 class AssetLoader;
 class AudioBackend;
+class MainThreadQueue;
 class RenderBackend;
 class SystemBackend;
 
@@ -43,7 +44,7 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
 
-    // One frame: input, Start of new components, Update, routines, delayed destruction, pending
+    // One frame: the tasks handed to the main thread, input, Start of new components, Update, routines, delayed destruction, pending
     // scene load; then the frame is drawn when a render backend is set.
     void step(float deltaSeconds);
     long frame() const { return frame_; }
@@ -78,6 +79,9 @@ public:
     GameObject* addTemplate(std::unique_ptr<GameObject> object);
 
     EventSystem& events() { return events_; }
+    // Completions from other threads (service SDKs) reach the game through this queue; step()
+    // runs its tasks at the start of every frame.
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
     AssetLoader& assets() { return *assets_; }
     const std::string& resourcesDir() const { return resourcesDir_; }
 
@@ -123,6 +127,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     EventSystem events_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
 };
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {

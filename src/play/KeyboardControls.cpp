@@ -7,6 +7,7 @@
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
+#include "services/privacyManager.h"
 
 namespace pw {
 
@@ -40,6 +41,9 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
     if (!manager || !isActiveAndEnabled()) return;
     // Arrows, Tab, and Enter or Space on a focused control belong to the keyboard focus.
     if (auto* focus = GetComponent<FocusNavigator>(); focus && focus->handleKey(key)) return;
+    // The consent dialog is modal: the game behind it takes no other key (the focus reaches
+    // only the dialog's buttons).
+    if (privacyManager* privacy = privacyManager::Instance(); privacy && privacy->dialogOpen()) return;
     if (manager->levelCompleteShow) {
         if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
         return;

@@ -1,33 +1,180 @@
-// The analytics adapter (logging only until the analytics service is connected).
+// The analytics adapter: dependency check, collection, login, user property, remote level list and
+// the game's analytics events.
 #include "services/ServicesManager.h"
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "state/GameGlobalManger.h"
+
+#include <cmath>
+#include <limits>
 
 namespace pw {
+
+namespace {
+
+// Runs f on the component when the SDK answers, unless the component is gone by then.
+template <class F> auto whileAlive(const std::shared_ptr<ServicesManager*>& self, F f) {
+    return [weak = std::weak_ptr<ServicesManager*>(self), f = std::move(f)](auto answer) {
+        if (auto alive = weak.lock()) f(**alive, answer);
+    };
+}
+
+} // namespace
+
+int levelListFromRemoteValue(double value) {
+    if (std::isnan(value)) return 0;
+    const double t = std::trunc(value);
+    if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
+}
+
+ServicesManager::ServicesManager(const ServicesManager& other)
+    : ComponentOf<ServicesManager>(other), dependencyStatus(other.dependencyStatus),
+      servicesInitialized(other.servicesInitialized) {}
 
 void ServicesManager::Awake() {
     if (_instance && _instance != this) {
         if (Engine* e = gameObject()->engine()) e->Destroy(gameObject());
-        return;
+    } else {
+        _instance = this;
     }
-    _instance = this;
+    if (AnalyticsSdk* sdk = AnalyticsSdk::current()) sdk->SetDefaults({{"openersCost", 0.0}, {"levelList", 2.0}});
 }
 
 void ServicesManager::OnDestroy() {
+    self_.reset();
     if (_instance == this) _instance = nullptr;
 }
 
-void ServicesManager::newUser() { Log::info("analytics: newUser"); }
+void ServicesManager::enableServices() {
+    AnalyticsSdk* sdk = AnalyticsSdk::current();
+    if (!sdk) {
+        Log::error("Could not resolve all analytics dependencies: no analytics SDK");
+        return;
+    }
+    Log::info("checking analytics dependencies");
+    checkRunning_ = true;
+    sdk->CheckAndFixDependenciesAsync(whileAlive(self_, [](ServicesManager& self, DependencyStatus status) {
+        self.checkRunning_ = false;
+        self.dependencyStatus = status;
+        if (status == DependencyStatus::Available) {
+            self.InitializeServices();
+            self.AnalyticsLogin();
+            if (self.newUserPending_) self.newUser();
+        } else {
+            Log::error(std::string("Could not resolve all analytics dependencies: ") + dependencyStatusName(status));
+        }
+        self.newUserPending_ = false;
+    }));
+}
+
+void ServicesManager::InitializeServices() {
+    Log::info("Enabling data collection.");
+    if (AnalyticsSdk* sdk = AnalyticsSdk::current()) {
+        sdk->SetAnalyticsCollectionEnabled(true);
+        sdk->SetSessionTimeoutDuration(std::chrono::minutes(30));
+    }
+    servicesInitialized = true;
+}
+
+void ServicesManager::AnalyticsLogin() {
+    Log::info("Logging a login event.");
+    AnalyticsSdk* sdk = recordingSdk();
+    if (!sdk) return;
+    sdk->LogEvent(AnalyticsSdk::kEventLogin);
+    setUserProperties();
+    if (!PreferenceStore::current().HasKey("levelListSelection")) fetch();
+}
+
+void ServicesManager::setUserProperties() {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->SetUserProperty("Language", GameGlobalManger::language());
+}
+
+void ServicesManager::fetch() {
+    AnalyticsSdk* sdk = AnalyticsSdk::current();
+    if (!sdk) return;
+    sdk->SetConfigSettings(true);
+    sdk->FetchAsync(std::chrono::seconds(0),
+                    whileAlive(self_, [](ServicesManager& self, FetchStatus status) { self.onFetched(status); }));
+}
+
+void ServicesManager::onFetched(FetchStatus status) {
+    Log::info(status == FetchStatus::Done ? "Loaded remote config!" : "failed to load remote config");
+    AnalyticsSdk* sdk = AnalyticsSdk::current();
+    if (!sdk) return;
+    sdk->ActivateFetched();
+    const int v = levelListFromRemoteValue(sdk->GetDouble("levelList"));
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) {
+        Log::info("remote value level list: " + std::to_string(v) + " (no game state to apply it to)");
+        return;
+    }
+    store->currentLevelList = v;
+    if (v > 0) {
+        Log::info("uses random list!");
+        sdk->LogEvent("levelListSelection", "idx", v);
+    }
+    store->loadLevelList(v);
+    Log::info("remote value level list: " + std::to_string(v));
+}
+
+AnalyticsSdk* ServicesManager::recordingSdk() const { return servicesInitialized ? AnalyticsSdk::current() : nullptr; }
+
+void ServicesManager::newUser() {
+    newUserPending_ = false;
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("newUser");
+    else if (checkRunning_) newUserPending_ = true;
+}
 
 void ServicesManager::AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList) {
-    Log::info("analytics: progress currentLevelIdx " + std::to_string(currentLevelIdx) + " levelList " +
-              std::to_string(levelList) + " combinedLevel " + std::to_string(combinedLevel));
+    if (AnalyticsSdk* sdk = recordingSdk())
+        sdk->LogEvent("progress",
+                      {{"currentLevelIdx", currentLevelIdx}, {"levelList", levelList}, {"combinedLevel", combinedLevel}});
+}
+
+void ServicesManager::ShowRewardedVideo(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("ShowRewardedVideo", "atLevel", combinedLevel);
+}
+
+void ServicesManager::ShowRewardedBonus(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("ShowRewardedBonus", "atLevel", combinedLevel);
+}
+
+void ServicesManager::UsedCheatRemoveLetter(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatRemoveLetter", "atLevel", combinedLevel);
+}
+
+void ServicesManager::UsedCheatSkipLevel(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatSkipLevel", "atLevel", combinedLevel);
+}
+
+void ServicesManager::UsedCheatLockLetter(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatLockLetter", "atLevel", combinedLevel);
+}
+
+void ServicesManager::UsedCheatMoreReveals(int combinedLevel) {
+    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatMoreReveals", "atLevel", combinedLevel);
 }
 
 void ServicesManager::Register() {
-    ComponentRegistry::instance().add<ServicesManager>().op("newUser", &ServicesManager::newUser);
+    ComponentRegistry::instance()
+        .add<ServicesManager>()
+        .op("enableServices", &ServicesManager::enableServices)
+        .op("InitializeServices", &ServicesManager::InitializeServices)
+        .op("AnalyticsLogin", &ServicesManager::AnalyticsLogin)
+        .op("setUserProperties", &ServicesManager::setUserProperties)
+        .op("fetch", &ServicesManager::fetch)
+        .op("newUser", &ServicesManager::newUser)
+        .op("ShowRewardedVideo", &ServicesManager::ShowRewardedVideo)
+        .op("ShowRewardedBonus", &ServicesManager::ShowRewardedBonus)
+        .op("UsedCheatRemoveLetter", &ServicesManager::UsedCheatRemoveLetter)
+        .op("UsedCheatSkipLevel", &ServicesManager::UsedCheatSkipLevel)
+        .op("UsedCheatLockLetter", &ServicesManager::UsedCheatLockLetter)
+        .op("UsedCheatMoreReveals", &ServicesManager::UsedCheatMoreReveals);
 }
 
 } // namespace pw

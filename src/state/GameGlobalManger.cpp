@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyManager.h"
 #include "state/LevelData.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,8 @@ namespace {
 
 PreferenceStore& prefs() { return PreferenceStore::current(); }
 
-bool dataConsent() { return GameGlobalManger::consentProvider && GameGlobalManger::consentProvider(); }
+// The player's answer in the consent dialog; no consent while there is no consent controller.
+bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
 
 // The whole text as a decimal int, or nothing.
 std::optional<int> parseInt(const std::string& text) {

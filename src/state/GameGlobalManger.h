@@ -6,7 +6,6 @@
 #include "platform/Component.h"
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,10 +85,6 @@ public:
     static constexpr const char* kRewardsBookedKey = "rewardsBookedLevel";
     static constexpr int selectableCharsCount = 14;
     static constexpr int openedButtonsCount = 25;
-
-    // Whether the player agreed to data collection (the privacy component's consent flag).
-    // Set by the privacy component when it exists; unset means no consent.
-    static inline std::function<bool()> consentProvider;
 
     // ---- Lifecycle --------------------------------------------------------------------------
     // Registration and the load of the stored progress (before any component starts).

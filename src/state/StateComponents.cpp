@@ -6,6 +6,8 @@
 #include "localization/loadFlag.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
+#include "services/privacyHandler.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 
 namespace pw {
@@ -17,6 +19,8 @@ void registerStateComponents() {
     loadFlag::Register();
     AdsManager::Register();
     ServicesManager::Register();
+    privacyManager::Register();
+    privacyHandler::Register();
 }
 
 } // namespace pw

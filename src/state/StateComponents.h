@@ -3,7 +3,8 @@
 
 namespace pw {
 
-// GameGlobalManger, LocalizationManager, LocalizedText, loadFlag, AdsManager, ServicesManager.
+// GameGlobalManger, LocalizationManager, LocalizedText, loadFlag, AdsManager, ServicesManager,
+// privacyManager, privacyHandler.
 void registerStateComponents();
 
 } // namespace pw

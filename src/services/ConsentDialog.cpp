@@ -1,0 +1,81 @@
+// The consent key, the dialog's show and hide, and the services the answer switches on.
+#include "services/ConsentDialog.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ui/Canvas.h"
+#include "services/ServicesManager.h"
+#include "state/GameGlobalManger.h"
+
+namespace pw::consent {
+
+namespace {
+
+void setCanvas(GameObject* dialog, bool enabled) {
+    if (auto* canvas = dialog ? dialog->GetComponent<Canvas>() : nullptr) canvas->setEnabled(enabled);
+}
+
+void enableServices() {
+    if (ServicesManager* services = ServicesManager::instance()) services->enableServices();
+    else Log::info("no analytics adapter to enable");
+}
+
+void adverts(bool consent) {
+    if (GameGlobalManger* store = GameGlobalManger::Instance()) store->setAdvertisementConsent(consent);
+    else Log::info("no game state to pass the advertisement consent to");
+}
+
+} // namespace
+
+std::optional<bool> stored() {
+    PreferenceStore& p = PreferenceStore::current();
+    if (!p.HasKey(kKey)) return std::nullopt;
+    return p.GetInt(kKey) != 0;
+}
+
+void store(bool given) { PreferenceStore::current().SetInt(kKey, given ? 1 : 0); }
+
+void showDialog(GameObject* dialog) {
+    if (!dialog) {
+        Log::info("no privacy dialog to show");
+        return;
+    }
+    dialog->SetActive(true);
+    setCanvas(dialog, true);
+}
+
+void hideDialog(GameObject* dialog) {
+    setCanvas(dialog, false);
+    if (dialog) dialog->SetActive(false);
+}
+
+bool dialogOpen(const GameObject* dialog) {
+    const auto* canvas = dialog ? dialog->GetComponent<Canvas>() : nullptr;
+    return dialog && dialog->activeInHierarchy() && (!canvas || canvas->enabled());
+}
+
+bool restoreOrAsk(GameObject* dialog) {
+    const std::optional<bool> answer = stored();
+    if (!answer) {
+        showDialog(dialog);
+        return false;
+    }
+    if (dialog) dialog->SetActive(false);
+    return *answer;
+}
+
+void applyAtStart(bool consent) {
+    if (consent) enableServices();
+    adverts(consent);
+}
+
+void applyAccept() {
+    store(true);
+    enableServices();
+    adverts(true);
+}
+
+void applyDecline() { adverts(false); }
+
+} // namespace pw::consent

@@ -1,0 +1,50 @@
+// The smaller consent controller.
+#include "services/privacyHandler.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "services/ConsentDialog.h"
+
+namespace pw {
+
+void privacyHandler::Awake() {
+    instance = this;
+    Log::info("i am loaded!!!!!");
+    consent = consent::restoreOrAsk(privacyDialog);
+}
+
+void privacyHandler::Start() { consent::applyAtStart(consent); }
+
+void privacyHandler::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void privacyHandler::openPrivacyDialog() { consent::showDialog(privacyDialog); }
+
+void privacyHandler::closePrivacyDialog() { consent::hideDialog(privacyDialog); }
+
+void privacyHandler::acceptConsent() {
+    consent = true;
+    consent::applyAccept();
+    closePrivacyDialog();
+}
+
+void privacyHandler::declineConsent() {
+    consent::store(false);
+    consent = false;
+    consent::applyDecline();
+    closePrivacyDialog();
+}
+
+void privacyHandler::Register() {
+    ComponentRegistry::instance()
+        .add<privacyHandler>()
+        .field("privacyDialog", &privacyHandler::privacyDialog)
+        .op("openPrivacyDialog", &privacyHandler::openPrivacyDialog)
+        .op("closePrivacyDialog", &privacyHandler::closePrivacyDialog)
+        .op("acceptConsent", &privacyHandler::acceptConsent)
+        .op("declineConsent", &privacyHandler::declineConsent);
+}
+
+} // namespace pw

@@ -1,0 +1,72 @@
+// The game screen's consent controller.
+#include "services/privacyManager.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/FileAddress.h"
+#include "platform/Log.h"
+#include "play/Manager.h"
+#include "services/ConsentDialog.h"
+
+namespace pw {
+
+void privacyManager::Awake() {
+    _instance = this;
+    if (!privacyURL.empty() && !hasAddressScheme(privacyURL)) {
+        const Engine* e = gameObject()->engine();
+        privacyURL = fileAddress((e ? e->resourcesDir() : std::string("resources")) + "/" + privacyURL);
+    }
+    consent = consent::restoreOrAsk(privacyDialog);
+}
+
+void privacyManager::Start() { consent::applyAtStart(consent); }
+
+void privacyManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void privacyManager::openPrivacyDialog() { consent::showDialog(privacyDialog); }
+
+void privacyManager::closePrivacyDialog() {
+    consent::hideDialog(privacyDialog);
+    if (Manager* manager = Manager::Instance()) manager->incrementTutorial(1);
+}
+
+void privacyManager::acceptConsent() {
+    consent = true;
+    consent::applyAccept();
+    closePrivacyDialog();
+}
+
+void privacyManager::declineConsent() {
+    consent::store(false);
+    if (consent) {
+        // A fresh game scene starts without analytics; the rest of this step still runs now.
+        if (Engine* e = gameObject()->engine()) e->loadScene("Loading");
+    }
+    consent = false;
+    consent::applyDecline();
+    closePrivacyDialog();
+}
+
+void privacyManager::openPrivacyURL() {
+    Log::info("open privacy url " + privacyURL);
+    Device::OpenURL(privacyURL);
+}
+
+bool privacyManager::dialogOpen() const { return consent::dialogOpen(privacyDialog); }
+
+void privacyManager::Register() {
+    ComponentRegistry::instance()
+        .add<privacyManager>()
+        .field("privacyDialog", &privacyManager::privacyDialog)
+        .field("privacyURL", &privacyManager::privacyURL)
+        .op("openPrivacyDialog", &privacyManager::openPrivacyDialog)
+        .op("closePrivacyDialog", &privacyManager::closePrivacyDialog)
+        .op("acceptConsent", &privacyManager::acceptConsent)
+        .op("declineConsent", &privacyManager::declineConsent)
+        .op("openPrivacyURL", &privacyManager::openPrivacyURL);
+}
+
+} // namespace pw
