@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         pw::GameGlobalManger* g =
             driver.engine().createObject("GameGlobalManger")->AddComponent<pw::GameGlobalManger>();
         // A level in progress: a pool, two opened tiles.
-        g->selectableChars = std::vector<char32_t>(U"APPLEXQRTZMNBK", U"APPLEXQRTZMNBK" + 14);
+        g->selectableChars = [] { const std::u32string pool = U"APPLEXQRTZMNBK"; return std::vector<char32_t>(pool.begin(), pool.end()); }();
         g->correctChars = {U'A', U'P', U'P', U'L', U'E', 0, 0, 0, 0, 0, 0, 0, 0, 0};
         g->openedButtons[0] = "Tile (7)";
         g->openedButtons[1] = "Tile (3)";

@@ -53,3 +53,25 @@ TEST(AtomicFile, ReadRefusesMissingFilesFoldersAndOversizedFiles) {
     EXPECT_FALSE(AtomicFile::readAll((dir.path / "none.dat").string(), 100, &error));
     EXPECT_NE(error.find("none.dat"), std::string::npos) << error;
 }
+
+TEST(AtomicFile, StaleTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
+    TempDir dir;
+    const std::vector<std::string> stale = {"Data1_1English.dat.tmp-a1B2c3", "levelsRandom3.json.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {"Data1_1English.dat", "prefs.sqlite", "notes.tmp-abc",
+                                           "Data2_1English.dat.tmp-abcdefg", "x.tmp-ab_cde"};
+    for (const auto& name : stale) ASSERT_TRUE(AtomicFile::writeAll((dir.path / name).string(), {1}));
+    for (const auto& name : kept) ASSERT_TRUE(AtomicFile::writeAll((dir.path / name).string(), {2}));
+    fs::create_directories(dir.path / "sub.tmp-QQQQQQ");
+    // A real leftover: the pattern the writes use, filled in by mkstemp.
+    std::string leftover = AtomicFile::temporaryTemplate((dir.path / "Data3_7Norwegian.dat").string());
+    const int fd = ::mkstemp(leftover.data());
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.path.string()), 3);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir.path / "sub.tmp-QQQQQQ"));
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries((dir.path / "missing").string()), 0);
+}

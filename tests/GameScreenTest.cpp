@@ -9,6 +9,9 @@
 #include "play/SliderDrag.h"
 #include "state/LevelData.h"
 
+#include <filesystem>
+#include <limits>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -36,6 +39,22 @@ TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) 
     EXPECT_EQ(manager().correctWord, "CAR") << "position 1 of the default list is 201";
     EXPECT_FALSE(row().levelComplete);
     EXPECT_EQ(engine().find("displayLevel")->GetComponent<Text>()->text, "Level\n2");
+}
+
+TEST_F(GameScreenTest, CoinsAtTheIntLimitStayThereThroughTheRewardAndItsCountUp) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    store().currency = kMax - 1;
+    store().Save();
+    manager().updateCurrencyText();
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(manager().levelCompleteShow);
+    auto* counter = engine().find("DisplayCurrencyText")->GetComponent<Text>();
+    EXPECT_EQ(counter->text, std::to_string(kMax)) << "the count-up stops at the limit";
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_EQ(store().currency, kMax);
+    start();
+    EXPECT_EQ(store().currency, kMax) << "the stored balance reads back at the limit";
 }
 
 TEST_F(GameScreenTest, LettersInTheWrongOrderFillTheRowWithoutSolvingIt) {
@@ -156,6 +175,56 @@ TEST_F(GameScreenTest, ARestartRestoresThePoolLocksAndOpenTiles) {
         else EXPECT_EQ(std::u32string(1, buttons[i]->letter), labels[i]) << i;
     }
     EXPECT_EQ(locked, 1);
+}
+
+TEST_F(GameScreenTest, AMissingAnswerTextOrPictureKeepsTheLevelsSavedState) {
+    ASSERT_TRUE(driver->tap("Tile (7)"));
+    ASSERT_TRUE(driver->tap("Tile (3)"));
+    const std::vector<char32_t> pool = store().selectableChars;
+    const std::string file = levelFile(1, 1, "English");
+    const std::string saved = readText(file);
+    ASSERT_FALSE(saved.empty());
+
+    // The localization file loses the answer's key, then is not JSON at all; the picture goes.
+    TempDir noKey, notJson, noPicture;
+    linkResources(noKey.path(), {"Localizations/English.json"});
+    nlohmann::json strings = nlohmann::json::parse(readText(realResources() + "/Localizations/English.json"));
+    strings.erase("APPLE");
+    writeText(noKey.file("Localizations/English.json"), strings.dump());
+    linkResources(notJson.path(), {"Localizations/English.json"});
+    writeText(notJson.file("Localizations/English.json"), "{\"APPLE\": ");
+    linkResources(noPicture.path(), {"Levels/1_Frukt og grønt/1_APPLE.png"});
+    for (const TempDir* broken : {&noKey, &notJson, &noPicture, &noKey}) {
+        SCOPED_TRACE(broken->path());
+        resources = broken->path();
+        start();
+        EXPECT_EQ(manager().correctWord, "MISSINGTEXT");
+        EXPECT_TRUE(driver->log().contains("keeping its saved state as it is"));
+        EXPECT_EQ(store().currentLevelIdx, 0);
+        EXPECT_EQ(readText(file), saved) << "the level's save file is kept as it was";
+    }
+
+    resources = realResources();
+    start();
+    EXPECT_EQ(manager().correctWord, "APPLE");
+    EXPECT_EQ(store().selectableChars, pool);
+    EXPECT_EQ(store().openedButtons[0], "Tile (7)");
+    EXPECT_EQ(store().openedButtons[1], "Tile (3)");
+}
+
+TEST_F(GameScreenTest, ALevelWithoutAPictureDoesNotTakeThePreviousLevelsAnswer) {
+    TempDir noCar;
+    linkResources(noCar.path(), {"Levels/2_Transport/1_CAR.png"});
+    resources = noCar.path();
+    start();
+    EXPECT_EQ(manager().correctWord, "APPLE");
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(driver->tap("NextLevel"));
+    EXPECT_EQ(store().combinedLevel, 201);
+    EXPECT_TRUE(driver->log().contains("no picture for level 1 in 2_Transport"));
+    EXPECT_EQ(manager().correctWord, "MISSINGTEXT");
+    EXPECT_EQ(engine().find("ImageToGuess")->GetComponent<Image>()->sprite, nullptr);
 }
 
 TEST_F(GameScreenTest, AnAnswerTooLongForThePoolIsSkipped) {

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "state/LevelData.h"
 
+#include <limits>
 #include <set>
 
 using namespace pw;
@@ -80,6 +81,26 @@ TEST_F(Progression, ASolvedLevelWithFourRevealsLeftBooksNineBonusAndPaysFiveCoin
     EXPECT_EQ(g->currency, 105);
     g->increaseLevel();  // a skip of an unplayable level right after
     EXPECT_EQ(g->currency, 105) << "a skip never pays the solved level a second time";
+}
+
+TEST_F(Progression, BalancesAtTheIntLimitStayThereThroughRewardsAndLegacyCoins) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    GameGlobalManger* g = run();
+    g->remainingReveals = kMax;
+    g->bonusCurrency = kMax - 3;
+    g->currency = kMax - 2;
+    g->prepareIncreaseLevel();
+    EXPECT_EQ(g->bonusReward, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
+    g->increaseLevel();
+    EXPECT_EQ(g->currency, kMax);
+    g->Save();
+
+    // Coins kept per language by an older version join a balance already at the limit.
+    prefs->SetInt("Englishcurrency", 500);
+    g = run();
+    EXPECT_EQ(g->currency, kMax);
+    EXPECT_EQ(g->bonusCurrency, kMax);
 }
 
 TEST_F(Progression, ACombinedNumberDecodesIntoCategoryAndLevel) {
@@ -226,6 +247,38 @@ TEST_F(Progression, ListEntriesOutsideTheCategoryTableAreSkipped) {
     g->increaseLevel();
     EXPECT_EQ(g->combinedLevel, 102) << "an entry set directly is passed over at the advance";
     EXPECT_EQ(g->currentLevelIdx, 2);
+}
+
+TEST_F(Progression, WithoutAPlayableListASolvedLevelKeepsTheStoredProgress) {
+    for (const char* list : {"[]", "not json", "[0, 0, 100]"}) {
+        SCOPED_TRACE(list);
+        TempDir res;
+        writeText(res.file("Localizations/English.json"), R"({"Level": "Level"})");
+        writeText(res.file("levelsRandom2.json"), list);
+        resources = res.path();
+        prefs->DeleteAll();
+        prefs->SetInt("saveDataVersion", 13);
+        prefs->SetInt("EnglishcurrentCategoryIdx", 3);
+        prefs->SetInt("EnglishcurrentLevel", 7);
+        prefs->SetInt("EnglishcurrentLevelIdx", 12);
+        prefs->SetInt("currency", 200);
+        GameGlobalManger* g = run();
+        EXPECT_EQ(g->combinedLevel, 307);
+        g->prepareIncreaseLevel();
+        g->increaseLevel();
+        g->Save();
+        EXPECT_TRUE(logged("the level list holds no playable level; staying at level 307 (position 12)"));
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentCategoryIdx"), 3);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevel"), 7);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), 12);
+        EXPECT_EQ(prefs->GetInt("currency"), 205) << "the solved level is still paid";
+        EXPECT_TRUE(analyticsEvents(data.path()).empty()) << "no round of the list was finished";
+
+        g = run();
+        EXPECT_FALSE(logged("afresh"));
+        EXPECT_EQ(g->combinedLevel, 307);
+        EXPECT_EQ(g->currentLevelIdx, 12);
+    }
 }
 
 TEST_F(Progression, TheListGeneratorWritesEveryLevelOnceInAShuffledOrder) {

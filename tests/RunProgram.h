@@ -14,13 +14,14 @@ struct ProgramResult {
     std::string output;  // stdout and stderr together
 };
 
-inline ProgramResult runProgram(const std::vector<std::string>& args) {
+// wrapper: a command put in front of the program (for example "unshare -U"), or empty.
+inline ProgramResult runProgram(const std::vector<std::string>& args, const std::string& wrapper = "") {
     auto quote = [](const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return q + "'";
     };
-    std::string command = quote(PEEKWORD_BINARY);
+    std::string command = (wrapper.empty() ? "" : wrapper + " ") + quote(PEEKWORD_BINARY);
     for (const auto& a : args) command += " " + quote(a);
     command += " 2>&1";
     ProgramResult result;

@@ -84,6 +84,50 @@ TEST_F(SceneLoaderTest, ValidationNamesTheSceneObjectComponentAndField) {
     }
 }
 
+TEST_F(SceneLoaderTest, TemplateCirclesAndDeepNestingFailTheLoadNamingTheObject) {
+    struct Case {
+        const char* doc;
+        const char* message;
+    };
+    const Case cases[] = {
+        // A template whose child uses the template itself.
+        {R"({"templates": [{"name": "T", "children": [{"name": "c", "use": "T"}]}], "objects": [{"name": "o", "use": "T"}]})",
+         R"(scene "Bad", template "T", object "T/c": templates use each other in a circle: "T" -> "T")"},
+        // Two templates through a grandchild.
+        {R"({"templates": [{"name": "A", "children": [{"name": "x", "children": [{"name": "y", "use": "B"}]}]},
+                           {"name": "B", "use": "A"}], "objects": []})",
+         R"(templates use each other in a circle: "A" -> "B" -> "A")"},
+        // A template that uses itself directly.
+        {R"({"templates": [{"name": "S", "use": "S"}], "objects": []})", R"(template "S", object "S": templates use each other in a circle)"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto scene = SceneLoader::build(driver.engine(), "Bad", json::parse(c.doc), &error);
+        EXPECT_FALSE(scene.has_value()) << c.doc;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+    }
+
+    // The same template used at two depths without a circle is fine.
+    std::string error;
+    EXPECT_TRUE(SceneLoader::build(driver.engine(), "Fine", json::parse(R"({"templates": [{"name": "P", "children": [{"name": "c"}]}],
+        "objects": [{"name": "o", "use": "P", "children": [{"name": "d", "use": "P"}]}]})"), &error)) << error;
+
+    // Objects nested far too deep, in the scene and in a template.
+    for (const char* where : {"objects", "templates"}) {
+        std::string deep;
+        const int levels = 20000;
+        for (int i = 0; i < levels; ++i) deep += R"({"name": "n", "children": [)";
+        deep += R"({"name": "leaf"})";
+        for (int i = 0; i < levels; ++i) deep += "]}";
+        const std::string doc = std::string(R"({")") + where + R"(": [)" + deep + "]" +
+                                (std::string(where) == "templates" ? R"(, "objects": [])" : "") + "}";
+        auto scene = SceneLoader::build(driver.engine(), "Deep", json::parse(doc), &error);
+        EXPECT_FALSE(scene.has_value()) << where;
+        EXPECT_NE(error.find("objects nest deeper than 64 levels"), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("scene \"Deep\", ", 0), 0u) << error;
+    }
+}
+
 TEST_F(SceneLoaderTest, AMissingOrBrokenSceneFileIsAnErrorAndLeavesTheCurrentSceneAlone) {
     ASSERT_EQ(loadJsonScene(driver.engine(), json::parse(R"({"objects": [{"name": "Keep"}]})")), "");
     std::string error;

@@ -32,6 +32,19 @@ namespace pw::test {
 inline std::string realResources() { return std::string(PEEKWORD_SOURCE_DIR) + "/resources"; }
 inline std::string fixture(const std::string& name) { return std::string(PEEKWORD_SOURCE_DIR) + "/tests/data/nrbf/" + name; }
 
+// The shipped resources as symbolic links under to, without the files named, so that a test can
+// break or replace one.
+inline void linkResources(const std::string& to, const std::vector<std::string>& leftOut = {}) {
+    namespace fs = std::filesystem;
+    const fs::path from = realResources();
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = fs::path(to) / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(entry.path(), target);
+    }
+    for (const std::string& f : leftOut) fs::remove(fs::path(to) / f);
+}
+
 inline std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

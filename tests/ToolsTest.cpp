@@ -47,6 +47,15 @@ TEST(Tools, OtherWordsAreNoToolCommand) {
     EXPECT_NE(tool({"prefs", "drop"}, dir.path()).code, 0);
 }
 
+TEST(Tools, PrefsDumpFailsWhereNoDataFolderCanBeMade) {
+    TempDir dir;
+    writeText(dir.file("file"), "not a folder");
+    const ToolRun r = tool({"prefs", "dump"}, dir.file("file/data"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("no preference store can be opened in " + dir.file("file/data")), std::string::npos) << r.err;
+}
+
 TEST(Tools, SaveDumpPrintsEachReferenceFileAsItsManifestEntry) {
     TempDir dir;
     const auto expected = manifest();

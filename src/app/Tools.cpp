@@ -51,6 +51,10 @@ int Tools::prefs(const std::vector<std::string>& args, const std::string& dataDi
                  std::ostream& err) {
     if (args.size() == 2 && args[1] == "dump") {
         PreferenceStore store(dataDir);
+        if (!store.isPersistent()) {
+            err << "prefs dump: no preference store can be opened in " << dataDir << "\n";
+            return 1;
+        }
         out << dumpJson(store.toJson()) << "\n";
         return 0;
     }

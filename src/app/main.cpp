@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
+#include "platform/AtomicFile.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
         // The log of the last run, next to the saves.
         pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
     }
+    // A run killed in the middle of a save leaves its temporary file behind.
+    if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
+        pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
@@ -204,6 +208,11 @@ int main(int argc, char** argv) {
             ++framesAfterScript;
         }
         if (!app.step()) break;
+        // Headless and scripted runs are checks: a scene that cannot be loaded fails them.
+        if ((opts.headless || scripted) && !engine.sceneLoadFailure().empty()) {
+            exitCode = 1;
+            break;
+        }
         app.waitForNextFrame();
     }
 

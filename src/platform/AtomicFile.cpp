@@ -3,8 +3,11 @@
 
 #include "platform/DataFolderChanges.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +15,10 @@
 namespace pw {
 
 namespace {
+// What mkstemp replaces: the last kRandomLength characters.
+constexpr const char* kTemporarySuffix = ".tmp-XXXXXX";
+constexpr size_t kRandomLength = 6;
+
 std::string describe(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
@@ -43,7 +50,7 @@ bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& b
         if (error) *error = why;
         return false;
     };
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = temporaryTemplate(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return fail(describe("cannot create a temporary file for", path));
     const bool written = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -72,6 +79,29 @@ bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& b
         ::close(dir);
     }
     return true;
+}
+
+std::string AtomicFile::temporaryTemplate(const std::string& path) { return path + kTemporarySuffix; }
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const std::string infix(kTemporarySuffix, std::strlen(kTemporarySuffix) - kRandomLength);
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= infix.size() + kRandomLength) continue;
+        const size_t at = name.size() - kRandomLength - infix.size();
+        if (name.compare(at, infix.size(), infix) != 0) continue;
+        // mkstemp fills the X's with letters and digits.
+        if (!std::all_of(name.end() - kRandomLength, name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (fs::remove(it->path(), typeError)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::readAll(const std::string& path, size_t maxBytes,

@@ -17,6 +17,13 @@ public:
     static bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
                          std::string* error = nullptr);
 
+    // The name pattern (for mkstemp) of the temporary file that replaces path: path +
+    // ".tmp-XXXXXX". Every crash-safe write of the program uses it.
+    static std::string temporaryTemplate(const std::string& path);
+    // Removes the temporary files that writes killed between creating and renaming them left in
+    // folder (not its subfolders); returns how many went. Run at start, before anything writes.
+    static int removeStaleTemporaries(const std::string& folder);
+
     // The whole content of the regular file at path, or nullopt with *error set when it is
     // missing, unreadable, not a regular file or larger than maxBytes.
     static std::optional<std::vector<uint8_t>> readAll(const std::string& path, size_t maxBytes,

@@ -1,6 +1,7 @@
 // Files in the application's persistent data directory, on POSIX file calls.
 #include "platform/DataFiles.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolderChanges.h"
 #include "platform/Log.h"
 
@@ -114,7 +115,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
 
 bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) {
     const std::string directory = parentOf(path);
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = AtomicFile::temporaryTemplate(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Log::info("could not write " + path + ": cannot create a temporary file: " + errnoText());

@@ -310,7 +310,10 @@ void Engine::endOfFrame() {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         std::string error;
-        if (!loadSceneNow(name, &error)) Log::info("scene \"" + name + "\" could not be loaded: " + error);
+        if (!loadSceneNow(name, &error)) {
+            sceneLoadFailure_ = error;
+            Log::error("scene \"" + name + "\" could not be loaded: " + error);
+        }
     }
 }
 

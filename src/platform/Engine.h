@@ -74,6 +74,9 @@ public:
     bool loadSceneNow(const std::string& name, std::string* error = nullptr);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // The loader's message for the last scene load at the end of a frame that failed (the
+    // current scene stays); empty while every such load has worked.
+    const std::string& sceneLoadFailure() const { return sceneLoadFailure_; }
     // Templates of the current scene by name (inactive objects outside the hierarchy).
     GameObject* findTemplate(const std::string& name) const;
     GameObject* addTemplate(std::unique_ptr<GameObject> object);
@@ -126,6 +129,7 @@ private:
     std::vector<Component*> componentsToDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::string sceneLoadFailure_;
     EventSystem events_;
     std::shared_ptr<MainThreadQueue> mainThread_;
 };

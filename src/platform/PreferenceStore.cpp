@@ -239,6 +239,17 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
                   "); moved it to " + aside + " and started an empty store");
         result = open(path, message);
     }
+    if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite opens a write-protected file for reading only without failing.
+        readOnly_ = true;
+        message = "the file is write-protected";
+    } else if (result == OpenResult::Failed && DataFiles::exists(path)) {
+        const std::string why = message;
+        if (openReadOnly(path, message)) {
+            message = why;
+            result = OpenResult::Ok;
+        }
+    }
     if (result != OpenResult::Ok) {
         Log::info("preference store: cannot open " + path + " (" + message +
                   "); keeping preferences in memory for this run");
@@ -246,6 +257,34 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
         return;
     }
     filePath_ = path;
+    if (readOnly_)
+        Log::info("preference store: " + path + " cannot be written (" + message +
+                  "); showing the stored values, nothing will be saved in this run");
+}
+
+bool PreferenceStore::openReadOnly(const std::string& path, std::string& message) {
+    // A database in write-ahead-log mode needs its shared-memory file; in a folder where that
+    // cannot be created the file is read as it stands (immutable), which is what a read-only
+    // folder holds.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        std::string uri = "file:";
+        for (char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char* hex = "0123456789ABCDEF";
+                uri += '%';
+                uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                uri += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                uri += c;
+            }
+        }
+        uri += std::string("?") + mode;
+        if (open(uri, message, true) == OpenResult::Ok) {
+            readOnly_ = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -264,9 +303,10 @@ PreferenceStore& PreferenceStore::current() {
 
 void PreferenceStore::setCurrent(PreferenceStore* store) { activeStore = store; }
 
-PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std::string& message) {
+PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std::string& message, bool readOnly) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -308,8 +348,10 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
 
     // The table and statements come first, so that a database that is not ours is detected before
     // anything in it is changed (switching the journal mode rewrites the file header).
-    rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, false);
+    if (!readOnly) {
+        rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, false);
+    }
     static_assert(std::size(kStatementSql) == StatementCount);
     for (int i = 0; i < StatementCount; ++i) {
         rc = sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
@@ -322,6 +364,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
     persistLog = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     for (const char* sql : {useRollbackJournal ? kRollbackJournalSql : kWalJournalSql, kSynchronousSql}) {
+        if (readOnly) break;
         rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, false);
     }
@@ -339,6 +382,7 @@ void PreferenceStore::close() {
 
 void PreferenceStore::openInMemory() {
     filePath_.clear();
+    readOnly_ = false;
     std::string message;
     if (open(":memory:", message) != OpenResult::Ok)
         Log::info("preference store: cannot create an in-memory store (" + message +
@@ -366,7 +410,7 @@ bool PreferenceStore::read(const std::string& key, Type type, Entry& out) {
 
 bool PreferenceStore::write(const std::string& key, Type type, int intValue, double realValue,
                             const std::string* text) {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     sqlite3_stmt* statement = statements_[Upsert];
     StatementUse use(statement);
     int rc = bindText(statement, 1, key);
@@ -391,7 +435,7 @@ bool PreferenceStore::write(const std::string& key, Type type, int intValue, dou
 }
 
 void PreferenceStore::runSimple(Statement which, const std::string* key, const char* action) {
-    if (!db_) return;
+    if (!db_ || readOnly_) return;
     sqlite3_stmt* statement = statements_[which];
     StatementUse use(statement);
     int rc = key ? bindText(statement, 1, *key) : SQLITE_OK;
@@ -453,7 +497,7 @@ bool PreferenceStore::exec(const char* sql, const char* action) {
 }
 
 bool PreferenceStore::begin() {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     if (transactionDepth_ == 0) {
         // Take the write lock now, so that no later statement of the group can fail on it.
         if (!exec("BEGIN IMMEDIATE", "start a transaction")) return false;

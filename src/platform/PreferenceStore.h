@@ -17,7 +17,9 @@ namespace pw {
 // Transaction the changes are committed together, with one sync, when it commits: after a crash
 // either all of them are stored or none. Each key holds one value of one type;
 // reading it as another type gives the caller's default. A database that cannot be read is moved
-// aside and replaced by an empty one; when no file can be used the store lives in memory.
+// aside and replaced by an empty one; one that can be read but not written (a read-only data
+// folder) is opened read-only: its values show, changes are dropped, and the log says so once.
+// When no file can be used the store lives in memory.
 class PreferenceStore {
 public:
     enum class Type { Int, Float, String };
@@ -54,6 +56,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // Whether values are kept in the database file (false for the in-memory fallback).
     bool isPersistent() const { return isOpen() && !filePath_.empty(); }
+    // Whether changes are kept (false for a database opened read-only).
+    bool isWritable() const { return isOpen() && !readOnly_; }
     // The database file in use; empty in memory.
     const std::string& filePath() const { return filePath_; }
 
@@ -104,7 +108,9 @@ private:
     enum Statement { Select, Upsert, Exists, Delete, DeleteEvery, SelectAll, StatementCount };
     enum class OpenResult { Ok, Unreadable, Failed };
 
-    OpenResult open(const std::string& target, std::string& message);
+    OpenResult open(const std::string& target, std::string& message, bool readOnly = false);
+    // The existing database file opened for reading only; false when even that fails.
+    bool openReadOnly(const std::string& path, std::string& message);
     void close();
     void openInMemory();
     bool read(const std::string& key, Type type, Entry& out);
@@ -117,6 +123,7 @@ private:
 
     std::string filePath_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     std::array<sqlite3_stmt*, StatementCount> statements_{};
     unsigned long commits_ = 0;
     int transactionDepth_ = 0;

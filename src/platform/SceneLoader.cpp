@@ -7,6 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -24,6 +26,10 @@ struct PendingComponent {
     std::string path;
 };
 
+// Objects nest at most this deep (the game's screens use fewer than ten levels); deeper files are
+// refused before their expansion can exhaust the stack or the memory.
+constexpr int kMaxNesting = 64;
+
 struct Builder {
     Engine& engine;
     std::string sceneName;
@@ -37,6 +43,10 @@ struct Builder {
     bool fail(const std::string& where, const std::string& what) {
         error = "scene \"" + sceneName + "\"" + (where.empty() ? "" : ", " + where) + ": " + what;
         return false;
+    }
+
+    bool tooDeep(const std::string& where) {
+        return fail(where, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
     }
 
     // Merges an instance over its template: keys replace, components merge by type, children by name.
@@ -91,6 +101,54 @@ struct Builder {
         return true;
     }
 
+    // Every template that an object or its descendants name with "use"; a template that reaches
+    // itself this way would expand forever, however the circle runs through children.
+    bool collectUses(const json& o, const std::string& path, int depth,
+                     std::vector<std::pair<std::string, std::string>>& uses) {
+        if (depth > kMaxNesting) return tooDeep("object \"" + path + "\"");
+        if (!o.is_object()) return true;
+        if (o.contains("use") && o["use"].is_string()) uses.emplace_back(o["use"].get<std::string>(), path);
+        if (o.contains("children") && o["children"].is_array())
+            for (const json& child : o["children"]) {
+                const std::string name = child.is_object() && child.contains("name") && child["name"].is_string()
+                                             ? child["name"].get<std::string>() : std::string("?");
+                if (!collectUses(child, path + "/" + name, depth + 1, uses)) return false;
+            }
+        return true;
+    }
+
+    // Depth-first over the templates' uses; fails naming the object whose "use" closes a circle.
+    bool checkTemplateCircles() {
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> usesOf;
+        for (auto& [name, def] : templateDefs)
+            if (!collectUses(def, name, 1, usesOf[name])) return false;
+        enum class Mark { Open, Done };
+        std::map<std::string, Mark> marks;
+        std::vector<std::string> chain;
+        std::function<bool(const std::string&)> visit = [&](const std::string& name) {
+            marks[name] = Mark::Open;
+            chain.push_back(name);
+            for (auto& [used, where] : usesOf[name]) {
+                if (!templateDefs.count(used)) continue;  // reported where the object is built
+                auto mark = marks.find(used);
+                if (mark != marks.end() && mark->second == Mark::Open) {
+                    std::string circle;
+                    auto start = std::find(chain.begin(), chain.end(), used);
+                    for (auto it = start; it != chain.end(); ++it) circle += "\"" + *it + "\" -> ";
+                    return fail("template \"" + name + "\", object \"" + where + "\"",
+                                "templates use each other in a circle: " + circle + "\"" + used + "\"");
+                }
+                if (mark == marks.end() && !visit(used)) return false;
+            }
+            chain.pop_back();
+            marks[name] = Mark::Done;
+            return true;
+        };
+        for (auto& [name, def] : templateDefs)
+            if (!marks.count(name) && !visit(name)) return false;
+        return true;
+    }
+
     static json mergeShallow(json base, const json& over) {
         for (auto& [k, v] : over.items()) {
             if (k == "components" && base.contains("components")) {
@@ -116,7 +174,12 @@ struct Builder {
         return true;
     }
 
-    std::unique_ptr<GameObject> buildObject(const json& raw, const std::string& parentPath, GameObject* root) {
+    std::unique_ptr<GameObject> buildObject(const json& raw, const std::string& parentPath, GameObject* root,
+                                            int depth = 1) {
+        if (depth > kMaxNesting) {
+            tooDeep("under \"" + parentPath + "\"");
+            return nullptr;
+        }
         json o;
         if (!expand(raw, o, 0, parentPath.empty() ? "top level" : "under \"" + parentPath + "\"")) return nullptr;
         if (!o.contains("name") || !o["name"].is_string()) {
@@ -181,7 +244,7 @@ struct Builder {
         if (o.contains("children")) {
             if (!o["children"].is_array()) { fail(where, "\"children\" must be an array"); return nullptr; }
             for (auto& ch : o["children"]) {
-                auto child = buildObject(ch, path, root);
+                auto child = buildObject(ch, path, root, depth + 1);
                 if (!child) return nullptr;
                 attachChild(*obj, std::move(child));
             }
@@ -305,6 +368,7 @@ std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::
             if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) { b.fail("templates", "a template needs a \"name\""); return failed(); }
             b.templateDefs[t["name"].get<std::string>()] = t;
         }
+        if (!b.checkTemplateCircles()) return failed();
         for (auto& t : doc["templates"]) {
             auto obj = b.buildObject(t, "", nullptr);
             if (!obj) return failed();
@@ -314,6 +378,12 @@ std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::
     if (!doc.contains("objects") || !doc["objects"].is_array()) {
         b.fail("", "\"objects\" must be an array");
         return failed();
+    }
+    // Nesting is checked on the file as written, before any expansion copies a deep tree.
+    for (auto& o : doc["objects"]) {
+        std::vector<std::pair<std::string, std::string>> uses;
+        const std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "?";
+        if (!b.collectUses(o, name, 1, uses)) return failed();
     }
     for (auto& o : doc["objects"]) {
         auto obj = b.buildObject(o, "", nullptr);

@@ -180,14 +180,29 @@ void Manager::loadLevel() {
 
     // 3. The picture whose number is the level's, and its answer.
     GameObject* imageToGuess = GameObject::Find("ImageToGuess");
+    // Whether the answer is unknown for want of a resource (a broken install): the level's save
+    // file then stays, since its pool was built for the real answer.
+    bool answerUnavailable = true;
+    bool pictureFound = false;
     for (const auto& p : pictures) {
         auto cut = p->name.find('_');
         std::string number = p->name.substr(0, cut);
         if (number != std::to_string(currentLevel)) continue;
         std::string key = cut == std::string::npos ? "" : p->name.substr(cut + 1);
+        LocalizationManager* loc = LocalizationManager::instance();
+        answerUnavailable = !loc || !loc->localizedText.count(key);
+        if (answerUnavailable)
+            Log::info("no text for the answer key \"" + key + "\" of level " + std::to_string(currentLevel));
         correctWord = localized(key);
         if (auto* img = imageOf(imageToGuess)) img->sprite = p;
+        pictureFound = true;
         break;
+    }
+    if (!pictureFound) {
+        // Not the previous level's word and picture: that answer would spoil this level's pool.
+        Log::info("no picture for level " + std::to_string(currentLevel) + " in " + store->currentCategoryPath);
+        correctWord = LocalizationManager::kMissingText;
+        if (auto* img = imageOf(imageToGuess)) img->sprite = nullptr;
     }
     std::string& word = correctWord;
     std::u32string letters = utf8::decode(word);
@@ -277,6 +292,11 @@ void Manager::loadLevel() {
             *it = U' ';
         }
         if (!row->created) row->Create();
+        if (!solvable && answerUnavailable) {
+            Log::info("the answer of level " + std::to_string(currentLevel) +
+                      " is not available; keeping its saved state as it is");
+            solvable = true;
+        }
         if (!solvable) {
             store->DeleteLevel();
             if (store->unsolvableLevel == word) {

@@ -6,6 +6,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
+#include "state/saturatingAdd.h"
 
 namespace pw {
 
@@ -15,7 +16,7 @@ void VFX_Effects::FromTo() {
     Manager* m = Manager::Instance();
     if (!m || !m->displayCurrencyText) return;
     if (auto* label = m->displayCurrencyText->GetComponent<Text>()) {
-        label->text = std::to_string(m->getCurrencyText() + static_cast<int>(amount));
+        label->text = std::to_string(saturatingAdd(m->getCurrencyText(), amount));
         Tween::PunchScale(m->displayCurrencyText, {0.25f, 0.25f, 0}, 0.2f);
         m->playSoundCoin();
     }

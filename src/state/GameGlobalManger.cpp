@@ -16,6 +16,7 @@
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
 #include "state/LevelData.h"
+#include "state/saturatingAdd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,7 +133,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     for (const char* legacy : {"bonusCurrency", "currency"}) {
         const std::string key = lang + legacy;
         if (p.HasKey(key)) {
-            currency += p.GetInt(key);
+            currency = saturatingAdd(currency, p.GetInt(key));
             legacyKeys.push_back(key);
         }
     }
@@ -292,6 +293,8 @@ LevelData GameGlobalManger::levelRecord() const {
 }
 
 void GameGlobalManger::SaveCurrentLevel() {
+    // A data folder that cannot be written keeps what it holds; the store has said so once.
+    if (prefs().isOpen() && !prefs().isWritable()) return;
     const std::string path = levelFilePath();
     std::string error;
     if (!levelRecord().writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
@@ -351,7 +354,9 @@ bool GameGlobalManger::decodeCombined(int combined, int& categoryIdx, int& level
     if (combined < 0) return false;
     categoryIdx = combined / 100;
     level = combined - categoryIdx * 100;
-    return categoryIdx < static_cast<int>(categoryPaths.size());
+    // Level numbers start at 1: 0 (the filler of a list that could not be loaded) or 300 name
+    // no picture.
+    return categoryIdx < static_cast<int>(categoryPaths.size()) && level >= 1;
 }
 
 void GameGlobalManger::LoadCategory(const std::string& category) {
@@ -414,7 +419,7 @@ void GameGlobalManger::loadLevelList(int levelListIdx) {
         const int combined = entry.get<int>();
         if (!decodeCombined(combined, categoryIdx, level)) {
             Log::info("level list " + name + ": skipping level " + std::to_string(combined) +
-                      ", its category lies outside the category table");
+                      ", not a level of the category table");
             continue;
         }
         list.push_back(combined);
@@ -474,15 +479,15 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 // ---- Progression ----------------------------------------------------------------------------------
 
 void GameGlobalManger::prepareIncreaseLevel() {
-    bonusReward = remainingReveals + levelClearBonus;
-    bonusCurrency += bonusReward;
+    bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
+    bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
     creditsReward = levelCreditReward;
     rewardsBookedLevel = combinedLevel;
 }
 
 void GameGlobalManger::increaseLevel() {
     // 1. The coins of the level just solved, paid once.
-    currency += creditsReward;
+    currency = saturatingAdd(currency, creditsReward);
     creditsReward = 0;
     rewardsBookedLevel = 0;
     // 2.
@@ -491,6 +496,15 @@ void GameGlobalManger::increaseLevel() {
     const int length = static_cast<int>(levelListArray.size());
     int categoryIdx = 0;
     int level = 0;
+    // A broken install (a list that is empty or could not be read) must not move the player to
+    // a level that does not exist: the stored progress stays as it is.
+    if (std::none_of(levelListArray.begin(), levelListArray.end(),
+                     [&](int entry) { return decodeCombined(entry, categoryIdx, level); })) {
+        Log::info("the level list holds no playable level; staying at level " + std::to_string(combinedLevel) +
+                  " (position " + std::to_string(currentLevelIdx) + ") and keeping the stored progress");
+        setRevealCostsByIdx(currentLevelIdx);
+        return;
+    }
     bool found = false;
     for (int tries = 0; tries < std::max(length, 1) && !found; ++tries) {
         currentLevelIdx += 1;
@@ -507,14 +521,8 @@ void GameGlobalManger::increaseLevel() {
             combinedLevel = candidate;
             found = true;
         } else {
-            Log::info("skipping list entry " + std::to_string(candidate) + ", its category lies outside the category table");
+            Log::info("skipping list entry " + std::to_string(candidate) + ", not a level of the category table");
         }
-    }
-    if (!found) {
-        Log::info("the level list holds no playable entry");
-        combinedLevel = 0;
-        categoryIdx = 0;
-        level = 0;
     }
     currentCategoryIdx = categoryIdx;
     currentCategoryPath = categoryPaths[static_cast<size_t>(currentCategoryIdx)];
