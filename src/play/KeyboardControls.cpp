@@ -2,7 +2,6 @@
 #include "play/KeyboardControls.h"
 
 #include "platform/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
@@ -19,12 +18,9 @@ char32_t upper(char32_t c) {
     return c;
 }
 
-bool closeOverlay(GameObject* overlay) {
-    if (!overlay || !overlay->activeInHierarchy()) return false;
-    if (auto* canvas = overlay->GetComponent<Canvas>()) canvas->setEnabled(false);
-    overlay->SetActive(false);
-    return true;
-}
+// Keys 1 to 4 buy the hints of the store's hints page, in the order of its cards.
+void (Manager::*const kHintKeys[])() = {&Manager::CheatRemoveLetter, &Manager::CheatLockLetter,
+                                         &Manager::cheatSkipLevel, &Manager::CheatMoreReveals};
 } // namespace
 
 void KeyboardControls::Start() {
@@ -49,10 +45,17 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
         return;
     }
     if (key.key == "Escape") {
-        if (!closeOverlay(manager->cheatCanvas)) closeOverlay(manager->MenuObject);
-        manager->storeShow = false;
+        if (manager->storeVisible()) manager->disableStorePanel();
+        else if (manager->menuVisible()) manager->disableMenuPanel();
         return;
     }
+    if (manager->storeVisible()) {
+        // Over the store, letters do not reach the board; digits buy from the hints page.
+        bool hintsPage = manager->ContentHints && manager->ContentHints->activeInHierarchy();
+        if (hintsPage && key.character >= U'1' && key.character <= U'4') (manager->*kHintKeys[key.character - U'1'])();
+        return;
+    }
+    if (manager->menuVisible()) return;
     if (key.key == "Backspace") {
         if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->iAmClicked();
         return;

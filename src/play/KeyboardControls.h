@@ -1,4 +1,5 @@
-// Keyboard play on the game screen: letters tap buttons, Backspace takes back, Enter moves on.
+// Keyboard play on the game screen: letters tap buttons, Backspace takes back, Enter moves on,
+// Escape closes the store or the menu, 1 to 4 buy hints in the store.
 #pragma once
 
 #include "platform/Component.h"

@@ -1,5 +1,6 @@
 // The controller of the game screen: finds its objects, sets up levels, runs the per-frame update
-// (uncovering after a win, warning flashes), the HUD, the completion panel and the sounds.
+// (uncovering after a win, warning flashes), the HUD, the completion panel, the hints, the store
+// and menu panels and the sounds.
 #pragma once
 
 #include "platform/AssetLoader.h"
@@ -17,6 +18,7 @@
 namespace pw {
 
 class AudioSource;
+class ServicesManager;
 
 class Manager : public ComponentOf<Manager> {
 public:
@@ -126,6 +128,27 @@ public:
     void incrementTutorial(int newState);
     void resetTutorial();
 
+    // Hints, bought with coins (src/play/Hints.cpp).
+    bool CanRemoveLetter();
+    void CheatRemoveLetter();
+    void CheatLockLetter();
+    void cheatSkipLevel();
+    void CheatMoreReveals();
+
+    // Store and menu panels (src/economy/StoreAndMenu.cpp).
+    void enableMenuPanel();
+    void enableLocalizationPanel();
+    void disableMenuPanel();
+    void enableStoreCheatsPanel();
+    void enableStoreCoinPanel();
+    void enableStorePanel();
+    void disableStorePanel();
+    void toggleStorePanel();
+    void updateInteractableStatusStore();
+    // Whether the store's or the menu's canvas is enabled (what Escape closes).
+    bool storeVisible() const;
+    bool menuVisible() const;
+
     // Screen fitting and pointer conversion.
     void ScaleUI();
     Vector3 UnscaleEventDelta(Vector3 vec) const;
@@ -141,6 +164,15 @@ public:
 
 private:
     void wire();
+    // A hint the player cannot pay for: the coins warning and the store's coins page.
+    bool refuseHint(int price);
+    // Takes a bought hint's price from the coins and saves.
+    void payForHint(int price);
+    // The report of a bought hint: the adapter call (only with consent when adapterNeedsConsent)
+    // and, with consent, the engine's analytics event.
+    void reportHint(const char* eventName, void (ServicesManager::*adapter)(int), bool adapterNeedsConsent);
+    // The answer row set up again from the saved level state (placed letters go back).
+    void setUpLevelAgain();
     void play(const AudioClip& clip);
     void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
     int randomBelow(int maxExclusive);

@@ -36,6 +36,7 @@ void ColumnLayout::Fit() {
     auto height = [](GameObject* o) { return o ? o->sizeDelta.y : 0.0f; };
     ColumnPlan p = planColumn(column, height(reveals), height(answerRow), height(letters), top, bottom);
     if (header) header->sizeDelta.x = column;
+    if (bottomBar) bottomBar->sizeDelta.x = column;
     if (reveals) {
         reveals->sizeDelta.x = std::min(column, maxRevealsWidth);
         reveals->anchoredPosition.y = -p.revealsTop;

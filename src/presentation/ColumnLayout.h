@@ -33,6 +33,7 @@ public:
     GridLayoutGroup* tileGrid = nullptr;
     GameObject* answerRow = nullptr;
     GameObject* letters = nullptr;
+    GameObject* bottomBar = nullptr;  // the menu and store buttons: as wide as the column
     float top = 76.0f;       // below the header
     float bottom = 780.0f;   // above the bottom bar
     float pictureInset = 8.0f;

@@ -1,4 +1,5 @@
-// Outside editor mode the object is switched off as soon as it first becomes active.
+// Outside editor mode the object is switched off as soon as it first becomes active; in editor mode
+// the object that holds it grows by its row.
 #include "presentation/EditorOnly.h"
 
 #include "platform/Device.h"
@@ -6,7 +7,11 @@
 namespace pw {
 
 void EditorOnly::Awake() {
-    if (!Device::isEditor()) gameObject()->SetActive(false);
+    if (!Device::isEditor()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (grow) grow->sizeDelta = {grow->sizeDelta.x, grow->sizeDelta.y + growBy};
 }
 
 } // namespace pw

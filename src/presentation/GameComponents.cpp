@@ -1,6 +1,7 @@
 // One place that registers the engine's component types and each game subsystem's.
 #include "presentation/GameComponents.h"
 
+#include "economy/EconomyComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -17,6 +18,7 @@ void registerGameComponents() {
     registerDemoComponents();  // the engine showcase scene "Demo"
     registerStateComponents();
     registerPlayComponents();
+    registerEconomyComponents();
     ComponentRegistry::instance().add<StartupManager>();
     ComponentRegistry::instance()
         .add<ColumnLayout>()
@@ -28,6 +30,7 @@ void registerGameComponents() {
         .field("tileGrid", &ColumnLayout::tileGrid)
         .field("answerRow", &ColumnLayout::answerRow)
         .field("letters", &ColumnLayout::letters)
+        .field("bottomBar", &ColumnLayout::bottomBar)
         .field("top", &ColumnLayout::top)
         .field("bottom", &ColumnLayout::bottom)
         .field("pictureInset", &ColumnLayout::pictureInset)

@@ -32,7 +32,7 @@ void registerPresentationComponents() {
     r.add<setCamera>();
     r.add<OnFinished>().field("state", &OnFinished::state);
     r.add<PlayerControl>();
-    r.add<EditorOnly>();
+    r.add<EditorOnly>().field("grow", &EditorOnly::grow).field("growBy", &EditorOnly::growBy);
 }
 
 } // namespace pw

@@ -23,6 +23,9 @@ void AdsManager::initAds(bool consent) {
     Log::info(std::string("ads loaded, consent: ") + (consent ? "true" : "false"));
 }
 
+// No advert network is connected to this adapter yet, so no video is ever loaded.
+bool AdsManager::rewardedVideoLoaded() const { return false; }
+
 void AdsManager::Register() { ComponentRegistry::instance().add<AdsManager>().op("initAds", &AdsManager::initAds); }
 
 } // namespace pw

@@ -18,6 +18,8 @@ public:
 
     // Initialises the adverts with the player's consent.
     void initAds(bool consent);
+    // Whether the rewarded video (the one that pays coins) is loaded and can be shown.
+    bool rewardedVideoLoaded() const;
 
     static void Register();
 };

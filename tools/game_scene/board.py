@@ -1,5 +1,5 @@
 """The board: the answer slot, letter and tile templates, the header, the reveals counter, the
-picture with its tiles, the answer row and the letter buttons."""
+picture with its tiles, the answer row, the letter buttons and the bottom bar (menu and store)."""
 from .common import *  # noqa: F401,F403
 
 TEMPLATES = [
@@ -62,7 +62,9 @@ header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderConte
         anchorMin=[0, 0.5], anchorMax=[1, 0.5],
         pos=[(BADGE_W + HEADER_GAP - COINS_W - HEADER_GAP) / 2, 0],
         size=[-(BADGE_W + COINS_W + 2 * HEADER_GAP), 44]),
-    obj("displayCurrency", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "pressedColor": [1, 1, 1, 1]}], [
+    obj("displayCurrency", [rounded("#FFFFFF", 2.0, True),
+                            {"type": "Button", "pressedColor": [1, 1, 1, 1],
+                             "onClick": [{"object": "Manager", "component": "Manager", "call": "enableStoreCoinPanel"}]}], [
         obj("CoinIcon", [{"type": "Image", "sprite": "UI/Coin", "preserveAspect": True, "raycastTarget": False}],
             anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[36, 36]),
         obj("DisplayCurrencyText", [dict(text("100", 24, C_DARK), shrinkToFit=True)], anchorMin=[0, 0],
@@ -114,9 +116,24 @@ player = obj("PlayerInput", None, [
         letters, stretch=True)],
     **top(632, 446, 150))
 
+
+
+# The bottom bar under the letter buttons (below the column's bottom): the menu on the left, the
+# store on the right.
+def bar_button(name, sprite, key, color, op, side):
+    return button(name, color, [manager_call(op)], [
+        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2], size=[40, 40]),
+        label(name + "Title", key, 22, "#FFFFFF", anchorMin=[0, 0], anchorMax=[1, 1], pos=[22, 2], size=[-50, 0])],
+        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[150, 60])
+
 column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "header": "HeaderContent",
           "reveals": "displayReveals", "pictureFrame": "PictureFrame", "picture": "ImageToGuess",
-          "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput"}
+          "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput", "bottomBar": "ControlBar"}
+
+controls = obj("ControlBar", None, [
+    bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0),
+    bar_button("StoreButton", "UI/Store", "StoreButton", C_ORANGE, "enableStoreCheatsPanel", 1),
+], anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, 64])
 
 
 def templates():
@@ -124,7 +141,7 @@ def templates():
 
 
 def canvas_objects():
-    return [header, reveals] + picture + [answer, player]
+    return [header, reveals] + picture + [answer, player, controls]
 
 
 def game_canvas_components():

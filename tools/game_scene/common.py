@@ -44,3 +44,138 @@ def panel_text(name, t, size, y, w=380, h=50, color=C_DARK):
     return obj(name, [text(t, size, color)], pos=[0, y], size=[w, h])
 
 
+
+
+# ---- Overlay templates: one look for the store, the menu, the dialogs, the tutorial and the adverts.
+
+C_GREEN = "#3BB273"; C_ORANGE = "#F5A623"; C_CARD = "#EAF4FB"; C_MUTED = "#5A7A90"
+C_DIM = [0.05, 0.12, 0.18, 0.55]
+# The header stays uncovered by overlays, so the coin counter (and its warning flash) stays in view.
+HEADER_HEIGHT = 70
+
+
+def call(target, component, op, arg=None):
+    """A binding of a UI event: the operation op of the component on the named object."""
+    b = {"object": target, "component": component, "call": op}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def manager_call(op, arg=None):
+    return call("Manager", "Manager", op, arg)
+
+
+def label(name, key, font, color=C_DARK, align="MiddleCenter", **kw):
+    """A text label of font size font whose text is the localized value of key."""
+    return obj(name, [text("", font, color, align), {"type": "LocalizedText", "key": key}], **kw)
+
+
+def icon(name, sprite, **kw):
+    return obj(name, [{"type": "Image", "sprite": sprite, "preserveAspect": True, "raycastTarget": False}], **kw)
+
+
+def button(name, color, on_click, children=None, interactable=True, **kw):
+    """A pressable rounded button with a soft bottom edge."""
+    b = {"type": "Button", "onClick": on_click}
+    if not interactable:
+        b["interactable"] = False
+    return obj(name, [{"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced",
+                       "border": [22, 22, 22, 22], "pixelsPerUnit": 2.0, "color": color}, b], children, **kw)
+
+
+def round_button(name, sprite, color, on_click, size=50, **kw):
+    """A round icon button (close, back)."""
+    return obj(name, [{"type": "Image", "sprite": "UI/Circle", "color": color}, {"type": "Button", "onClick": on_click}],
+               [icon(name + "Icon", sprite, stretch=True, scale=[0.7, 0.7, 1])], size=[size, size], **kw)
+
+
+def close_button(name, on_click):
+    """The close button in a panel's top right corner."""
+    return round_button(name, "UI/Close", "#E25555", on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+                        pos=[-14, -14])
+
+
+def title(name, key, y=18, font=32):
+    """A panel's title, y units below its top edge (drawn smaller where it would not fit)."""
+    return obj(name, [dict(text("", font, C_HEADER), wrap=False, shrinkToFit=True), {"type": "LocalizedText", "key": key}],
+               anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, -y], size=[-140, 46])
+
+
+def from_top(y, h, margin=12):
+    """Placement of a full-width row y units below its parent's top edge, margin units in from each side."""
+    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, -y], "size": [-2 * margin, h]}
+
+
+def panel(name, children, height, comps=None, top=None):
+    """The white panel of an overlay, as wide as the header's content: centred below the header, or
+    with top, that many units below the screen's top edge."""
+    if top is None:
+        place = {"anchorMin": [0.053, 0.5], "anchorMax": [0.947, 0.5], "pos": [0, -HEADER_HEIGHT / 2]}
+    else:
+        place = {"anchorMin": [0.053, 1], "anchorMax": [0.947, 1], "pivot": [0.5, 1], "pos": [0, -top]}
+    return obj(name, [rounded("#FFFFFF", 2.0, True)] + (comps or []), children, size=[0, height], **place)
+
+
+def overlay(name, children, on_dim_click=None, sorting=20):
+    """An overlay shown and hidden by its own canvas: a dim over the board (below the header) that takes
+    the taps meant for what lies under it (and, with on_dim_click, closes the overlay), then children."""
+    dim = [{"type": "Image", "color": C_DIM}]
+    if on_dim_click:
+        dim.append({"type": "Button", "onClick": on_dim_click, "pressedColor": [1, 1, 1, 1]})
+    return obj(name, [{"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting, "enabled": False}],
+               [obj(name + "Dim", dim, anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -HEADER_HEIGHT / 2],
+                    size=[0, -HEADER_HEIGHT])] + children, stretch=True)
+
+
+def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=None):
+    """A card of a panel's list: an icon on the left, a title with, on its right, an action button
+    (an object placed by action_button), and under them a short text as wide as the card allows."""
+    right = 120 if action else 12
+    children = [
+        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[66, 66]),
+        obj(name + "Title", [dict(text("", 21, C_DARK, "MiddleLeft"), wrap=False, shrinkToFit=True),
+                             {"type": "LocalizedText", "key": title_key}],
+            anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1], pos=[88, -10], size=[-88 - right, 46]),
+        label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 1],
+              pos=[88, -60], size=[-100, -66]),
+    ]
+    if action:
+        children.append(action)
+    return obj(name, [rounded(C_CARD, 2.0, False)] + (comps or []), children, **from_top(y, height))
+
+
+def action_button(name, color, on_click, children, interactable=True):
+    """The action button in a card's top right corner."""
+    return button(name, color, on_click, children, interactable, anchorMin=[1, 1], anchorMax=[1, 1],
+                  pivot=[1, 1], pos=[-10, -8], size=[102, 50])
+
+
+def coin_price(name):
+    """A coin and a price label (its text is set by code), to put on a button."""
+    return [icon(name + "Coin", "UI/Coin", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2],
+                 size=[32, 32]),
+            obj(name + "Price", [text("", 24, "#FFFFFF")], anchorMin=[0, 0], anchorMax=[1, 1], pos=[20, 2],
+                size=[-44, 0])]
+
+
+LIST_ENTRY_HEIGHT = 64
+LIST_SPACING = 12
+
+
+def list_height(rows):
+    """Height of a vertical list of rows list entries."""
+    return rows * LIST_ENTRY_HEIGHT + max(0, rows - 1) * LIST_SPACING
+
+
+def list_entry(name, key, on_click, sprite=None, color=C_HEADER, comps=None, children=None):
+    """One row of a vertical menu list: a wide button with an optional icon and a label."""
+    kids = []
+    if sprite:
+        kids.append(icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[16, 2],
+                         size=[52, 40]))
+    kids.append(label(name + "Title", key, 24, "#FFFFFF", "MiddleLeft", anchorMin=[0, 0], anchorMax=[1, 1],
+                      pivot=[0, 0.5], pos=[84, 2], size=[-100, 0]))
+    b = button(name, color, on_click, kids + (children or []), size=[0, LIST_ENTRY_HEIGHT])
+    b["components"] += comps or []
+    return b

@@ -1,40 +1,74 @@
-"""The menu: the main page and the language page."""
-from .common import *  # noqa: F401,F403
+"""The menu: a main page with a list of entries and the language page.
 
+"ContentMenu" is the menu panel (its canvas shows and hides it), "MenuObject" the main page and
+"LanguageObject" the language page. The main page's entries are the list ENTRIES, top to bottom; add one
+line per entry (list_entry from common, or any object 64 units high)."""
+from .common import *  # noqa: F401,F403
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound."""
-    return obj("VolumeRow", None, [
+    return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
         obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
                             "raycastTarget": False}],
-            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[48, 48]),
+            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
         obj("VolumeSlider", [
-            rounded("#D5E3EC", 4.0, True),
+            rounded("#C9D7E2", 4.0, True),
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
              "handleRect": "VolumeHandle",
-             "onValueChanged": [{"object": "VolumeSettings", "component": "volumeSettings", "call": "SetVolume"}]},
+             "onValueChanged": [call("VolumeSettings", "volumeSettings", "SetVolume")]},
             {"type": "SliderDrag"}], [
             obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
             obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
-                [obj("VolumeHandleRing", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
-                                           "raycastTarget": False}], stretch=True, size=[-10, -10])],
-                anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[34, 34])],
-            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[64, 0], size=[-76, 18])],
-        size=[360, 60])
+                [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
+                                          "raycastTarget": False}], stretch=True, size=[-12, -12])],
+                anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
+            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, 16])],
+        size=[0, LIST_ENTRY_HEIGHT])
 
 
-def level_pictures_entry():
-    """For the game's makers (editor mode only): the pictures of the current category at a glance."""
-    return obj("MenuLevelPictures", [
-        {"type": "EditorOnly"}, rounded(C_HEADER, 2.0, True),
-        {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "LoadScene",
-                                        "arg": "LevelPictures"}]}],
-        [obj("MenuLevelPicturesTitle", [text("Level pictures", 22, "#FFFFFF")], stretch=True)],
-        pos=[0, -80], size=[360, 56])
+ENTRIES = [
+    list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
+               sprite="UI/HowToPlay"),
+    volume_row(),
+    list_entry("MenuLanguage", "Language", [manager_call("enableLocalizationPanel")], sprite="UI/FlagEnglish",
+               comps=[{"type": "loadFlag", "FlagIconObject": "MenuLanguageIcon", "iconEnglish": "UI/FlagEnglish",
+                       "iconNorwegian": "UI/FlagNorwegian"}]),
+]
 
+# For the game's makers only (editor mode): the pictures of the current category at a glance. Outside
+# editor mode the entry switches itself off and the panel keeps the height of the entries above.
+EDITOR_ENTRIES = [
+    list_entry("MenuLevelPictures", "MenuLevelPictures", [manager_call("LoadScene", "LevelPictures")],
+               sprite="UI/Eye", color=C_MUTED,
+               comps=[{"type": "EditorOnly", "grow": "MenuPanel", "growBy": LIST_ENTRY_HEIGHT + LIST_SPACING}]),
+]
 
-menu = hidden_panel("MenuObject", [obj("ContentMenu", None, [volume_row(), level_pictures_entry()], size=[400, 600]),
-                                   obj("LanguageObject", None, active=False, size=[400, 600])])
+# One button per installed language; each restarts the game in that language (the current one just
+# closes the menu).
+LANGUAGES = [("LanguageEnglish", "English", "UI/FlagEnglish"), ("LanguageNorwegian", "Norwegian", "UI/FlagNorwegian")]
+
+main_page = obj("MenuObject", None, [
+    title("MenuTitle", "Menu"),
+    obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
+                      "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
+        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+], stretch=True)
+
+language_page = obj("LanguageObject", None, [
+    title("LanguageTitle", "Language"),
+    obj("LanguageList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
+                          "childAlignment": "UpperCenter"}],
+        [list_entry(name, name, [call("GameGlobalManger", "GameGlobalManger", "changeLanguage", lang),
+                                 manager_call("disableMenuPanel")], sprite=flag)
+         for name, lang, flag in LANGUAGES] +
+        [list_entry("LanguageBack", "Back", [manager_call("enableMenuPanel")], sprite="UI/Back", color=C_MUTED)],
+        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+], active=False, stretch=True)
+
+menu = overlay("ContentMenu", [panel("MenuPanel", [
+    main_page, language_page,
+    close_button("MenuClose", [manager_call("disableMenuPanel")]),
+], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
 
 
 def root_objects():

@@ -1,12 +1,56 @@
-"""The store: hints and coins pages with their tabs."""
+"""The store: a hints page and a coins page under two tabs, in a scroll view.
+
+The hints tab is the object "SelectCredits" and the coins tab "SelectHint": the controller colours the
+tabs by those names, so the pairing stays as it is however the names read."""
 from .common import *  # noqa: F401,F403
 
-store = hidden_panel("StoreObject", [
-    obj("ShopContentScroller", [{"type": "ScrollRect", "content": "ContentHints"}], [
-        obj("ContentHints", None, size=[400, 600]),
-        obj("ContentCoins", None, active=False, size=[400, 600])], size=[440, 600]),
-    obj("SelectCredits", [{"type": "Image", "color": "#55B5DF"}, {"type": "Button"}], pos=[-100, 340], size=[180, 50]),
-    obj("SelectHint", [{"type": "Image", "color": "#447287"}, {"type": "Button"}], pos=[100, 340], size=[180, 50])])
+# Each hint card: the card object, its buy button, its icon, the localization key stem and the hint's
+# name as the HintCard component knows it (for the price and the at-a-glance state).
+HINTS = [
+    ("CardRemoveLetter", "HintRemoveLetter", "UI/HintRemove", "HintRemoveLetter", "RemoveLetter", "CheatRemoveLetter"),
+    ("CardLockLetter", "HintLockLetter", "UI/HintLock", "HintLockLetter", "LockLetter", "CheatLockLetter"),
+    ("CardSkipLevel", "HintSkipLevel", "UI/HintSkip", "HintSkipLevel", "SkipLevel", "cheatSkipLevel"),
+    ("CardMoreReveals", "HintMoreReveals", "UI/HintReveals", "HintMoreReveals", "MoreReveals", "CheatMoreReveals"),
+]
+CARD_STEP = 122
+
+
+def hint_card(i, card_name, button_name, sprite, key, hint, op):
+    buy = action_button(button_name, C_GREEN, [manager_call(op)], coin_price(button_name))
+    return card(card_name, sprite, key + "Name", key + "Text", i * CARD_STEP, action=buy,
+                comps=[{"type": "CanvasGroup"},
+                       {"type": "HintCard", "hint": hint, "priceLabel": button_name + "Price"}])
+
+
+hints_page = obj("ContentHints", None, [hint_card(i, *h) for i, h in enumerate(HINTS)], stretch=True)
+
+# The rewarded video's button stays not interactable until a video is loaded (the controller keeps it so).
+video = action_button("DisplayAdButton", C_ORANGE, [], [
+    icon("DisplayAdButtonIcon", "UI/Video", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[8, 2],
+         size=[34, 34]),
+    label("DisplayAdButtonTitle", "CoinsVideoButton", 20, "#FFFFFF", anchorMin=[0, 0], anchorMax=[1, 1], pos=[20, 2],
+          size=[-44, 0])], interactable=False)
+coins_page = obj("ContentCoins", None, [
+    card("ShopPanelCardVideo", "UI/Video", "CoinsVideoName", "CoinsVideoText", 0, action=video),
+    card("ShopPanelCardEarn", "UI/Coins", "CoinsEarnName", "CoinsEarnText", CARD_STEP, height=196),
+], active=False, stretch=True)
+
+
+def tab(name, key, color, op, side):
+    return obj(name, [rounded(color, 2.0, True), {"type": "Button", "onClick": [manager_call(op)]}],
+               [label(name + "Title", key, 22, "#FFFFFF", stretch=True, pos=[0, 1])],
+               anchorMin=[0.5 * (side > 0), 1], anchorMax=[0.5 + 0.5 * (side > 0), 1], pivot=[0.5, 1],
+               pos=[-6 * side, -72], size=[-24, 52])
+
+
+store = overlay("StoreObject", [panel("StorePanel", [
+    title("StoreTitle", "Store"),
+    close_button("StoreClose", [manager_call("disableStorePanel")]),
+    tab("SelectCredits", "StoreHints", "#447287", "enableStoreCheatsPanel", -1),
+    tab("SelectHint", "Coins", "#55B5DF", "enableStoreCoinPanel", 1),
+    obj("ShopContentScroller", [{"type": "ScrollRect", "content": "ContentHints"}], [hints_page, coins_page],
+        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -62], size=[-24, -152]),
+], 640, top=HEADER_HEIGHT + 12)], on_dim_click=[manager_call("disableStorePanel")])
 
 
 def canvas_objects():

@@ -1,0 +1,63 @@
+// The store's hint cards: price, price colour and greying, refreshed every frame from the game state.
+#include "economy/HintCard.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/HintRules.h"
+#include "play/Manager.h"
+#include "state/GameGlobalManger.h"
+
+namespace pw {
+
+namespace {
+Image* buttonImage(GameObject* priceLabel) {
+    GameObject* button = priceLabel ? priceLabel->parent() : nullptr;
+    return button ? button->GetComponent<Image>() : nullptr;
+}
+} // namespace
+
+void HintCard::Start() {
+    if (hintPrice(hint) < 0) Log::info("hint card " + gameObject()->name() + ": unknown hint \"" + hint + "\"");
+    if (Image* img = buttonImage(priceLabel)) {
+        buttonColor_ = img->color;
+        haveButtonColor_ = true;
+    }
+}
+
+bool HintCard::affordable() const {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    return store && store->currency >= hintPrice(hint);
+}
+
+bool HintCard::available() const {
+    if (hint != "RemoveLetter") return true;
+    Manager* m = Manager::Instance();
+    return m && m->CanRemoveLetter();
+}
+
+void HintCard::Update() {
+    const bool enough = affordable();
+    if (Text* t = priceLabel ? priceLabel->GetComponent<Text>() : nullptr) {
+        t->text = std::to_string(hintPrice(hint));
+        t->color = enough ? priceColor : shortColor;
+    }
+    if (Image* img = buttonImage(priceLabel); img && haveButtonColor_) img->color = enough ? buttonColor_ : buttonShortColor;
+    if (auto* group = GetComponent<CanvasGroup>()) group->alpha = available() ? 1.0f : unavailableAlpha;
+}
+
+void HintCard::Register() {
+    ComponentRegistry::instance()
+        .add<HintCard>()
+        .field("hint", &HintCard::hint)
+        .field("priceLabel", &HintCard::priceLabel)
+        .field("priceColor", &HintCard::priceColor)
+        .field("shortColor", &HintCard::shortColor)
+        .field("buttonShortColor", &HintCard::buttonShortColor)
+        .field("unavailableAlpha", &HintCard::unavailableAlpha);
+}
+
+} // namespace pw

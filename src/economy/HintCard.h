@@ -1,0 +1,41 @@
+// A hint's card in the store: shows the hint's price and, at a glance, why it cannot be bought
+// right now (price in red when coins are short; the remove-letter card greyed when no letter can
+// go). The card stays pressable, so that a refused purchase still shows the coins page.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+#include <string>
+
+namespace pw {
+
+class HintCard : public ComponentOf<HintCard> {
+public:
+    static constexpr const char* kTypeName = "HintCard";
+
+    // "RemoveLetter", "LockLetter", "SkipLevel" or "MoreReveals".
+    std::string hint;
+    // The label that shows the price; its parent is the buy button.
+    GameObject* priceLabel = nullptr;
+    Color priceColor = Color::white();
+    Color shortColor = Color::from255(241, 35, 35);
+    Color buttonShortColor = Color::white();
+    // Opacity of the card while the hint would do nothing (no letter the answer can do without).
+    float unavailableAlpha = 0.45f;
+
+    void Start() override;
+    void Update() override;
+
+    // Whether the coins cover the price; whether the hint would change anything now.
+    bool affordable() const;
+    bool available() const;
+
+    static void Register();
+
+private:
+    Color buttonColor_ = Color::white();
+    bool haveButtonColor_ = false;
+};
+
+} // namespace pw

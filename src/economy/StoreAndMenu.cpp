@@ -1,0 +1,101 @@
+// The store and menu overlays of the game screen: opening, closing and switching their pages,
+// the store's tab colours and its advert button.
+#include "play/Manager.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "services/AdsManager.h"
+
+namespace pw {
+
+namespace {
+Canvas* canvasOf(GameObject* o) { return o ? o->GetComponent<Canvas>() : nullptr; }
+
+void showCanvas(GameObject* o, bool shown) {
+    if (Canvas* c = canvasOf(o)) c->setEnabled(shown);
+}
+
+void activate(GameObject* o, bool active) {
+    if (o) o->SetActive(active);
+}
+
+void tint(GameObject* o, Color color) {
+    if (Image* img = o ? o->GetComponent<Image>() : nullptr) img->color = color;
+}
+
+void showInScroller(GameObject* scroller, GameObject* page) {
+    ScrollRect* view = scroller ? scroller->GetComponent<ScrollRect>() : nullptr;
+    if (!view) return;
+    view->content = page;
+    view->setNormalizedPosition(0.0f, 1.0f);  // a page opens at its top
+}
+} // namespace
+
+void Manager::enableMenuPanel() {
+    showCanvas(ContentMenu, true);
+    activate(MenuObject, true);
+    activate(LanguageObject, false);
+    updateCurrencyText();
+}
+
+void Manager::enableLocalizationPanel() {
+    showCanvas(ContentMenu, true);
+    activate(MenuObject, false);
+    activate(LanguageObject, true);
+}
+
+void Manager::disableMenuPanel() { showCanvas(ContentMenu, false); }
+
+void Manager::enableStoreCheatsPanel() {
+    activate(ContentHints, true);
+    activate(ContentCoins, false);
+    showInScroller(ShopContentScroller, ContentHints);
+    tint(ContentCoinsTab, enableddShopTabColor);
+    tint(ContentHintsTab, disabledShopTabColor);
+    enableStorePanel();
+}
+
+void Manager::enableStoreCoinPanel() {
+    activate(ContentHints, false);
+    activate(ContentCoins, true);
+    showInScroller(ShopContentScroller, ContentCoins);
+    tint(ContentCoinsTab, disabledShopTabColor);
+    tint(ContentHintsTab, enableddShopTabColor);
+    updateInteractableStatusStore();
+    enableStorePanel();
+}
+
+void Manager::enableStorePanel() {
+    showCanvas(cheatCanvas, true);
+    updateCurrencyText();
+}
+
+void Manager::disableStorePanel() { showCanvas(cheatCanvas, false); }
+
+void Manager::toggleStorePanel() {
+    storeShow = !storeShow;
+    showCanvas(cheatCanvas, storeShow);
+}
+
+void Manager::updateInteractableStatusStore() {
+    GameObject* adButton = GameObject::Find("DisplayAdButton");
+    Button* button = adButton ? adButton->GetComponent<Button>() : nullptr;
+    if (!button) return;  // the coins page is not active: brought up to date when it opens
+    AdsManager* ads = AdsManager::Instance();
+    button->interactable = ads && ads->rewardedVideoLoaded();
+}
+
+bool Manager::storeVisible() const {
+    Canvas* c = canvasOf(cheatCanvas);
+    return c && c->enabled() && cheatCanvas->activeInHierarchy();
+}
+
+bool Manager::menuVisible() const {
+    Canvas* c = canvasOf(ContentMenu);
+    return c && c->enabled() && ContentMenu->activeInHierarchy();
+}
+
+} // namespace pw
