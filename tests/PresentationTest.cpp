@@ -36,20 +36,19 @@ protected:
 };
 
 TEST_F(PresentationTest, TheLevelPictureMenuShowsOnlyInEditorMode) {
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step();
     GameObject* entry = driver->find("MenuLevelPictures");
     ASSERT_NE(entry, nullptr);
-    GameObject* menu = driver->find("MenuObject");
-    menu->SetActive(true);
-    driver->step();
     EXPECT_FALSE(entry->activeSelf()) << "not for players";
+    const float playerHeight = driver->find("MenuPanel")->sizeDelta.y;
 
     Device::setEditor(true);
     start();
-    menu = driver->find("MenuObject");
-    menu->SetActive(true);
-    menu->GetComponent<Canvas>()->setEnabled(true);
+    ASSERT_TRUE(driver->tap("MenuButton"));
     driver->step();
     EXPECT_TRUE(driver->find("MenuLevelPictures")->activeInHierarchy());
+    EXPECT_GT(driver->find("MenuPanel")->sizeDelta.y, playerHeight) << "the panel makes room for the entry";
     ASSERT_TRUE(driver->tap("MenuLevelPictures"));
     driver->step();
     EXPECT_EQ(engine().sceneName(), "LevelPictures");

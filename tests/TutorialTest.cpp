@@ -113,7 +113,7 @@ TEST_F(TutorialTest, RunningOutOfRevealsShowsPanelFourOnlyFromStepThreeAndOnlyOn
     EXPECT_EQ(storedStep(), 4);
     driver->step(10);  // later frames of the same warning ask for nothing more
     EXPECT_EQ(loggedExactly("tutorial 4"), 1);
-    ASSERT_TRUE(driver->tap("displayReveals")) << "the counter the arrow points at is not covered";
+    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("StoreButton"))) << "the button the arrow points at is free";
     ASSERT_TRUE(driver->tap("TutorialNext"));
     EXPECT_EQ(store().tutorialGame, 5);
     EXPECT_EQ(shownPanel(), "");
@@ -125,6 +125,9 @@ TEST_F(TutorialTest, RunningOutOfCoinsShowsPanelSixAndSevenEndsTheTutorial) {
     driver->step();
     EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits");
     EXPECT_EQ(storedStep(), 6);
+    ASSERT_TRUE(driver->tap("StoreButton"));
+    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("DisplayAdButton"))) << "the store stays pressable";
+    EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits") << "and the panel stays on it";
     driver->step(30);
     ASSERT_TRUE(driver->tap("TutorialNext"));
     EXPECT_EQ(store().tutorialGame, 7);
@@ -179,6 +182,40 @@ TEST_F(TutorialTest, TheArrowFollowsItsTargetAndBobsTowardIt) {
     EXPECT_FLOAT_EQ(TutorialPointer::bobAt(0.0f, 12.0f, 0.9f), 0.0f);
     EXPECT_FLOAT_EQ(TutorialPointer::bobAt(0.45f, 12.0f, 0.9f), 12.0f);
     EXPECT_FLOAT_EQ(TutorialPointer::bobAt(1.0f, 12.0f, 0.0f), 0.0f);
+}
+
+TEST_F(TutorialTest, HowToPlayInTheMenuClosesTheMenuAndStartsTheTutorialAgain) {
+    manager().incrementTutorial(7);
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step();
+    ASSERT_TRUE(driver->tap("MenuHowToPlay"));
+    driver->step();
+    EXPECT_FALSE(driver->find("ContentMenu")->GetComponent<Canvas>()->enabled());
+    EXPECT_EQ(shownPanel(), "Tutorial_1_OpenImage");
+    EXPECT_EQ(storedStep(), 1);
+    ASSERT_TRUE(driver->tap("Tile (23)")) << "the menu is gone and the tile under the arrow takes the tap";
+    EXPECT_EQ(shownPanel(), "Tutorial_2_ChooseLetters");
+}
+
+class NewPlayerTutorialTest : public TutorialTest {
+protected:
+    NewPlayerTutorialTest() { answeredConsent = false; }
+};
+
+TEST_F(NewPlayerTutorialTest, PanelOneFollowsTheConsentDialogThenTheTilesLeadOn) {
+    EXPECT_EQ(shownPanel(), "") << "the consent dialog comes first";
+    ASSERT_TRUE(driver->tap("AcceptConsent"));
+    driver->step();
+    EXPECT_EQ(shownPanel(), "Tutorial_1_OpenImage");
+    ASSERT_TRUE(driver->tap("Tile (12)"));
+    EXPECT_EQ(shownPanel(), "Tutorial_2_ChooseLetters");
+    ASSERT_TRUE(driver->tap("TutorialNext"));
+    EXPECT_EQ(shownPanel(), "");
+    // Later the reveals run out: panel 4.
+    store().remainingReveals = 0;
+    ASSERT_TRUE(driver->tap("Tile (13)"));
+    driver->step();
+    EXPECT_EQ(shownPanel(), "Tutorial_4_OutOfOpeners");
 }
 
 } // namespace

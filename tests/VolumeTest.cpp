@@ -55,12 +55,10 @@ protected:
         const SpriteRef& s = driver->find("VolumeIcon")->GetComponent<Image>()->sprite;
         return s ? s->name : "";
     }
-    // The menu as the player sees it (its controls come with the menu's own opening).
     void showMenu() {
-        GameObject* menu = driver->find("MenuObject");
-        menu->SetActive(true);
-        menu->GetComponent<Canvas>()->setEnabled(true);
+        ASSERT_TRUE(driver->tap("MenuButton"));
         driver->step();
+        ASSERT_TRUE(driver->find("VolumeSlider")->activeInHierarchy());
     }
     Vector2 sliderPoint(float fraction) {
         Vector3 c[4];

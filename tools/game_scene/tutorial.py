@@ -9,12 +9,15 @@ C_CARD = "#23425A"
 C_POINTER = "#FFC83D"
 
 
-def card(name, key, default, target, offset, h, next_state=None):
+def card(name, key, default, target, offset, h, next_state=None, button_left=False):
     """A dark card kept at offset from the target's centre (so it follows the layout of any screen
-    shape); with next_state, a button that moves the tutorial on."""
+    shape); with next_state, a button that moves the tutorial on, at the card's right end or, with
+    button_left, at its left end."""
+    side = 0 if button_left else 1
+    text_pos = [150, 0] if next_state and button_left else [16, 0]
     children = [obj(name + "Text", [text(default, 19, "#FFFFFF"), {"type": "LocalizedText", "key": key}],
                     anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 0.5],
-                    pos=[16, 0], size=[-150 if next_state else -32, -12])]
+                    pos=text_pos, size=[-166 if next_state else -32, -12])]
     if next_state:
         children.append(obj("TutorialNext", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
@@ -23,7 +26,8 @@ def card(name, key, default, target, offset, h, next_state=None):
                                             "arg": next_state}]}],
             [obj("TutorialNextTitle", [text("Got it", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "TutorialNext"}],
                  stretch=True, pos=[0, 2])],
-            anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[-12, 0], size=[124, 54]))
+            anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[12 - 24 * side, 0],
+            size=[124, 54]))
     return obj(name + "Card", [rounded(C_CARD, 2.0, False),
                                {"type": "TutorialPointer", "target": target, "offset": offset, "bobDistance": 0}],
                children, size=[476, h])
@@ -37,8 +41,14 @@ def pointer(name, target, offset, rotation=0):
         size=[46, 58], rotation=rotation)
 
 
-def panel(name, children):
-    return obj(name, [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 21, "enabled": False}], children,
+# Panels about the board lie under every overlay (completion panel, store, menu, dialogs), so that an
+# overlay opened while one shows covers it; the out-of-coins panel explains the store and lies on it.
+BOARD_LAYER = 5
+STORE_LAYER = 25
+
+
+def panel(name, children, layer=BOARD_LAYER):
+    return obj(name, [{"type": "Canvas", "overrideSorting": True, "sortingOrder": layer, "enabled": False}], children,
                stretch=True)
 
 
@@ -48,23 +58,27 @@ tutorial = hidden_panel("Tutorial", [
         card("Tutorial_1_OpenImage", "TutorialOpenImage",
              "Tap a tile to peek at the picture. Tiles in the middle cost more reveals.", "PlayerInput", [0, 0], 100),
         pointer("Tutorial_1_OpenImage", "Tile (23)", [0, -72], rotation=180)]),
-    # Choose the letters: the arrow points down at the letter buttons, the card waits below them.
+    # Choose the letters: the arrow points down at the letter buttons; the card lies over the header,
+    # its button over the level number, so the picture, the letters and the bar below stay free.
     panel("Tutorial_2_ChooseLetters", [
         card("Tutorial_2_ChooseLetters", "TutorialChooseLetters",
-             "What is in the picture? Tap the letters to spell it.", "PlayerInput", [0, -120], 80, next_state=3),
+             "What is in the picture? Tap the letters to spell it.", "Header", [0, -4], 80, next_state=3,
+             button_left=True),
         pointer("Tutorial_2_ChooseLetters", "Letter (4)", [0, 66])]),
-    # Out of reveals: the arrow points at the reveals counter, the card lies over the closed tiles.
+    # Out of reveals: the arrow points down at the store button, the card lies over the answer row
+    # and the closed tiles above it.
     panel("Tutorial_4_OutOfOpeners", [
         card("Tutorial_4_OutOfOpeners", "TutorialOutOfOpeners",
-             "Out of reveals! Guess from what you can see, or buy more reveals in the store.", "displayReveals",
-             [0, -148], 110, next_state=5),
-        pointer("Tutorial_4_OutOfOpeners", "displayReveals", [0, -56], rotation=180)]),
-    # Out of coins: the store is open on its coins page; the card keeps to the band below it.
+             "Out of reveals! Guess from what you can see, or buy more reveals in the store.", "PlayerInput",
+             [0, 205], 100, next_state=5),
+        pointer("Tutorial_4_OutOfOpeners", "StoreButton", [0, 64])]),
+    # Out of coins: the store is open on its coins page; the arrow points at its video button, the
+    # card keeps to the dimmed band below the store.
     panel("Tutorial_6_OutOfCredits", [
         card("Tutorial_6_OutOfCredits", "TutorialOutOfCredits",
              "Out of coins! Solve levels or watch a video in the store to earn more.", "PlayerInput", [0, -120], 80,
              next_state=7),
-        pointer("Tutorial_6_OutOfCredits", "displayCurrency", [0, -56], rotation=180)]),
+        pointer("Tutorial_6_OutOfCredits", "DisplayAdButton", [-86, 0], rotation=90)], layer=STORE_LAYER),
 ])
 
 
