@@ -119,15 +119,25 @@ TEST_F(TutorialTest, RunningOutOfRevealsShowsPanelFourOnlyFromStepThreeAndOnlyOn
     EXPECT_EQ(shownPanel(), "");
 }
 
-TEST_F(TutorialTest, RunningOutOfCoinsShowsPanelSixAndSevenEndsTheTutorial) {
+TEST_F(TutorialTest, RunningOutOfCoinsShowsPanelSixOnTheStoreAndSevenEndsTheTutorial) {
     manager().incrementTutorial(5);
-    manager().outOfCredits = true;  // a hint was refused for lack of coins
+    ASSERT_TRUE(driver->tap("StoreButton"));
+    ASSERT_TRUE(driver->tap("HintSkipLevel")) << "a hint the coins do not pay for";
+    ASSERT_TRUE(manager().outOfCredits);
     driver->step();
     EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits");
     EXPECT_EQ(storedStep(), 6);
+    // The store opened on its coins page stays pressable under the panel.
+    for (const char* control : {"SelectHint", "SelectCredits", "StoreClose"})
+        EXPECT_TRUE(engine().events().isHitTestable(*driver->find(control))) << control;
+    // Closed, the store takes the panel's card and arrow with it: the bar's buttons are free.
+    ASSERT_TRUE(driver->tap("StoreClose"));
+    driver->step();
+    EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits");
+    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("StoreButton")));
+    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("MenuButton")));
+    EXPECT_FALSE(engine().events().isHitTestable(*driver->find("TutorialNext"))) << "no panel button shows";
     ASSERT_TRUE(driver->tap("StoreButton"));
-    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("DisplayAdButton"))) << "the store stays pressable";
-    EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits") << "and the panel stays on it";
     driver->step(30);
     ASSERT_TRUE(driver->tap("TutorialNext"));
     EXPECT_EQ(store().tutorialGame, 7);
@@ -135,6 +145,7 @@ TEST_F(TutorialTest, RunningOutOfCoinsShowsPanelSixAndSevenEndsTheTutorial) {
     EXPECT_EQ(shownPanel(), "");
 
     // Over: neither warning nor a tile tap brings a panel back.
+    ASSERT_TRUE(driver->tap("StoreClose"));
     spendAllReveals();
     ASSERT_TRUE(driver->tap("Tile (2)"));
     manager().outOfCredits = true;

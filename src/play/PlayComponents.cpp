@@ -69,6 +69,7 @@ void registerPlayComponents() {
     r.add<SliderDrag>();
     r.add<TutorialPointer>()
         .field("target", &TutorialPointer::target)
+        .field("edge", &TutorialPointer::edge)
         .field("offset", &TutorialPointer::offset)
         .field("bobDistance", &TutorialPointer::bobDistance)
         .field("bobSeconds", &TutorialPointer::bobSeconds);

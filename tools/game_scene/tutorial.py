@@ -9,7 +9,7 @@ C_CARD = "#23425A"
 C_POINTER = "#FFC83D"
 
 
-def card(name, key, default, target, offset, h, next_state=None, button_left=False):
+def card(name, key, default, target, offset, h, next_state=None, button_left=False, edge=(0, 0), comps=(), w=476):
     """A dark card kept at offset from the target's centre (so it follows the layout of any screen
     shape); with next_state, a button that moves the tutorial on, at the card's right end or, with
     button_left, at its left end."""
@@ -29,16 +29,21 @@ def card(name, key, default, target, offset, h, next_state=None, button_left=Fal
             anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[12 - 24 * side, 0],
             size=[124, 54]))
     return obj(name + "Card", [rounded(C_CARD, 2.0, False),
-                               {"type": "TutorialPointer", "target": target, "offset": offset, "bobDistance": 0}],
-               children, size=[476, h])
+                               {"type": "TutorialPointer", "target": target, "edge": list(edge), "offset": offset,
+                                "bobDistance": 0}] + list(comps),
+               children, size=[w, h])
 
 
-def pointer(name, target, offset, rotation=0):
+def pointer(name, target, offset, rotation=0, comps=()):
     """An arrow (pointing down unless turned) that stays at offset from the target's centre."""
     return obj(name + "Pointer", [
         {"type": "Image", "sprite": "UI/Arrow", "color": C_POINTER, "preserveAspect": True, "raycastTarget": False},
-        {"type": "TutorialPointer", "target": target, "offset": offset}],
+        {"type": "TutorialPointer", "target": target, "offset": offset}] + list(comps),
         size=[46, 58], rotation=rotation)
+
+
+# On a pointer whose target may be hidden: it goes with its target.
+WITH_TARGET = [{"type": "CanvasGroup"}]
 
 
 # Panels about the board lie under every overlay (completion panel, store, menu, dialogs), so that an
@@ -72,13 +77,15 @@ tutorial = hidden_panel("Tutorial", [
              "Out of reveals! Guess from what you can see, or buy more reveals in the store.", "PlayerInput",
              [0, 205], 100, next_state=5),
         pointer("Tutorial_4_OutOfOpeners", "StoreButton", [0, 64])]),
-    # Out of coins: the store is open on its coins page; the arrow points at its video button, the
-    # card keeps to the dimmed band below the store.
+    # Out of coins: the store is open on its coins page. The card lies in the store panel's empty lower
+    # part, the arrow points at the video button; both go while the store (or its coins page) is closed,
+    # so the panel's button never covers a control of the board.
     panel("Tutorial_6_OutOfCredits", [
         card("Tutorial_6_OutOfCredits", "TutorialOutOfCredits",
-             "Out of coins! Solve levels or watch a video in the store to earn more.", "PlayerInput", [0, -120], 80,
-             next_state=7),
-        pointer("Tutorial_6_OutOfCredits", "DisplayAdButton", [-86, 0], rotation=90)], layer=STORE_LAYER),
+             "Out of coins! Solve levels or watch a video in the store to earn more.", "StorePanel", [0, 70], 112,
+             next_state=7, edge=(0, -1), comps=WITH_TARGET, w=404),
+        pointer("Tutorial_6_OutOfCredits", "DisplayAdButton", [-86, 0], rotation=90, comps=WITH_TARGET)],
+        layer=STORE_LAYER),
 ])
 
 
