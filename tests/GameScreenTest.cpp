@@ -49,6 +49,7 @@ TEST_F(GameScreenTest, CoinsAtTheIntLimitStayThereThroughTheRewardAndItsCountUp)
     tapLetters(answer());
     driver->step();
     ASSERT_TRUE(manager().levelCompleteShow);
+    driver->stepSeconds(2.0f);  // every coin of the reward has landed
     auto* counter = engine().find("DisplayCurrencyText")->GetComponent<Text>();
     EXPECT_EQ(counter->text, std::to_string(kMax)) << "the count-up stops at the limit";
     ASSERT_TRUE(driver->tap("NextLevel"));

@@ -182,7 +182,10 @@ TEST_F(PlayFeelTest, TabRunsThroughTheControlsAndAnOpenOverlayTakesTheFocus) {
     tapLetters(answer());
     driver->step();
     ASSERT_TRUE(manager().levelCompleteShow);
-    for (GameObject* o : focus().focusables()) EXPECT_TRUE(o->isChildOf(engine().find("LevelCompleteCanvas"))) << o->name();
+    for (GameObject* o : focus().focusables()) {
+        EXPECT_TRUE(o->isChildOf(engine().find("LevelCompleteCanvas"))) << o->name();
+        EXPECT_NE(o->name(), "PanelProgressBonusClaim") << "a button that takes no press now takes no focus";
+    }
     bool reached = false;
     for (int i = 0; i < 10 && !reached; ++i) {
         driver->key("Tab");

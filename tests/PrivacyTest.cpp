@@ -64,7 +64,8 @@ TEST_F(Privacy, FirstStartAsksWithTheDialogAndInitialisesTheAdvertsWithoutConsen
 TEST_F(Privacy, WhileTheDialogIsOpenNothingBehindItTakesATapOrAKey) {
     ASSERT_TRUE(dialogShown());
     const int reveals = store().remainingReveals;
-    for (const char* behind : {"Tile (1)", "Tile (13)", "Letter (1)", "Letter (14)", "displayCurrency"}) {
+    for (const char* behind : {"Tile (1)", "Tile (13)", "Letter (1)", "Letter (14)", "displayCurrency", "MenuButton",
+                               "StoreButton"}) {
         SCOPED_TRACE(behind);
         ASSERT_NE(driver->find(behind), nullptr);
         EXPECT_FALSE(engine().events().isHitTestable(*driver->find(behind)));
@@ -160,6 +161,20 @@ TEST_F(Privacy, DecliningAfterAnEarlierConsentRestartsTheGameWithoutAnalytics) {
     EXPECT_FALSE(privacy().consent);
     EXPECT_FALSE(ServicesManager::instance()->servicesInitialized);
     EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(Privacy, TheMenuReopensTheDialogSoTheAnswerCanChange) {
+    ASSERT_TRUE(driver->tap("DeclineConsent"));
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    ASSERT_TRUE(driver->tap("MenuPrivacy"));
+    EXPECT_TRUE(dialogShown());
+    EXPECT_FALSE(engine().events().isHitTestable(*driver->find("MenuClose"))) << "the menu is closed behind it";
+    ASSERT_TRUE(driver->tap("AcceptConsent"));
+    EXPECT_EQ(prefs->GetInt("privacyConsent"), 1);
+    EXPECT_TRUE(privacy().consent);
+    EXPECT_EQ(engine().sceneName(), "Game") << "a change to consent takes effect at once";
+    driver->step(2);
+    EXPECT_TRUE(ServicesManager::instance()->servicesInitialized);
 }
 
 TEST_F(Privacy, StoredAnswersDecideWithoutTheDialog) {

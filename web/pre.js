@@ -101,6 +101,11 @@ Module["peekwordPicturesLeft"] = function () {
   return peekwordPictures.queue.length + (peekwordPictures.fetching ? 1 : 0);
 };
 
+// For tests and tools: a scene object by name, as the program describes it (see ObjectReport).
+Module["peekwordDescribe"] = function (name) {
+  return JSON.parse(Module["ccall"]("peekword_describe", "string", ["string"], [name]));
+};
+
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   FS.mkdir(peekwordDataDir);

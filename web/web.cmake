@@ -18,7 +18,8 @@ target_link_options(peekword PRIVATE
   -sMINIFY_HTML=0
   -lidbfs.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
-  "-sEXPORTED_RUNTIME_METHODS=['FS']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   --pre-js "${web_dir}/pre.js"
   --preload-file "${PEEKWORD_WEB_DATA}/core@/resources")
 set_property(TARGET peekword APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js" "${PEEKWORD_WEB_DATA}/stamp")

@@ -100,6 +100,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             uint32_t seed = 0;
             if (!parseNumber(v, seed)) return fail("option --seed: '" + v + "' is not a whole number 0..4294967295");
             o.seed = seed;
+        } else if (name == "--ads") {
+            if (!value(v)) return fail("option --ads needs a value (for example fill=1,delay=0.5)");
+            std::string why;
+            if (!HouseAdOptions::parse(v, o.ads, why)) return fail("option --ads: " + why);
         } else if (name == "--frames") {
             if (!value(v)) return fail("option --frames needs a value (a whole number)");
             long frames = 0;
@@ -129,6 +133,8 @@ Plays the game in a window. Options:
   --fullscreen        switch the window to full screen at start
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
+  --ads fill=F,delay=S  house adverts: the share F (0..1) of loads that are filled (default 1) and
+                      the seconds S a load takes (default 0.5)
   --remote-config URL where the remote configuration is fetched from once the player has agreed to
                       data collection: http://, https://, file:// or a file path; the answer is a
                       JSON object of keys to numbers, e.g. {"levelList": 3} (default: none, the
@@ -165,6 +171,8 @@ Tools (with --data-dir DIR / --resources DIR before or after the words):
   peekword save write JSON FILE       write a level save file from JSON (a file, - or the text)
   peekword levels [--check]           list the levels; --check runs the content checks
   peekword levels make-list           write a new shuffled resources/levelsRandom3.json
+  peekword analytics                  summarise analytics.jsonl: records by name, levels reached,
+                                      hints bought per level, where players stop
 )HELP";
 }
 

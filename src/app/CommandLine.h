@@ -1,6 +1,8 @@
 // The peekword command line: options parsed into a struct, with clear messages for bad usage.
 #pragma once
 
+#include "platform/services/HouseAdNetwork.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ struct CommandLineOptions {
     std::optional<long> frames; // frames to run (see the help text)
     std::string screenshot;
     std::string script;
+    HouseAdOptions ads;          // the house-advert network: fill rate and load delay
     std::string remoteConfig;   // address of the remote configuration; empty: none (defaults apply)
 };
 

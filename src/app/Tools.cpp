@@ -1,6 +1,9 @@
 // The tool commands of the program.
 #include "app/Tools.h"
 
+#include "app/AnalyticsSummary.h"
+#include "platform/AnalyticsService.h"
+
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -36,7 +39,8 @@ std::string dumpJson(const nlohmann::ordered_json& j) {
 } // namespace
 
 bool Tools::isToolCommand(const std::vector<std::string>& args) {
-    return !args.empty() && (args[0] == "prefs" || args[0] == "save" || args[0] == "levels");
+    return !args.empty() && (args[0] == "prefs" || args[0] == "save" || args[0] == "levels" ||
+                              args[0] == "analytics");
 }
 
 int Tools::run(const std::vector<std::string>& args, const std::string& dataDir, const std::string& resourcesDir,
@@ -44,6 +48,7 @@ int Tools::run(const std::vector<std::string>& args, const std::string& dataDir,
     if (!isToolCommand(args)) return -1;
     if (args[0] == "prefs") return prefs(args, dataDir, out, err);
     if (args[0] == "save") return save(args, out, err);
+    if (args[0] == "analytics") return analytics(args, dataDir, out, err);
     return levels(args, resourcesDir, out, err);
 }
 
@@ -68,6 +73,20 @@ int Tools::prefs(const std::vector<std::string>& args, const std::string& dataDi
         return 0;
     }
     return usage(err, "prefs dump | prefs set KEY int|float|string VALUE");
+}
+
+int Tools::analytics(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                     std::ostream& err) {
+    if (args.size() != 1) return usage(err, "analytics [--data-dir DIR]");
+    const std::string path = dataDir + "/" + AnalyticsService::kFileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "no analytics file at " << path << "\n";
+        return 1;
+    }
+    out << path << ": ";
+    AnalyticsSummary::read(in).print(out);
+    return 0;
 }
 
 int Tools::save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -20,6 +20,7 @@ public:
     //   levels                          one line per level: combined number, key, answers
     //   levels --check                  the content checks (exit 1 on a problem)
     //   levels make-list [--seed N]     writes resources/levelsRandom3.json
+    //   analytics                       a summary of the data folder's analytics.jsonl
     static int run(const std::vector<std::string>& args, const std::string& dataDir,
                    const std::string& resourcesDir, std::ostream& out, std::ostream& err);
 
@@ -29,6 +30,8 @@ private:
     static int prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
                      std::ostream& err);
     static int save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static int analytics(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                         std::ostream& err);
     static int levels(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
                       std::ostream& err);
 };

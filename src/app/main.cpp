@@ -1,5 +1,6 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
+#include "app/ObjectReport.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
 #include "platform/AtomicFile.h"
@@ -8,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/FileAddress.h"
 #include "platform/Engine.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -144,11 +146,13 @@ int main(int argc, char** argv) {
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
     }
 
-    // The analytics and remote-configuration SDK; a path without a scheme is a local file.
+    // The analytics and remote-configuration SDK; a path without a scheme is a local file (in the
+    // browser: an address relative to the page).
     std::string remoteConfig = opts.remoteConfig;
-    if (!remoteConfig.empty() && !pw::hasAddressScheme(remoteConfig)) remoteConfig = pw::fileAddress(remoteConfig);
-    pw::LocalAnalyticsSdk analytics(remoteConfig);
-    pw::AnalyticsSdk::setCurrent(&analytics);
+    if (!browser && !remoteConfig.empty() && !pw::hasAddressScheme(remoteConfig))
+        remoteConfig = pw::fileAddress(remoteConfig);
+    auto analytics = std::make_unique<pw::LocalAnalyticsSdk>(remoteConfig);
+    pw::AnalyticsSdk::setCurrent(analytics.get());
 
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();
@@ -168,6 +172,7 @@ int main(int argc, char** argv) {
     // checks against the installed languages when it starts.
     if (!opts.language.empty()) pw::PreferenceStore::current().SetString("localization", opts.language);
     pw::registerGameComponents();
+    pw::AdvertisingSdk::install(std::make_shared<pw::HouseAdNetwork>(opts.ads));
 
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))
@@ -178,7 +183,11 @@ int main(int argc, char** argv) {
     if (browser) {
         // The page calls each frame from its display refresh, also after main has returned: the
         // program is kept for the rest of the page's life.
+        static_cast<void>(analytics.release());  // kept with the program for the page's life
         pw::SdlApp* kept = appOwner.release();
+        pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
+            return pw::ObjectReport::describe(kept->engine(), name);
+        });
         pw::BrowserPage::runFrames([kept] { return kept->step(); });
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/services/HouseAdvertOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -100,6 +101,14 @@ void registerEngineComponents() {
     textFields<Text>(r.add<Text>());
     textFields<RichTextLabel>(r.add<RichTextLabel>());
 
+    r.add<HouseAdvertOverlay>()
+        .field("pages", &HouseAdvertOverlay::pages)
+        .field("countdownText", &HouseAdvertOverlay::countdownText)
+        .field("closeButton", &HouseAdvertOverlay::closeButton)
+        .field("rewardPending", &HouseAdvertOverlay::rewardPending)
+        .field("rewardEarned", &HouseAdvertOverlay::rewardEarned)
+        .field("interstitialCaption", &HouseAdvertOverlay::interstitialCaption)
+        .op("close", &HouseAdvertOverlay::close);
     r.add<Button>()
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)

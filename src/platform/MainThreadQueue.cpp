@@ -2,22 +2,37 @@
 #include "platform/MainThreadQueue.h"
 
 #include "platform/Engine.h"
+#include "platform/Time.h"
+
+#include <algorithm>
 
 namespace pw {
 
 void MainThreadQueue::post(Task task) {
     if (!task) return;
     std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    tasks_.push_back({0.0, std::move(task)});
+}
+
+void MainThreadQueue::post(Task task, float delaySeconds) {
+    if (!task) return;
+    const double due = delaySeconds > 0.0f ? static_cast<double>(Time::unscaledTime()) + delaySeconds : 0.0;
+    std::lock_guard lock(mutex_);
+    tasks_.push_back({due, std::move(task)});
 }
 
 size_t MainThreadQueue::drain() {
-    std::vector<Task> batch;
+    const double now = Time::unscaledTime();
+    std::vector<Entry> batch;
     {
         std::lock_guard lock(mutex_);
-        batch.swap(tasks_);
+        // Due tasks leave in posting order; the others keep theirs.
+        auto waiting = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                             [now](const Entry& e) { return e.due <= now + 1e-6; });
+        batch.assign(std::make_move_iterator(tasks_.begin()), std::make_move_iterator(waiting));
+        tasks_.erase(tasks_.begin(), waiting);
     }
-    for (auto& task : batch) task();
+    for (auto& entry : batch) entry.task();
     return batch.size();
 }
 

@@ -14,8 +14,12 @@ public:
 
     // Safe from any thread. The task runs at the start of the next frame, on the main thread.
     void post(Task task);
-    // Runs, in posting order, the tasks posted before this call; a task posted meanwhile (also by
-    // a task) waits for the next drain. Returns how many ran. Main thread only.
+    // Main thread only: the task runs at the first drain once delaySeconds of real time (the
+    // unscaled game clock) have passed, 0 meaning the next frame.
+    void post(Task task, float delaySeconds);
+    // Runs, in posting order, the tasks posted before this call whose delay has passed; a task
+    // posted meanwhile (also by a task) waits for the next drain. Returns how many ran. Main
+    // thread only.
     size_t drain();
     size_t pending() const;
 
@@ -24,8 +28,12 @@ public:
     static std::shared_ptr<MainThreadQueue> current();
 
 private:
+    struct Entry {
+        double due;  // on the unscaled clock; 0: at the next drain
+        Task task;
+    };
     mutable std::mutex mutex_;
-    std::vector<Task> tasks_;
+    std::vector<Entry> tasks_;
 };
 
 } // namespace pw

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "play/ImageHider.h"
 
 #include <cmath>
@@ -48,6 +48,14 @@ std::vector<IPointerClickHandler*> clickHandlers(GameObject& o) {
         if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get()); h && c->enabled()) out.push_back(h);
     return out;
 }
+
+// Whether a tap on the object would do something: it has a click handler, and a button on it
+// takes presses now.
+bool pressable(GameObject& o) {
+    if (clickHandlers(o).empty()) return false;
+    auto* button = o.GetComponent<Button>();
+    return !button || button->IsInteractable();
+}
 } // namespace
 
 bool FocusNavigator::isTile(const GameObject* o) const { return o && tilePanel && o->parent() == tilePanel; }
@@ -76,7 +84,7 @@ std::vector<GameObject*> FocusNavigator::focusables() const {
     EventSystem& events = engine->events();
     engine->visitAll([&](GameObject& o) {
         if (&o == ring) return false;
-        if (!clickHandlers(o).empty() && events.isHitTestable(o)) out.push_back(&o);
+        if (pressable(o) && events.isHitTestable(o)) out.push_back(&o);
         return true;
     }, false);
     return out;
@@ -101,7 +109,7 @@ bool FocusNavigator::handleKey(const KeyEvent& key) {
     }
     if (k == "Return" || k == "Space" || k == "KeypadEnter") {
         GameObject* o = focused();
-        if (!shown_ || !isValid(o)) return false;
+        if (!shown_ || !isValid(o) || !pressable(*o)) return false;
         press(o);
         return true;
     }

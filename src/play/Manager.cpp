@@ -483,23 +483,6 @@ void Manager::setSelectedTextColor(Color wantedColor) {
     if (auto* img = imageOf(selectedText)) img->color = wantedColor;
 }
 
-void Manager::updateCurrentBonusProgress(int lastCash) {
-    // The bonus display of the completion panel: bar and count; claims come with the economy.
-    GameGlobalManger* store = GameGlobalManger::Instance();
-    if (!store) return;
-    float fill = static_cast<float>(store->bonusCurrency) / static_cast<float>(GameGlobalManger::bonusMinAmount);
-    if (auto* bar = imageOf(displayBonusProgressBar)) bar->fillAmount = fill;
-    if (auto* t = textOf(displayBonusProgressText))
-        t->text = std::to_string(store->bonusCurrency) + " / " + std::to_string(lastCash);
-    if (auto* t = textOf(nextLevelButton)) t->text = langNext;
-}
-
-bool Manager::ShowAdVideo(int currentLevels, int wantedLevels) {
-    Log::info("ShowAdVideo " + std::to_string(currentLevels) + "/" + std::to_string(wantedLevels));
-    Log::info("ShowAdVideo no video ready");
-    return false;
-}
-
 void Manager::toggleLevelComplete() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
@@ -520,7 +503,15 @@ void Manager::toggleLevelComplete() {
             vfx->SpawnClickedVFX();
             vfx->FromTo();
         }
-        if (levelCompleteCanvas) levelCompleteCanvas->SetActive(true);
+        if (levelCompleteCanvas) {
+            levelCompleteCanvas->SetActive(true);
+            // The panel inside becomes active afresh each time it opens: its entrance plays and it
+            // shows the level just solved.
+            if (GameObject* panel = levelCompleteCanvas->findChild("LevelCompletePanel")) {
+                panel->SetActive(false);
+                panel->SetActive(true);
+            }
+        }
         setCanvasEnabled(levelCompleteCanvas, true);
     } else {
         levelCompleteShow = false;
@@ -532,9 +523,9 @@ void Manager::toggleLevelComplete() {
                 confetti->Clear();
             }
         }
+        // Only the canvas goes off: the object stays active, because its reward effect also runs
+        // while the panel is closed (a rewarded video watched from the store).
         setCanvasEnabled(levelCompleteCanvas, false);
-        // The panel's object goes with its canvas, so that it plays its entrance when next shown.
-        if (levelCompleteCanvas) levelCompleteCanvas->SetActive(false);
     }
 }
 

@@ -121,8 +121,6 @@ public:
     void setSelectedTextColor(Color wantedColor);
     void toggleLevelComplete();
     void increaseLevel();
-    void updateCurrentBonusProgress(int lastCash);
-    bool ShowAdVideo(int currentLevels, int wantedLevels);
 
     // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
     void incrementTutorial(int newState);
@@ -148,6 +146,17 @@ public:
     // Whether the store's or the menu's canvas is enabled (what Escape closes).
     bool storeVisible() const;
     bool menuVisible() const;
+
+    // Bonus progress (src/economy/BonusProgress.cpp).
+    void updateCurrentBonusProgress(int lastCash);
+    void claimBonus();
+
+    // Rewarded adverts (src/economy/RewardedAds.cpp).
+    bool ShowAdVideo(int currentLevels, int wantedLevels);
+    void ShowRewardedVideo();
+    void ShowIncreaseBonusAd();
+    void HandleShowRewardedResult(int reward);
+    void HandleShowBonusAd(int amount);
 
     // Screen fitting and pointer conversion.
     void ScaleUI();

@@ -19,7 +19,6 @@
 #include "play/TutorialPointer.h"
 #include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
-#include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 
 namespace pw {
@@ -96,7 +95,6 @@ void registerPlayComponents() {
         .field("cycles", &WrongAnswerShake::cycles)
         .field("tint", &WrongAnswerShake::tint)
         .op("Play", &WrongAnswerShake::Play);
-    r.add<VFX_Effects>().field("amount", &VFX_Effects::amount).field("origin", &VFX_Effects::origin);
     r.add<rateUs>()
         .field("rateUsDialog", &rateUs::rateUsDialog)
         .field("levelsBeforeRate", &rateUs::levelsBeforeRate)

@@ -4,10 +4,12 @@
 #include "economy/EconomyComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
+#include "economy/RewardComponents.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "play/PlayComponents.h"
 #include "presentation/ColumnLayout.h"
 #include "presentation/PresentationComponents.h"
+#include "presentation/RewardEffectComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
 
@@ -19,6 +21,8 @@ void registerGameComponents() {
     registerStateComponents();
     registerPlayComponents();
     registerEconomyComponents();
+    registerRewardComponents();
+    registerRewardEffectComponents();
     ComponentRegistry::instance().add<StartupManager>();
     ComponentRegistry::instance()
         .add<ColumnLayout>()

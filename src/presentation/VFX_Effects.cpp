@@ -1,25 +1,56 @@
-// The reward effect as it stands: the coin counter shows the reward at once; the flying coins
-// and the count-up animation build on this.
+// The reward effect: burst, glow pause, coin flights launched one every `rate` seconds, count-up.
 #include "presentation/VFX_Effects.h"
 
 #include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
+#include "presentation/RewardFlight.h"
 #include "state/saturatingAdd.h"
 
 namespace pw {
 
-void VFX_Effects::SpawnClickedVFX() {}
+void VFX_Effects::SpawnClickedVFX() {
+    if (Manager* m = Manager::Instance()) initialQuantity = m->getCurrencyText();
+    if (clickedVFX && origin) spawnBurst(*clickedVFX, *origin, true);
+    if (glowVFX) setGlowPlaying(*glowVFX, false);
+}
 
 void VFX_Effects::FromTo() {
-    Manager* m = Manager::Instance();
-    if (!m || !m->displayCurrencyText) return;
-    if (auto* label = m->displayCurrencyText->GetComponent<Text>()) {
-        label->text = std::to_string(saturatingAdd(m->getCurrencyText(), amount));
-        Tween::PunchScale(m->displayCurrencyText, {0.25f, 0.25f, 0}, 0.2f);
-        m->playSoundCoin();
-    }
+    if (UIvfx) StartCoroutine(FromToCo());
 }
+
+Routine VFX_Effects::FromToCo() {
+    const float coins = amount;
+    for (int i = 0; static_cast<float>(i) < coins; ++i) {
+        StartCoroutine(NumberIncrease(1, time));
+        const float dx = Random::Range(-300.0f, 300.0f);
+        const float dy = Random::Range(-25.0f, 25.0f);
+        if (UIvfx && origin && destination) {
+            Vector3 start = origin->position();
+            start.x += dx;
+            start.y += dy;
+            launchCoin(*UIvfx, *origin, start, *destination, offset, easeType, time);
+        }
+        co_await WaitForSeconds{rate};
+    }
+    if (glowVFX) setGlowPlaying(*glowVFX, true);
+}
+
+Routine VFX_Effects::NumberIncrease(int quantity, float delay) {
+    co_await WaitForSeconds{delay};
+    if (Time::time() >= nextPunch) {
+        nextPunch = Time::time() + 0.2f;
+        if (icon) Tween::PunchScale(icon, {0.55f, 0.55f, 0.0f}, 0.2f);
+        if (textObject) Tween::PunchScale(textObject, {0.25f, 0.25f, 0.0f}, 0.2f);
+        if (Manager* m = Manager::Instance()) m->playSoundCoin();
+    }
+    initialQuantity = saturatingAdd(initialQuantity, quantity);
+    if (text) text->text = std::to_string(initialQuantity);
+}
+
+void VFX_Effects::NumberIncreaseCaller(int quantity, float delay) { StartCoroutine(NumberIncrease(quantity, delay)); }
 
 } // namespace pw

@@ -1,21 +1,44 @@
-// The coin reward effect of the completion panel: how many coins, where they come from.
+// The coin reward effect of the game screen: a burst where the reward comes from, a paused glow,
+// one coin flying per coin won, and the coin counter counting up as each coin lands.
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Vector3.h"
+#include "platform/anim/Easing.h"
 
 namespace pw {
+
+class Text;
 
 class VFX_Effects : public ComponentOf<VFX_Effects> {
 public:
     static constexpr const char* kTypeName = "VFX_Effects";
 
-    float amount = 0.0f;
-    GameObject* origin = nullptr;
+    GameObject* clickedVFX = nullptr;   // burst template, optional
+    GameObject* glowVFX = nullptr;      // a glow in the scene, paused while coins launch; optional
+    GameObject* UIvfx = nullptr;        // the coin item template; without it nothing flies
+    GameObject* origin = nullptr;       // set by the caller: where the burst plays and coins start
+    GameObject* destination = nullptr;  // where the coins fly to (the coin counter)
+    EaseType easeType = EaseType::easeInOutQuad;
+    float time = 1.0f;                  // seconds of each flight, and the delay of its count-up
+    float rate = 0.1f;                  // seconds between two launches
+    float amount = 0.0f;                // set by the caller: coins to launch
+    Vector3 offset;                     // added to the destination's position
+    GameObject* icon = nullptr;         // punched at each counted coin
+    GameObject* textObject = nullptr;   // punched at each counted coin
+    Text* text = nullptr;               // the label the count-up writes
+    int initialQuantity = 0;            // the running total the label shows
+    float nextPunch = 0.0f;             // game clock: no punch or coin sound before this
 
-    // Starts the effect at origin.
+    // Takes the starting total from the coin counter, plays the burst at origin, pauses the glow.
     void SpawnClickedVFX();
-    // Brings the coins to the coin counter and counts it up by amount.
+    // Starts the flight routine when a coin template is set.
     void FromTo();
+    Routine FromToCo();
+    // After delay seconds: the label rises by quantity; a bounce and a coin sound at most once
+    // per 0.2 seconds.
+    Routine NumberIncrease(int quantity, float delay);
+    void NumberIncreaseCaller(int quantity, float delay);
 };
 
 } // namespace pw

@@ -123,7 +123,8 @@ player = obj("PlayerInput", None, [
 def bar_button(name, sprite, key, color, op, side):
     return button(name, color, [manager_call(op)], [
         icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2], size=[40, 40]),
-        label(name + "Title", key, 22, "#FFFFFF", anchorMin=[0, 0], anchorMax=[1, 1], pos=[22, 2], size=[-50, 0])],
+        label(name + "Title", key, 22, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1], pos=[24, 2],
+              size=[-56, 0])],
         anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[150, 60])
 
 column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "header": "HeaderContent",

@@ -66,9 +66,13 @@ def manager_call(op, arg=None):
     return call("Manager", "Manager", op, arg)
 
 
-def label(name, key, font, color=C_DARK, align="MiddleCenter", **kw):
-    """A text label of font size font whose text is the localized value of key."""
-    return obj(name, [text("", font, color, align), {"type": "LocalizedText", "key": key}], **kw)
+def label(name, key, font, color=C_DARK, align="MiddleCenter", fit=False, **kw):
+    """A text label of font size font whose text is the localized value of key; with fit, one line
+    drawn smaller where it would not fit."""
+    t = text("", font, color, align)
+    if fit:
+        t.update(wrap=False, shrinkToFit=True)
+    return obj(name, [t, {"type": "LocalizedText", "key": key}], **kw)
 
 
 def icon(name, sprite, **kw):
@@ -98,8 +102,8 @@ def close_button(name, on_click):
 
 def title(name, key, y=18, font=32):
     """A panel's title, y units below its top edge (drawn smaller where it would not fit)."""
-    return obj(name, [dict(text("", font, C_HEADER), wrap=False, shrinkToFit=True), {"type": "LocalizedText", "key": key}],
-               anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, -y], size=[-140, 46])
+    return label(name, key, font, C_HEADER, fit=True, anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
+                 pos=[0, -y], size=[-140, 46])
 
 
 def from_top(y, h, margin=12):
@@ -134,9 +138,8 @@ def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=No
     right = 120 if action else 12
     children = [
         icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[66, 66]),
-        obj(name + "Title", [dict(text("", 21, C_DARK, "MiddleLeft"), wrap=False, shrinkToFit=True),
-                             {"type": "LocalizedText", "key": title_key}],
-            anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1], pos=[88, -10], size=[-88 - right, 46]),
+        label(name + "Title", title_key, 21, C_DARK, "MiddleLeft", fit=True, anchorMin=[0, 1], anchorMax=[1, 1],
+              pivot=[0, 1], pos=[88, -10], size=[-88 - right, 46]),
         label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 1],
               pos=[88, -60], size=[-100, -66]),
     ]
@@ -174,7 +177,7 @@ def list_entry(name, key, on_click, sprite=None, color=C_HEADER, comps=None, chi
     if sprite:
         kids.append(icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[16, 2],
                          size=[52, 40]))
-    kids.append(label(name + "Title", key, 24, "#FFFFFF", "MiddleLeft", anchorMin=[0, 0], anchorMax=[1, 1],
+    kids.append(label(name + "Title", key, 24, "#FFFFFF", "MiddleLeft", fit=True, anchorMin=[0, 0], anchorMax=[1, 1],
                       pivot=[0, 0.5], pos=[84, 2], size=[-100, 0]))
     b = button(name, color, on_click, kids + (children or []), size=[0, LIST_ENTRY_HEIGHT])
     b["components"] += comps or []

@@ -2,8 +2,36 @@
 the confetti."""
 from .common import *  # noqa: F401,F403
 
+# The coin effect of every reward: a burst at the start point, coins flying to the coin counter,
+# the counter counting up as they land; the rewards' sparkle pauses while coins launch.
+REWARD_EFFECT = {"type": "VFX_Effects", "clickedVFX": "CoinBurst", "glowVFX": "RewardsGlow", "UIvfx": "CoinItem",
+                 "destination": "CoinIcon", "easeType": "easeInOutQuad", "time": 0.7, "rate": 0.03,
+                 "offset": [0, 0, 0], "icon": "CoinIcon", "textObject": "DisplayCurrencyText",
+                 "text": "DisplayCurrencyText"}
+
+TEMPLATES = [
+    # Each with a canvas of its own above the overlays, so that coins fly over the completion panel.
+    obj("CoinItem", [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 40},
+                     {"type": "Image", "sprite": "UI/CoinSmall", "preserveAspect": True, "raycastTarget": False}],
+        size=[34, 34]),
+    obj("CoinBurst", [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 40},
+                      {"type": "ParticleSystem", "sprite": "UI/Sparkle", "playOnAwake": True, "duration": 0.25,
+                       "burstCount": 26, "rateOverTime": 0, "startLifetimeMin": 0.35, "startLifetimeMax": 0.7,
+                       "startSpeedMin": 120, "startSpeedMax": 320, "startSizeMin": 10, "startSizeMax": 22,
+                       "startColorA": "#FFE07A", "startColorB": "#FFFFFF", "spreadDegrees": 360, "drag": 2.0,
+                       "endSizeFactor": 0.3, "fadeOut": True, "useUnscaledTime": True}],
+        size=[10, 10]),
+    # The glow around the bonus panel while a claim is possible.
+    obj("BonusGlow", [{"type": "ParticleSystem", "sprite": "UI/Glow", "playOnAwake": True, "looping": True,
+                       "duration": 1.0, "rateOverTime": 22, "startLifetimeMin": 0.8, "startLifetimeMax": 1.4,
+                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 26, "startSizeMax": 46,
+                       "startColorA": [1.0, 0.85, 0.3, 0.55], "startColorB": [1.0, 0.95, 0.6, 0.35],
+                       "spreadDegrees": 360, "emitArea": [270, 50], "endSizeFactor": 1.4, "fadeOut": True}],
+        size=[10, 10]),
+]
+
 complete = obj("LevelCompleteCanvas", [
-    {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10, "enabled": False}, {"type": "VFX_Effects"}], [
+    {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10, "enabled": False}, REWARD_EFFECT], [
     obj("Dim", [{"type": "Image", "color": [0.05, 0.12, 0.18, 0.55]}], stretch=True),
     obj("LevelCompletePanel", [rounded("#FFFFFF", 2.0, True),
                                {"type": "CompletionPicture", "picture": "CompletedPicture", "word": "CompletedWord",
@@ -27,21 +55,34 @@ complete = obj("LevelCompleteCanvas", [
         obj("CompletedWord", [dict(text("", 34, C_HEADER), bold=True, shrinkToFit=True)],
             pos=[0, 62], size=[400, 46]),
         panel_text("LevelCompleteRewards", "", 26, -2, 380, 76),
+        obj("RewardsGlow", [{"type": "ParticleSystem", "sprite": "UI/Sparkle", "playOnAwake": True, "looping": True,
+                             "duration": 1.0, "rateOverTime": 6, "startLifetimeMin": 0.6, "startLifetimeMax": 1.1,
+                             "startSpeedMin": 2, "startSpeedMax": 10, "startSizeMin": 8, "startSizeMax": 16,
+                             "startColorA": "#FFC83D", "startColorB": "#FFE9A8", "spreadDegrees": 360,
+                             "emitArea": [300, 60], "endSizeFactor": 0.2, "fadeOut": True}],
+            pos=[0, -2], size=[10, 10]),
         obj("PanelProgressBonus", [rounded("#EAF4FB", 2.0, False)], [
             obj("PanelProgressBonusImage", [{"type": "Image", "sprite": "UI_Fill_Orange", "imageType": "Filled",
                                              "fillAmount": 0.0, "raycastTarget": False}], [
-                obj("PanelProgressBonusClaim", [rounded("#7FF83A", 2.0, True), {"type": "Button", "interactable": False}],
-                    [obj("ClaimTitle", [text("", 18, C_DARK), {"type": "LocalizedText", "key": "Claim"}], stretch=True)],
-                    anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[14, 0], size=[70, 34])],
-                anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[16, 0], size=[230, 26]),
-            obj("DisplayBonusProgressText", [text("0 / 50", 20, C_DARK)], anchorMin=[0, 0.5], anchorMax=[0, 0.5],
-                pivot=[0.5, 0.5], pos=[131, 0], size=[200, 30])],
-            pos=[0, -80], size=[360, 60]),
-        obj("BonusHelpSmall", [text("", 17, "#5A7A90"), {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -128],
+                # Moved to the panel's canvas while a claim is possible, back under the bar after it.
+                obj("PanelProgressBonusClaim", [
+                    {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
+                     "pixelsPerUnit": 2.0, "color": "#3BB273"},
+                    {"type": "Button", "interactable": False, "disabledColor": [0.62, 0.68, 0.72, 0.55],
+                     "onClick": [{"object": "Manager", "component": "Manager", "call": "claimBonus"}]}],
+                    [obj("ClaimTitle", [text("", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "Claim"}],
+                         stretch=True, pos=[0, 2])],
+                    pos=[0, -56], size=[150, 42])],
+                pos=[0, 0], size=[236, 24]),
+            obj("DisplayBonusProgressText", [text("0 / 50", 19, C_DARK)], pos=[0, 0], size=[236, 30])],
+            pos=[0, -78], size=[260, 44]),
+        obj("BonusHelpSmall", [text("", 17, "#5A7A90"), {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -170],
             size=[380, 30]),
-        obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True), {"type": "Button"}],
+        obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True),
+                             {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager",
+                                                             "call": "ShowIncreaseBonusAd"}]}],
             [obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF")], stretch=True)],
-            active=False, pos=[0, -176], size=[220, 50]),
+            active=False, pos=[0, -182], size=[220, 46]),
         obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},
@@ -56,8 +97,11 @@ complete = obj("LevelCompleteCanvas", [
                             "spreadDegrees": 70, "emitArea": [520, 10], "gravity": 260, "drag": 0.6,
                             "spinMin": -360, "spinMax": 360, "fadeOut": True}],
         anchorMin=[0.5, 1], anchorMax=[0.5, 1], pos=[0, 10], size=[10, 10]),
-], active=False, stretch=True)
+], stretch=True)
 
+
+def templates():
+    return TEMPLATES
 
 
 def overlay_objects():

@@ -33,6 +33,9 @@ ENTRIES = [
     list_entry("MenuLanguage", "Language", [manager_call("enableLocalizationPanel")], sprite="UI/FlagEnglish",
                comps=[{"type": "loadFlag", "FlagIconObject": "MenuLanguageIcon", "iconEnglish": "UI/FlagEnglish",
                        "iconNorwegian": "UI/FlagNorwegian"}]),
+    list_entry("MenuPrivacy", "MenuPrivacy", [manager_call("disableMenuPanel"),
+                                              call("privacyManager", "privacyManager", "openPrivacyDialog")],
+               sprite="UI/Eye"),
 ]
 
 # For the game's makers only (editor mode): the pictures of the current category at a glance. Outside

@@ -1,51 +1,41 @@
-"""The privacy consent dialog over the whole screen, its controller and the analytics adapter it enables.
+"""The privacy consent dialog, its controller and the analytics adapter it enables.
 
-The dialog has a canvas of its own above every other overlay, and a full-screen dim that takes every
-tap, so nothing behind it can be played while it is open."""
+The dialog is an overlay of the shared look with a canvas of its own above every other overlay; unlike
+the others its dim also covers the header, so nothing behind it takes a tap while it is open. The menu's
+entry "MenuPrivacy" opens it again."""
 from .common import *  # noqa: F401,F403
 
-C_ACCEPT = "#3BB273"; C_DECLINE = "#8FA6B8"; C_LINK = "#1D7CA7"
+DIALOG = "PrivacyDialog"
 
 
-def privacy_call(call):
-    return [{"object": "privacyManager", "component": "privacyManager", "call": call}]
+def privacy_call(op):
+    return [call("privacyManager", "privacyManager", op)]
 
 
-def dialog_button(name, key, fallback, color, y, call):
-    return obj(name, [
-        {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
-         "pixelsPerUnit": 2.0, "color": color},
-        {"type": "Button", "onClick": privacy_call(call)}],
-        [obj(name + "Title", [text(fallback, 26, "#FFFFFF"), {"type": "LocalizedText", "key": key}], stretch=True,
-             pos=[0, 2])],
-        pos=[0, y], size=[300, 64])
+def answer_button(name, key, color, y, op):
+    return button(name, color, privacy_call(op),
+                  [label(name + "Title", key, 26, "#FFFFFF", stretch=True, pos=[0, 2])],
+                  anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, y], size=[300, 64])
 
 
-dialog = obj("PrivacyDialog", [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 40, "enabled": False}], [
-    obj("PrivacyDim", [{"type": "Image", "color": [0.05, 0.12, 0.18, 0.6]}], stretch=True),
-    obj("PrivacyPanel", [rounded("#FFFFFF", 2.0, True),
-                         {"type": "Animator", "playOnEnable": "Show", "clips": {"Show": PANEL_SHOW}}], [
-        obj("PrivacyIcon", [{"type": "Image", "sprite": "UI/Eye", "color": C_HEADER, "raycastTarget": False}],
-            pos=[0, 240], size=[64, 64]),
-        obj("PrivacyTitle", [text("Your privacy", 36, C_HEADER), {"type": "LocalizedText", "key": "PrivacyTitle"}],
-            pos=[0, 180], size=[400, 52]),
-        obj("PrivacyText", [text("", 20, C_DARK, "UpperCenter"), {"type": "LocalizedText", "key": "PrivacyText"}],
-            pos=[0, 45], size=[400, 210]),
-        obj("PrivacyPolicy", [
-            {"type": "Image", "color": [1, 1, 1, 0]},
-            {"type": "Button", "onClick": privacy_call("openPrivacyURL")}],
-            [obj("PrivacyPolicyTitle", [text("Read our privacy policy", 20, C_LINK),
-                                        {"type": "LocalizedText", "key": "PrivacyPolicy"}], stretch=True)],
-            pos=[0, -85], size=[320, 40]),
-        dialog_button("AcceptConsent", "PrivacyAccept", "Yes, gladly", C_ACCEPT, -160, "acceptConsent"),
-        dialog_button("DeclineConsent", "PrivacyDecline", "No, thanks", C_DECLINE, -240, "declineConsent")],
-        size=[460, 600]),
-], active=False, stretch=True)
+dialog = overlay(DIALOG, [panel("PrivacyPanel", [
+    icon("PrivacyIcon", "UI/Eye", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], pos=[0, -22], size=[64, 64]),
+    title("PrivacyTitle", "PrivacyTitle", y=92, font=36),
+    label("PrivacyText", "PrivacyText", 20, C_DARK, "UpperCenter", **from_top(150, 205, 30)),
+    obj("PrivacyPolicy", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button", "onClick": privacy_call("openPrivacyURL")}],
+        [label("PrivacyPolicyTitle", "PrivacyPolicy", 20, C_HEADER, stretch=True)],
+        anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, 198], size=[340, 40]),
+    answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 125, "acceptConsent"),
+    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 45, "declineConsent"),
+], 590, comps=[{"type": "Animator", "playOnEnable": "Show", "clips": {"Show": PANEL_SHOW}}])], sorting=40)
+# The dim covers the whole screen, header included.
+dialog["children"][0].update(anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, 0], size=[0, 0])
+dialog["active"] = False
 
 
 def root_objects():
     return [obj("ServicesManager", [{"type": "ServicesManager"}]),
-            obj("privacyManager", [{"type": "privacyManager", "privacyDialog": "PrivacyDialog",
+            obj("privacyManager", [{"type": "privacyManager", "privacyDialog": DIALOG,
                                    "privacyURL": "PrivacyPolicy.html"}])]
 
 

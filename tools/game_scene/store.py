@@ -25,11 +25,11 @@ def hint_card(i, card_name, button_name, sprite, key, hint, op):
 hints_page = obj("ContentHints", None, [hint_card(i, *h) for i, h in enumerate(HINTS)], stretch=True)
 
 # The rewarded video's button stays not interactable until a video is loaded (the controller keeps it so).
-video = action_button("DisplayAdButton", C_ORANGE, [], [
+video = action_button("DisplayAdButton", C_ORANGE, [manager_call("ShowRewardedVideo")], [
     icon("DisplayAdButtonIcon", "UI/Video", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[8, 2],
          size=[34, 34]),
-    label("DisplayAdButtonTitle", "CoinsVideoButton", 20, "#FFFFFF", anchorMin=[0, 0], anchorMax=[1, 1], pos=[20, 2],
-          size=[-44, 0])], interactable=False)
+    label("DisplayAdButtonTitle", "CoinsVideoButton", 20, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1],
+          pos=[20, 2], size=[-48, 0])], interactable=False)
 coins_page = obj("ContentCoins", None, [
     card("ShopPanelCardVideo", "UI/Video", "CoinsVideoName", "CoinsVideoText", 0, action=video),
     card("ShopPanelCardEarn", "UI/Coins", "CoinsEarnName", "CoinsEarnText", CARD_STEP, height=196),
@@ -38,7 +38,7 @@ coins_page = obj("ContentCoins", None, [
 
 def tab(name, key, color, op, side):
     return obj(name, [rounded(color, 2.0, True), {"type": "Button", "onClick": [manager_call(op)]}],
-               [label(name + "Title", key, 22, "#FFFFFF", stretch=True, pos=[0, 1])],
+               [label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[0, 1], size=[-12, 0])],
                anchorMin=[0.5 * (side > 0), 1], anchorMax=[0.5 + 0.5 * (side > 0), 1], pivot=[0.5, 1],
                pos=[-6 * side, -72], size=[-24, 52])
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace pw {
@@ -21,5 +22,9 @@ public:
     // the main thread); at the latest when the fetcher is destroyed, with cancelled set.
     virtual void fetch(const std::string& url, std::function<void(Result)> done) = 0;
 };
+
+// The platform's transport (the desktop's is libcurl's, defined beside it; another platform
+// defines this in its own source).
+std::unique_ptr<ConfigFetcher> makeConfigFetcher();
 
 } // namespace pw

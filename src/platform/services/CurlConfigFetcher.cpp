@@ -39,6 +39,8 @@ void initCurlOnce() {
 
 } // namespace
 
+std::unique_ptr<ConfigFetcher> makeConfigFetcher() { return std::make_unique<CurlConfigFetcher>(); }
+
 CurlConfigFetcher::CurlConfigFetcher(std::chrono::milliseconds timeout) : timeout_(timeout) { initCurlOnce(); }
 
 CurlConfigFetcher::~CurlConfigFetcher() {

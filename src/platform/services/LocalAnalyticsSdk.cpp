@@ -5,7 +5,6 @@
 #include "platform/DataFiles.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/services/CurlConfigFetcher.h"
 #include "platform/services/parseRemoteConfig.h"
 
 #include <unistd.h>
@@ -19,7 +18,7 @@ constexpr const char* kService = "sdk";
 LocalAnalyticsSdk::LocalAnalyticsSdk(std::string remoteConfigAddress, std::unique_ptr<ConfigFetcher> fetcher)
     : address_(std::move(remoteConfigAddress)), fetcher_(std::move(fetcher)),
       self_(std::make_shared<LocalAnalyticsSdk*>(this)) {
-    if (!fetcher_) fetcher_ = std::make_unique<CurlConfigFetcher>();
+    if (!fetcher_) fetcher_ = makeConfigFetcher();
 }
 
 LocalAnalyticsSdk::~LocalAnalyticsSdk() {

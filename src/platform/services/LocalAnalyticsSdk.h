@@ -15,7 +15,7 @@ namespace pw {
 class LocalAnalyticsSdk : public AnalyticsSdk {
 public:
     // remoteConfigAddress: where fetches go ("" = nowhere, every fetch fails and the defaults stay
-    // in force). fetcher: the transport; nullptr takes libcurl's.
+    // in force). fetcher: the transport; nullptr takes the platform's (makeConfigFetcher).
     explicit LocalAnalyticsSdk(std::string remoteConfigAddress = {}, std::unique_ptr<ConfigFetcher> fetcher = nullptr);
     // Fetches still running are stopped; their completions are dropped.
     ~LocalAnalyticsSdk() override;

@@ -28,6 +28,11 @@ std::function<bool()>& frameFunction() {
     return f;
 }
 
+std::function<std::string(const std::string&)>& objectQuery() {
+    static std::function<std::string(const std::string&)> q;
+    return q;
+}
+
 void runFrame() {
     if (!frameFunction()()) emscripten_cancel_main_loop();
 }
@@ -53,6 +58,17 @@ bool BrowserPage::viewportSize(int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)> query) {
+    objectQuery() = std::move(query);
+}
+
+// Called by the page (web/pre.js peekwordDescribe); the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_describe(const char* name) {
+    static std::string answer;
+    answer = objectQuery() ? objectQuery()(name ? name : "") : std::string("{}");
+    return answer.c_str();
+}
+
 #else
 
 bool BrowserPage::active() { return false; }
@@ -63,6 +79,7 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
 void BrowserPage::persistDataFolder() {}
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
 bool BrowserPage::viewportSize(int&, int&) { return false; }
+void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 
 #endif
 

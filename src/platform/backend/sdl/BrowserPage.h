@@ -29,6 +29,9 @@ public:
     static bool pictureArriving(const std::string& file);
     // The page's size in CSS pixels, or false when unknown.
     static bool viewportSize(int& width, int& height);
+    // What the page's peekwordDescribe(name) answers (a JSON text about a scene object), for
+    // tools that drive the page from outside.
+    static void setObjectQuery(std::function<std::string(const std::string&)> query);
 };
 
 } // namespace pw

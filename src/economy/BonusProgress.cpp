@@ -1,0 +1,112 @@
+// The bonus progress on the completion panel and the claim that turns bonus points into coins.
+#include "economy/BonusMath.h"
+#include "play/Manager.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Quaternion.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "presentation/VFX_Effects.h"
+#include "services/AdsManager.h"
+#include "state/GameGlobalManger.h"
+#include "state/saturatingAdd.h"
+
+#include <charconv>
+
+namespace pw {
+
+namespace {
+
+void setText(GameObject* o, const std::string& text) {
+    if (auto* t = o ? o->GetComponent<Text>() : nullptr) t->text = text;
+}
+
+void setInteractable(GameObject* o, bool interactable) {
+    if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->interactable = interactable;
+}
+
+// The advert button carries a canvas of its own, switched together with the object.
+void showAdvertButton(GameObject* adButton, GameObject* help, bool show) {
+    if (show) {
+        if (adButton) adButton->SetActive(true);
+        if (auto* c = adButton ? adButton->GetComponent<Canvas>() : nullptr) c->setEnabled(true);
+        if (help) help->SetActive(false);
+    } else {
+        if (help) help->SetActive(true);
+        if (auto* c = adButton ? adButton->GetComponent<Canvas>() : nullptr) c->setEnabled(false);
+        if (adButton) adButton->SetActive(false);
+    }
+}
+
+// A float as the log writes it: its shortest exact decimal form.
+std::string floatText(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+} // namespace
+
+void Manager::updateCurrentBonusProgress(int lastCash) {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    const int minAmount = GameGlobalManger::bonusMinAmount;
+    const float fill = bonusFill(store->bonusCurrency, minAmount);
+    if (auto* bar = displayBonusProgressBar ? displayBonusProgressBar->GetComponent<Image>() : nullptr)
+        bar->fillAmount = fill;
+
+    if (fill < 1.0f) {
+        if (vfxGlowButton) {
+            gameObject()->engine()->Destroy(vfxGlowButton);
+            vfxGlowButton = nullptr;
+        }
+        if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.0f, 1.0f, 1.0f});
+        setText(displayBonusProgressText, std::to_string(store->bonusCurrency) + " / " + std::to_string(lastCash));
+        setInteractable(displayBonusClaimButton, false);
+        if (displayBonusClaimButton && displayBonusProgressBar) displayBonusClaimButton->SetParent(displayBonusProgressBar, true);
+        showAdvertButton(bounsAdsButton, bounsHelper, false);
+        setText(nextLevelButton, langNext);
+        return;
+    }
+
+    if (displayBonusClaimButton && levelCompleteCanvas) displayBonusClaimButton->SetParent(levelCompleteCanvas, true);
+    const int claimable = claimableBonus(store->bonusCurrency, minAmount);
+    Log::info("can claim " + std::to_string(claimable) + " times, has bouns " + std::to_string(store->bonusCurrency) +
+              " fill of " + floatText(fill));
+    setText(displayBonusProgressText, langBonus + "! +" + std::to_string(claimable));
+    setInteractable(displayBonusClaimButton, true);
+    if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.5f, 1.5f, 1.0f});
+    if (!vfxGlowButton && glowButtonVFX && displayBonusProgressPanel) {
+        vfxGlowButton = gameObject()->engine()->Instantiate(*glowButtonVFX, displayBonusProgressPanel->position());
+        vfxGlowButton->setRotation(Quaternion::identity());
+        vfxGlowButton->SetParent(displayBonusProgressPanel, true);
+        vfxGlowButton->setLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    AdsManager* ads = AdsManager::Instance();
+    const bool bonusAdLoaded = ads && ads->bonusAd && ads->bonusAd->IsLoaded();
+    showAdvertButton(bounsAdsButton, bounsHelper, !(fill > 2.0f && bonusAdLoaded));
+    setText(nextLevelButton, langClaimBonus);
+}
+
+void Manager::claimBonus() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) return;
+    Log::info("claim bonus " + std::to_string(store->bonusCurrency));
+    if (store->bonusCurrency < GameGlobalManger::bonusMinAmount) return;
+    const int amount = claimableBonus(store->bonusCurrency, GameGlobalManger::bonusMinAmount);
+    if (auto* vfx = PanelProgressBonusClaim ? PanelProgressBonusClaim->GetComponent<VFX_Effects>() : nullptr) {
+        vfx->amount = static_cast<float>(amount);
+        vfx->origin = displayBonusProgressPanel;
+        vfx->SpawnClickedVFX();
+        vfx->FromTo();
+    }
+    store->bonusCurrency -= amount;
+    store->currency = saturatingAdd(store->currency, amount);
+    store->Save();
+    updateCurrentBonusProgress(amount);
+}
+
+} // namespace pw

@@ -1,0 +1,6 @@
+// Scene-file registration of the reward effects.
+#pragma once
+
+namespace pw {
+void registerRewardEffectComponents();
+}
