@@ -330,6 +330,19 @@ TEST_F(PlayFeelTest, TheHeaderKeepsItsBarAndFitsTheLevelAndTheCategory) {
     EXPECT_EQ(engine().find("CategoryBar")->width(), barWidth) << "one bar width from level to level";
 }
 
+TEST_F(PlayFeelTest, TheBonusCountStandsBesideTheBarNotOnItsFill) {
+    for (auto [w, h] : {std::pair{540, 960}, {360, 640}, {1080, 2340}}) {
+        start(w, h);
+        tapLetters(answer());
+        driver->step();
+        ASSERT_TRUE(manager().levelCompleteShow);
+        Span bar = spanOf(engine().find("PanelProgressBonusImage"));  // the whole length a full fill takes
+        Span count = spanOf(engine().find("DisplayBonusProgressText"));
+        EXPECT_GE(count.left, bar.right) << w << "x" << h;
+        EXPECT_LE(count.right, spanOf(engine().find("PanelProgressBonus")).right);
+    }
+}
+
 TEST(ColumnPlanning, StacksTheBoardAndCentresItInTheFreeHeight) {
     ColumnPlan tight = planColumn(432, 42, 58, 150, 76, 780);
     EXPECT_EQ(tight.revealsTop, 76.0f) << "taller than the room: from the top";

@@ -3,6 +3,7 @@
 #include "play/Manager.h"
 
 #include "platform/Engine.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
 #include "platform/ui/Button.h"
@@ -39,13 +40,6 @@ void showAdvertButton(GameObject* adButton, GameObject* help, bool show) {
         if (auto* c = adButton ? adButton->GetComponent<Canvas>() : nullptr) c->setEnabled(false);
         if (adButton) adButton->SetActive(false);
     }
-}
-
-// A float as the log writes it: its shortest exact decimal form.
-std::string floatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
 } // namespace

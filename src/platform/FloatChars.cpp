@@ -230,6 +230,12 @@ std::to_chars_result portableToChars(char* first, char* last, float value) { ret
 std::to_chars_result portableToChars(char* first, char* last, double value) { return toCharsPortable(first, last, value); }
 } // namespace detail
 
+std::string floatText(float value) {
+    char buf[64];
+    const auto [end, ec] = floatToChars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
 #if PW_STD_FLOAT_CHARS
 std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
     return std::from_chars(first, last, value, std::chars_format::general);

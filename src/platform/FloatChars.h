@@ -3,6 +3,7 @@
 #pragma once
 
 #include <charconv>
+#include <string>
 
 namespace pw {
 
@@ -17,6 +18,9 @@ std::from_chars_result floatFromChars(const char* first, const char* last, doubl
 // shorter (fixed on a tie), like std::to_chars without a format.
 std::to_chars_result floatToChars(char* first, char* last, float value);
 std::to_chars_result floatToChars(char* first, char* last, double value);
+
+// The shortest text of the value as a string ("0.1", "1e+06").
+std::string floatText(float value);
 
 namespace detail {
 // The library-independent versions, used where the standard library has no floating-point

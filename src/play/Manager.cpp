@@ -42,12 +42,6 @@ std::string localized(const std::string& key) {
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 
-// A float in its shortest decimal form that reads back as the same float.
-std::string floatText(float v) {
-    char buf[32];
-    auto [end, ec] = floatToChars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-}
 
 std::string rectText(const Rect& r) {
     std::ostringstream s;

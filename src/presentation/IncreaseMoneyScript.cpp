@@ -1,6 +1,7 @@
 // The money count-up: wait, bounce the icon, add, write the label.
 #include "presentation/IncreaseMoneyScript.h"
 
+#include "platform/FloatChars.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/Text.h"
 
@@ -10,7 +11,7 @@ namespace pw {
 
 std::string IncreaseMoneyScript::moneyText(float total) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, total);
+    auto [end, ec] = floatToChars(buf, buf + sizeof buf, total);
     return (ec == std::errc() ? std::string(buf, end) : std::string("0")) + ",00$";
 }
 

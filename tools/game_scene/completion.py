@@ -30,6 +30,10 @@ TEMPLATES = [
         size=[10, 10]),
 ]
 
+# The bonus bar sits left of the middle to leave room for its count; the claim button under it
+# stays centred.
+BONUS_BAR_X_OFFSET = 35
+
 complete = obj("LevelCompleteCanvas", [
     {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10, "enabled": False}, REWARD_EFFECT], [
     obj("Dim", [{"type": "Image", "color": [0.05, 0.12, 0.18, 0.55]}], stretch=True),
@@ -72,10 +76,12 @@ complete = obj("LevelCompleteCanvas", [
                      "onClick": [{"object": "Manager", "component": "Manager", "call": "claimBonus"}]}],
                     [obj("ClaimTitle", [text("", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "Claim"}],
                          stretch=True, pos=[0, 2])],
-                    pos=[0, -56], size=[150, 42])],
-                pos=[0, 0], size=[236, 24]),
-            obj("DisplayBonusProgressText", [text("0 / 50", 19, C_DARK)], pos=[0, 0], size=[236, 30])],
-            pos=[0, -78], size=[260, 44]),
+                    pos=[BONUS_BAR_X_OFFSET, -56], size=[150, 42])],
+                pos=[-BONUS_BAR_X_OFFSET, 0], size=[200, 24]),
+            # The count stands beside the bar, never on its fill.
+            obj("DisplayBonusProgressText", [dict(text("0 / 50", 19, C_DARK), shrinkToFit=True)],
+                pos=[105, 0], size=[70, 30])],
+            pos=[0, -78], size=[290, 44]),
         obj("BonusHelpSmall", [text("", 17, "#5A7A90"), {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -170],
             size=[380, 30]),
         obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True),

@@ -2,6 +2,7 @@
 // the scene's overlay, and every event reaches the game on the main thread.
 #include "platform/services/HouseAdNetwork.h"
 
+#include "platform/FloatChars.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Log.h"
 #include "platform/services/HouseAdvertOverlay.h"
@@ -111,7 +112,7 @@ private:
 
 bool parseFloat(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = floatFromChars(text.data(), end, out);
     return ec == std::errc() && p == end && !text.empty() && std::isfinite(out);
 }
 
