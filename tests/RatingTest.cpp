@@ -50,10 +50,17 @@ protected:
         GameObject* d = driver->find("RateUsDialog");
         return d->activeSelf() && d->GetComponent<Canvas>()->enabled();
     }
+    // Solves the level and moves on; an interstitial advert shown on the way is watched and closed.
     void solveAndMoveOn() {
         tapLetters(answer());
         driver->step();
         ASSERT_TRUE(manager().levelCompleteShow);
+        GameObject* advert = driver->find("HouseAdvert");
+        if (advert && advert->activeSelf() && advert->GetComponent<Canvas>()->enabled()) {
+            driver->stepSeconds(4.0f);
+            ASSERT_TRUE(driver->tap("HouseAdvertClose"));
+            driver->step();
+        }
         ASSERT_TRUE(driver->tap("NextLevel"));
     }
     void showDialog() {
