@@ -171,6 +171,7 @@ TEST_F(AdvertsTest, ARewardedVideoPaysAfterItsCountdownAndClosingReloadsOnlyItsS
     watchToTheEnd(3);
     EXPECT_TRUE(overlay().earned());
     EXPECT_TRUE(driver->find("HouseAdvertRewardEarned")->activeSelf());
+    EXPECT_FALSE(driver->find("HouseAdvertCountdown")->activeSelf()) << "the countdown has gone";
     EXPECT_EQ(store().currency, coins + 100) << "the reward arrives when the countdown has run out";
     EXPECT_EQ(prefs->GetInt("currency"), coins + 100) << "and is saved at once";
     EXPECT_TRUE(logged("Video completed - Offer a reward to the player"));

@@ -17,7 +17,8 @@ TEST(CommandLine, ParsesEveryOption) {
                                        "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt",
-                                       "--remote-config", "http://127.0.0.1:8000/config.json"});
+                                       "--remote-config", "http://127.0.0.1:8000/config.json",
+                                       "--ads", "fill=0.5,delay=0"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -35,6 +36,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.script, "in.txt");
     EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8000/config.json");
+    EXPECT_FLOAT_EQ(o.ads.fill, 0.5f);
+    EXPECT_FLOAT_EQ(o.ads.loadDelay, 0.0f);
 
     const auto defaults = CommandLine::parse(std::vector<std::string>{});
     EXPECT_EQ(defaults.action, CommandLine::Action::Run);
@@ -44,6 +47,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(defaults.options.fullscreen);
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_FALSE(defaults.options.seed.has_value());
+    EXPECT_FLOAT_EQ(defaults.options.ads.fill, 1.0f);
+    EXPECT_FLOAT_EQ(defaults.options.ads.loadDelay, 0.5f);
     EXPECT_EQ(CommandLine::parse({"--frames", "1", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse({"--version"}).action, CommandLine::Action::Version);
 }
@@ -69,6 +74,8 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
         {{"--data-dir"}, "option --data-dir needs a value"},
         {{"--script="}, "option --script needs a non-empty value"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--ads"}, "option --ads needs a value"},
+        {{"--ads", "fill=2"}, "option --ads: fill must lie between 0 and 1"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::parse(c.args);
@@ -79,8 +86,13 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
+<<<<<<< HEAD
     for (const char* word : {"--data-dir", "--resources", "--editor", "--fullscreen", "--window", "--lang", "--seed", "--headless",
                              "--frames", "--screenshot", "--script", "--remote-config", "--help", "--version", "frames N",
+=======
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
+                             "--frames", "--screenshot", "--script", "--remote-config", "--ads", "--help", "--version", "frames N",
+>>>>>>> main
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);

@@ -10,6 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "presentation/IncreaseMoneyScript.h"
+#include "presentation/RewardEffectComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerDemoComponents();
+        registerRewardEffectComponents();  // the coin flight in the header
         std::string error;
         ASSERT_TRUE(driver.loadScene("Demo", &error)) << error;
         driver.step();
@@ -247,4 +250,16 @@ TEST_F(DemoSceneTest, ATokenWhoseCellIsGoneStaysWhereItIsLetGo) {
     driver.stepSeconds(0.5f);
     EXPECT_EQ(get("Token 6")->parent(), get("Canvas"));
     EXPECT_LT(distance(centre("Token 6"), spot), 0.5f);
+}
+
+TEST_F(DemoSceneTest, TheCoinsButtonFliesFiveCoinsToTheMoneyWhichRisesByTenPerCoin) {
+    EXPECT_EQ(label("Money"), "120,00$");
+    ASSERT_TRUE(driver.tap("Pay Button"));
+    EXPECT_NE(get("Pay Button")->findChild("Coin Burst"), nullptr) << "a burst at the button";
+    EXPECT_NE(get("Pay Button")->findChild("Flying Coin"), nullptr) << "the first coin is on its way";
+    driver.stepSeconds(0.3f);
+    EXPECT_EQ(label("Money"), "120,00$") << "each coin counts half a second after it leaves";
+    driver.stepSeconds(1.5f);
+    EXPECT_EQ(label("Money"), "170,00$");
+    EXPECT_FLOAT_EQ(get("Money")->GetComponent<IncreaseMoneyScript>()->initialQuantity, 170.0f);
 }

@@ -104,6 +104,7 @@ void registerEngineComponents() {
     r.add<HouseAdvertOverlay>()
         .field("pages", &HouseAdvertOverlay::pages)
         .field("countdownText", &HouseAdvertOverlay::countdownText)
+        .field("countdownBadge", &HouseAdvertOverlay::countdownBadge)
         .field("closeButton", &HouseAdvertOverlay::closeButton)
         .field("rewardPending", &HouseAdvertOverlay::rewardPending)
         .field("rewardEarned", &HouseAdvertOverlay::rewardEarned)

@@ -26,6 +26,7 @@ def caption(name, key, color):
 advert = obj("HouseAdvert", [
     {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100, "enabled": False},
     {"type": "HouseAdvertOverlay", "pages": "HouseAdvertPages", "countdownText": "HouseAdvertCountdownText",
+     "countdownBadge": "HouseAdvertCountdown",
      "closeButton": "HouseAdvertClose", "rewardPending": "HouseAdvertRewardPending",
      "rewardEarned": "HouseAdvertRewardEarned", "interstitialCaption": "HouseAdvertInterstitial"}], [
     # Full screen and hit-testable: nothing underneath takes a tap while an advert is shown.

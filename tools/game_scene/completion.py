@@ -24,9 +24,9 @@ TEMPLATES = [
     # The glow around the bonus panel while a claim is possible.
     obj("BonusGlow", [{"type": "ParticleSystem", "sprite": "UI/Glow", "playOnAwake": True, "looping": True,
                        "duration": 1.0, "rateOverTime": 22, "startLifetimeMin": 0.8, "startLifetimeMax": 1.4,
-                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 26, "startSizeMax": 46,
-                       "startColorA": [1.0, 0.85, 0.3, 0.55], "startColorB": [1.0, 0.95, 0.6, 0.35],
-                       "spreadDegrees": 360, "emitArea": [270, 50], "endSizeFactor": 1.4, "fadeOut": True}],
+                       "startSpeedMin": 4, "startSpeedMax": 14, "startSizeMin": 22, "startSizeMax": 40,
+                       "startColorA": [1.0, 0.82, 0.25, 0.45], "startColorB": [1.0, 0.93, 0.55, 0.3],
+                       "spreadDegrees": 360, "emitArea": [300, 56], "endSizeFactor": 1.4, "fadeOut": True}],
         size=[10, 10]),
 ]
 
@@ -87,8 +87,12 @@ complete = obj("LevelCompleteCanvas", [
         obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True),
                              {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager",
                                                              "call": "ShowIncreaseBonusAd"}]}],
-            [obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF")], stretch=True)],
-            active=False, pos=[0, -182], size=[220, 46]),
+            [obj("WatchBonusAdIcon", [{"type": "Image", "sprite": "UI/Video", "preserveAspect": True,
+                                       "raycastTarget": False}],
+                 anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 1], size=[30, 30]),
+             obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF"), {"type": "LocalizedText", "key": "WatchBonusAd"}],
+                 anchorMin=[0, 0], anchorMax=[1, 1], pos=[18, 1], size=[-40, 0])],
+            active=False, pos=[0, -182], size=[240, 46]),
         obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},

@@ -42,6 +42,7 @@ void HouseAdvertOverlay::present(bool rewarded, int seconds, std::function<void(
     ++shownCount_;
     showCaption(rewarded ? rewardPending : interstitialCaption);
     if (closeButton) closeButton->interactable = rewarded;
+    if (countdownBadge) countdownBadge->SetActive(true);
     setShown(true);
     StopAllCoroutines();
     StartCoroutine(countdown(seconds));
@@ -53,6 +54,7 @@ Routine HouseAdvertOverlay::countdown(int seconds) {
         co_await WaitForSecondsRealtime{1.0f};
     }
     if (countdownText) countdownText->text = "";
+    if (countdownBadge) countdownBadge->SetActive(false);
     if (closeButton) closeButton->interactable = true;
     if (rewarded_) {
         earned_ = true;

@@ -18,6 +18,7 @@ public:
 
     GameObject* pages = nullptr;          // its children are the house adverts, shown in turn
     Text* countdownText = nullptr;        // the seconds left
+    GameObject* countdownBadge = nullptr; // shown while the countdown runs (holds the text)
     Button* closeButton = nullptr;        // "HouseAdvertClose"
     GameObject* rewardPending = nullptr;  // caption while a reward is being earned
     GameObject* rewardEarned = nullptr;   // caption once it has been earned
