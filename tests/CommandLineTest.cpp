@@ -86,13 +86,9 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
-<<<<<<< HEAD
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--fullscreen", "--window", "--lang", "--seed", "--headless",
-                             "--frames", "--screenshot", "--script", "--remote-config", "--help", "--version", "frames N",
-=======
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--fullscreen", "--window", "--lang", "--seed",
+                             "--headless",
                              "--frames", "--screenshot", "--script", "--remote-config", "--ads", "--help", "--version", "frames N",
->>>>>>> main
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);
