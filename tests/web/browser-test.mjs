@@ -308,11 +308,17 @@ async function main() {
     const small = await browser.newContext({ ...phone, viewport: { width: 360, height: 640 } });
     const smallPage = await small.newPage();
     await openGame(smallPage, url, recordTransfers(smallPage));
+    const smallAccept = await describe(smallPage, "AcceptConsent");
+    if (smallAccept.pressable) {
+      await smallPage.touchscreen.tap(...Object.values(await cssPoint(smallPage, smallAccept)));
+      await waitFor("the privacy question to close", async () => !(await describe(smallPage, "AcceptConsent")).pressable,
+        10000).catch(() => {});
+    }
     await waitFor("the level pictures", () => smallPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     shot = await smallPage.screenshot({ path: path.join(out, "phone-360x640-first-level.png") });
     const lastLetter = await describe(smallPage, "Letter (14)");
-    check("a 360 x 640 phone shows the whole board", lastLetter.active && lastLetter.y < lastLetter.screenHeight &&
+    check("a 360 x 640 phone shows the whole board", lastLetter.pressable && lastLetter.y < lastLetter.screenHeight &&
       (await colourCount(browser, shot)) > 20, `last letter at y ${Math.round(lastLetter.y)} of ${lastLetter.screenHeight}`);
     await small.close();
   } catch (err) {
