@@ -50,6 +50,8 @@ constexpr double kStartUpShare = 0.3;
 // Options of every run of the game: advert loads stay unfilled, so that no interstitial advert
 // stands between the levels a script plays (scripts cannot wait for its countdown).
 const std::vector<std::string> kGameOptions = {"--ads", "fill=0"};
+// The preference of a player who has answered the rating prompt (the prompt then never shows).
+constexpr const char* kRatingAnswered = "levelsWithoutRateCnt int -99999";
 // Levels each round's script plays (the kill comes long before its end).
 constexpr int kLevelsPerRound = 12;
 
@@ -314,7 +316,16 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
         return args;
     };
 
-    // A first start answers the privacy question as a player would and picks the language.
+    // The profile is a player's who has answered the rating prompt: a script cannot answer a
+    // prompt that comes at a moment it does not know. A first start answers the privacy question
+    // as a player would and picks the language.
+    int code = 0;
+    capture(quote(o.binary) + " prefs set " + kRatingAnswered + " --data-dir " + quote(dir), &code);
+    if (code != 0) {
+        say(tag + "cannot prepare the profile");
+        ++totals.harnessFaults;
+        return;
+    }
     std::ofstream(scriptPath) << "frames 3\ntap DeclineConsent\nframes 3\n";
     if (runToEnd(game({"--lang", kLanguage, "--script", scriptPath}), logPath) != 0) {
         say(tag + "the first start failed:\n" + lastLines(readText(logPath), 15));
