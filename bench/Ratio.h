@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -22,24 +23,36 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Wall-clock time, or the CPU time of the calling thread (not disturbed by other programs).
+enum class Clock { Wall, ThreadCpu };
+
+inline double now(Clock clock) {
+    if (clock == Clock::ThreadCpu) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // Seconds per call of work, over calls calls.
-inline double timeCalls(const std::function<void()>& work, int calls) {
-    const auto start = std::chrono::steady_clock::now();
+inline double timeCalls(const std::function<void()>& work, int calls, Clock clock = Clock::Wall) {
+    const double start = now(clock);
     for (int i = 0; i < calls; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+    return (now(clock) - start) / calls;
 }
 
 // rounds rounds of calls calls each, alternating which of the two goes first.
 inline Pair compare(const std::function<void()>& project, const std::function<void()>& floor, int rounds,
-                    int calls) {
+                    int calls, Clock clock = Clock::Wall) {
     std::vector<double> a, b;
     for (int r = 0; r < rounds; ++r) {
         if (r % 2 == 0) {
-            a.push_back(timeCalls(project, calls));
-            b.push_back(timeCalls(floor, calls));
+            a.push_back(timeCalls(project, calls, clock));
+            b.push_back(timeCalls(floor, calls, clock));
         } else {
-            b.push_back(timeCalls(floor, calls));
-            a.push_back(timeCalls(project, calls));
+            b.push_back(timeCalls(floor, calls, clock));
+            a.push_back(timeCalls(project, calls, clock));
         }
     }
     return {median(a), median(b)};

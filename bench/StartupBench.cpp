@@ -1,12 +1,14 @@
-// Whole-process start-up: peekword headless up to its first frame, next to a bare SDL2 program
-// that opens an offscreen renderer and draws one picture. Both binaries sit next to this one.
+// Whole-process start-up: peekword headless up to the first frame with a level on screen, next to
+// a bare SDL2 program that decodes one 512 x 512 PNG level picture and draws it. Both binaries sit
+// next to this one; the runs alternate and the medians are compared.
 #include "BenchPaths.h"
-
-#include <benchmark/benchmark.h>
+#include "Ratio.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,16 +19,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path here() { return pw::bench::executableDir(); }
-
-// The game's resources when they hold the start-up scene, else the test scene.
-std::string resources() {
-    const fs::path source = pw::bench::sourceDir();
-    std::error_code ec;
-    if (fs::is_regular_file(source / "resources/scenes/Loading.json", ec)) return (source / "resources").string();
-    return (source / "tests/data/script_resources").string();
-}
 
 bool runProcess(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -45,25 +37,39 @@ bool runProcess(const std::vector<std::string>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void runBenchmark(benchmark::State& state, const std::vector<std::string>& args) {
-    for (auto _ : state) {
-        if (!runProcess(args)) {
-            state.SkipWithError(("could not run " + args[0]).c_str());
-            break;
-        }
-    }
-}
-
-void BM_BareSdlProcess(benchmark::State& state) { runBenchmark(state, {(here() / "bare_sdl").string()}); }
-
-void BM_PeekwordFirstFrame(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / "peekword-bench-data";
-    runBenchmark(state, {(here() / "peekword").string(), "--headless", "--frames", "1", "--resources", resources(),
-                         "--data-dir", data.string()});
+// The first picture of the first category: a 512 x 512 PNG like every level picture.
+std::string levelPicture(const fs::path& resources) {
+    std::vector<fs::path> pictures;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(resources / "Levels" / "1_Frukt og grønt", ec))
+        if (e.path().extension() == ".png") pictures.push_back(e.path());
+    std::sort(pictures.begin(), pictures.end());
+    return pictures.empty() ? std::string() : pictures.front().string();
 }
 
 } // namespace
 
-BENCHMARK(BM_BareSdlProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_PeekwordFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
+    const fs::path here = pw::bench::executableDir();
+    const fs::path resources = pw::bench::sourceDir() / "resources";
+    const fs::path data = fs::temp_directory_path() / "peekword-startupbench-data";
+    const std::string picture = levelPicture(resources);
+    if (picture.empty()) {
+        std::fprintf(stderr, "StartupBench: no level picture under %s\n", resources.c_str());
+        return 1;
+    }
+    // Frame 1 starts the start scene, which hands over to the game scene; frame 2 shows the level.
+    const std::vector<std::string> game = {(here / "peekword").string(), "--headless", "--frames", "2",
+                                           "--resources", resources.string(), "--data-dir", data.string()};
+    const std::vector<std::string> bare = {(here / "bare_sdl").string(), picture};
+    bool ok = true;
+    auto run = [&](const std::vector<std::string>& args) { ok = runProcess(args) && ok; };
+    run(game);  // the data folder exists from here on, as for a returning player
+    const pw::bench::Pair p = pw::bench::compare([&] { run(game); }, [&] { run(bare); }, rounds, 1);
+    pw::bench::print("start-up to a level on screen", "peekword", "bare SDL 512x512 PNG", p);
+    if (!ok) std::fprintf(stderr, "StartupBench: a run failed\n");
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    return ok ? 0 : 1;
+}

@@ -45,6 +45,24 @@ TEST(AssetLoader, LoadsFoldersSortedByNameWithBackslashPaths) {
     EXPECT_EQ(loader.loadAllText("Levels/1_Fruits").size(), 1u);
 }
 
+TEST(AssetLoader, AFolderIsReadOnceForTheWholeRun) {
+    TempDir dir;
+    writePngHeader(dir.file("Levels/1_A/2_TWO.png"), 4, 4);
+    writePngHeader(dir.file("Levels/1_A/10_TEN.png"), 4, 4);
+    writePngHeader(dir.file("Levels/1_A/1_ONE.png"), 4, 4);
+    AssetLoader loader(dir.path());
+    const auto first = loader.loadAllSprites("Levels\\1_A");
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0]->name, "10_TEN") << "sorted by name";
+    EXPECT_EQ(first[1]->name, "1_ONE");
+    EXPECT_EQ(first[2]->name, "2_TWO");
+    writePngHeader(dir.file("Levels/1_A/3_THREE.png"), 4, 4);
+    const auto again = loader.loadAllSprites("Levels/1_A/");
+    EXPECT_EQ(again, first) << "the index of the folder is kept, not read again";
+    loader.setRoot(dir.path());
+    EXPECT_EQ(loader.loadAllSprites("Levels/1_A").size(), 4u) << "a new root reads afresh";
+}
+
 TEST(AssetLoader, RefusesPathsThatLeaveTheResourcesFolder) {
     TempDir dir;
     std::ofstream(dir.file("secret.json")) << "{}";

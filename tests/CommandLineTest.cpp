@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace pw {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--window", "300x600",
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--verbose", "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt",
                                        "--remote-config", "http://127.0.0.1:8000/config.json",
@@ -23,6 +25,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_TRUE(o.editor);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.language, "Norwegian");
@@ -83,8 +86,9 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--window", "--lang", "--seed", "--headless",
-                             "--frames", "--screenshot", "--script", "--remote-config", "--ads", "--help", "--version", "frames N",
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--verbose", "--window", "--lang", "--seed",
+                             "--headless", "--frames", "--screenshot", "--script", "--remote-config", "--ads",
+                             "--help", "--version", "frames N",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);
@@ -116,6 +120,29 @@ TEST(CommandLine, ProgramAnswersBadOptionsAndMissingResources) {
             EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
         }
     }
+}
+
+TEST(CommandLine, TheTerminalShowsOnlyErrorsUnlessVerboseAndTheLogFileHasEverything) {
+    test::TempDir temp;
+    const std::string resources = std::string(PEEKWORD_SOURCE_DIR) + "/resources";
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        const std::string data = temp.file(verbose ? "verbose" : "quiet");
+        std::vector<std::string> args{"--headless", "--frames", "3", "--resources", resources, "--data-dir", data};
+        if (verbose) args.push_back("--verbose");
+        const test::ProgramResult r = test::runProgram(args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("new level") != std::string::npos, verbose) << r.output;
+        std::ifstream log(data + "/peekword.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("new level"), std::string::npos) << "the whole log is in the data folder";
+    }
+    // An error still reaches the terminal.
+    const std::string script = temp.file("bad.txt");
+    std::ofstream(script) << "tap Nobody\n";
+    const test::ProgramResult r =
+        test::runProgram({"--headless", "--resources", resources, "--data-dir", temp.file("e"), "--script", script});
+    EXPECT_NE(r.output.find("no object named 'Nobody'"), std::string::npos) << r.output;
 }
 
 } // namespace

@@ -420,9 +420,11 @@ TEST_F(GameScreenTest, AChangedAnswerTextRebuildsTheSavedLevelInsteadOfLockingSt
 TEST_F(GameScreenTest, ANewLevelIsSavedOnce) {
     store().DeleteLevel();
     row().ResetDisplayed();
+    store().currency += 1;  // a change for the setup's save to store
     const unsigned long before = prefs->commitCount();
     manager().loadLevel();
     EXPECT_TRUE(driver->log().contains("new level"));
     EXPECT_EQ(prefs->commitCount(), before + 1);
+    EXPECT_EQ(prefs->GetInt("currency"), 101);
     EXPECT_NE(LevelData::readFile(levelFile(1, 1, "English"))->selectableChars->front(), U'\0');
 }

@@ -4,6 +4,8 @@
 
 #include "state/LevelData.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -384,4 +386,32 @@ TEST_F(GameState, SaveStoresEveryKeyInOneCommit) {
     EXPECT_EQ(other.GetInt("currency"), 321);
     EXPECT_EQ(other.GetInt("tutorialGame"), 2);
     EXPECT_EQ(LevelData::readFile(levelFile(1, 1, "English"))->remainingReveals, 12);
+}
+
+TEST_F(GameState, ASaveThatWouldWriteTheSameLevelFileLeavesItAlone) {
+    struct stat before {}, after {};
+    GameGlobalManger* g = run();
+    const std::string file = levelFile(1, 1, "English");
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    g->Save();
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced: the same bytes";
+
+    // A new start reads the file and its first save has nothing new for it either.
+    g = run();
+    g->Save();
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    g->remainingReveals = 7;
+    g->Save();
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a change is written (atomically, as a new file)";
+    EXPECT_EQ(LevelData::readFile(file)->remainingReveals, 7);
+
+    // Someone else rewrites the file: the next save puts the store's state back.
+    writeText(file, "not a save file");
+    g->Save();
+    ASSERT_TRUE(LevelData::readFile(file));
+    EXPECT_EQ(LevelData::readFile(file)->remainingReveals, 7);
 }

@@ -316,7 +316,7 @@ TEST(HintsProgram, AScriptedPurchaseFromAFreshDataFolderIsSavedInThePreferencesA
     // Through the start scene, then the consent dialog of a new installation.
     writeText(script, "frames 3\ntap DeclineConsent\ntap StoreButton\ntap HintRemoveLetter\n");
     const std::string dir = temp.file("data");
-    auto r = runProgram({"--headless", "--resources", realResources(), "--data-dir", dir, "--lang", "English",
+    auto r = runProgram({"--headless", "--verbose", "--resources", realResources(), "--data-dir", dir, "--lang", "English",
                          "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("can remove char "), std::string::npos);

@@ -81,6 +81,24 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndPersistentObjectsSurv
     EXPECT_EQ(j.back(), "N.Awake");
 }
 
+TEST_F(LifecycleTest, ASceneLoadedAtTheEndOfAFrameIsFirstDrawnInItsOwnFirstFrame) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/scenes");
+    std::ofstream(dir.path() + "/scenes/Next.json") << R"({"objects": [{"name": "N", "components": [{"type": "Recorder"}]}]})";
+    TestDriver d(dir.path());
+    ASSERT_EQ(loadJsonScene(d.engine(), twoObjects()), "");
+    d.step();
+    EXPECT_EQ(d.render().framesRendered(), 1);
+    d.engine().loadScene("Next");
+    d.step();
+    EXPECT_EQ(d.engine().sceneName(), "Next");
+    EXPECT_EQ(d.render().framesRendered(), 1) << "the new scene has not started: nothing is drawn";
+    Recorder::journal().clear();
+    d.step();
+    EXPECT_EQ(d.render().framesRendered(), 2);
+    EXPECT_EQ(Recorder::journal().front(), "N.Start") << "drawn after it started";
+}
+
 TEST_F(LifecycleTest, TemplateCopiesGetTheirOwnComponentsAndInnerReferences) {
     json doc = json::parse(R"({
         "templates": [{"name": "Slot", "components": [{"type": "Recorder", "other": "Label", "value": 7}],

@@ -563,3 +563,37 @@ TEST(PreferenceStore, ATransactionClosedWithoutCommitLeavesNothingBehind) {
         EXPECT_EQ(reopened.GetInt("after"), 2);
     }
 }
+
+TEST(PreferenceStore, StoringTheValueAKeyHoldsWritesNothing) {
+    TempDir dir;
+    PreferenceStore store(dir.path());
+    store.SetInt("i", 1);
+    store.SetFloat("f", 0.75f);
+    store.SetString("s", "x");
+    const unsigned long before = store.commitCount();
+    store.SetInt("i", 1);
+    store.SetFloat("f", 0.75f);
+    store.SetString("s", "x");
+    store.DeleteKey("absent");
+    EXPECT_EQ(store.commitCount(), before) << "nothing changed, nothing committed";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case changes[] = {
+        {"another int", [&] { store.SetInt("i", 2); }},
+        {"another type", [&] { store.SetFloat("i", 2.0f); }},
+        {"another float", [&] { store.SetFloat("f", 0.5f); }},
+        {"another string", [&] { store.SetString("s", "y"); }},
+        {"a deleted key", [&] { store.DeleteKey("s"); }},
+    };
+    for (const Case& c : changes) {
+        SCOPED_TRACE(c.name);
+        const unsigned long n = store.commitCount();
+        c.change();
+        EXPECT_EQ(store.commitCount(), n + 1);
+    }
+    EXPECT_EQ(store.GetFloat("i"), 2.0f);
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_FALSE(store.HasKey("s"));
+}

@@ -55,7 +55,8 @@ TEST(ProgramRun, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart) {
     TempDir data;
     writeText(data.file("Data1_1English.dat.tmp-Ab12Cd"), "half a save");
     writeText(data.file("Data3_7English.dat.tmp-zzzzzz"), "");
-    const ProgramResult r = runProgram({"--headless", "--frames", "3", "--data-dir", data.path(), "--lang", "English"});
+    const ProgramResult r =
+        runProgram({"--headless", "--verbose", "--frames", "3", "--data-dir", data.path(), "--lang", "English"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("removed 2 temporary file(s) left by an interrupted save"), std::string::npos) << r.output;
     for (const auto& entry : fs::directory_iterator(data.path()))
@@ -83,7 +84,7 @@ TEST(ProgramRun, AReadOnlyDataFolderShowsTheStoredProgressAndSavesNothing) {
         if (!refusesWrites(data.path(), wrapper)) GTEST_SKIP() << "this user can write into a read-only folder";
     }
 
-    const ProgramResult game = runProgram({"--headless", "--frames", "5", "--data-dir", data.path()}, wrapper);
+    const ProgramResult game = runProgram({"--headless", "--verbose", "--frames", "5", "--data-dir", data.path()}, wrapper);
     EXPECT_EQ(game.exitCode, 0) << game.output;
     EXPECT_EQ(occurrences(game.output, "nothing will be saved in this run"), 1u) << game.output;
     EXPECT_EQ(game.output.find("in memory"), std::string::npos) << game.output;

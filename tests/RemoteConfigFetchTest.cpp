@@ -166,7 +166,7 @@ TEST(RemoteConfigProgram, AServedListIsPlayedAfterTheFirstLevel) {
     TempDir temp;
     writeText(temp.file("play.txt"), "frames 3\ntap AcceptConsent\nframes 10\n"
                                      "key A\nkey P\nkey P\nkey L\nkey E\nframes 30\nkey Return\nframes 5\n");
-    const auto r = runProgram({"--headless", "--resources", realResources(), "--data-dir", temp.file("data"), "--lang",
+    const auto r = runProgram({"--headless", "--verbose", "--resources", realResources(), "--data-dir", temp.file("data"), "--lang",
                                "English", "--remote-config", server.url(), "--script", temp.file("play.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("uses random list!"), std::string::npos) << r.output;

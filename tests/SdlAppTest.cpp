@@ -67,6 +67,19 @@ TEST(SdlApp, HeadlessRunSavesTheLastFrameAtTheWindowSize) {
     }
 }
 
+TEST(SdlApp, AHeadlessRunLoadsNoSoundLibraryAndStillSavesAFrameAfterOneFrame) {
+    test::TempDir temp;
+    const std::string shot = temp.file("one.png");
+    // The dynamic loader names every library it maps.
+    const auto r = test::runProgram(headless(temp, {"--frames", "1", "--screenshot", shot}), "LD_DEBUG=files");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("libSDL2-2.0"), std::string::npos) << "the loader's report is there";
+    EXPECT_EQ(r.output.find("SDL2_mixer"), std::string::npos) << "no sound without a sound device";
+    Picture p(shot);
+    ASSERT_TRUE(p.ok) << "the first drawn frame is saved";
+    EXPECT_EQ(p.rgb(5, 5), 0xF0F4FAu);
+}
+
 TEST(SdlApp, ScriptedTapPressesTheButtonAndFillsTheMeter) {
     test::TempDir temp;
     const std::string script = temp.file("tap.txt");

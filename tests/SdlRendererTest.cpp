@@ -311,6 +311,59 @@ TEST_F(SdlRendererTest, MeasuresTextAndBoundsTheTextCache) {
     EXPECT_EQ(renderer->text().cachedCount(), SdlTextRenderer::kCacheLimit);
 }
 
+TEST_F(SdlRendererTest, AnUnchangedListIsNotDrawnAgainUntilThePictureIsLost) {
+    list.commands = {quad(8, 8, 40, 40, Color::from255(20, 200, 90))};
+    draw();
+    EXPECT_EQ(renderer->framesDrawn(), 1);
+    draw();
+    EXPECT_EQ(renderer->framesDrawn(), 1) << "nothing on screen changed";
+    expectNear(at(12, 12), {20, 200, 90}, 0, "the frame stays on screen");
+    list.commands[0].color = Color::from255(200, 20, 90);
+    draw();
+    EXPECT_EQ(renderer->framesDrawn(), 2);
+    expectNear(at(12, 12), {200, 20, 90}, 0, "changed");
+    renderer->invalidate();
+    draw();
+    EXPECT_EQ(renderer->framesDrawn(), 3);
+}
+
+TEST_F(SdlRendererTest, AFullScreenBackgroundIsTheClearAndHidesWhatLiesUnderIt) {
+    list.commands = {quad(8, 8, 40, 40, Color::from255(250, 0, 0)), quad(0, 0, 64, 64, Color::from255(30, 60, 90)),
+                     quad(10, 10, 20, 20, Color::from255(0, 0, 250)),
+                     quad(30, 30, 50, 50, Color(1.0f, 1.0f, 1.0f, 0.5f))};
+    draw();
+    expectNear(at(5, 5), {30, 60, 90}, 0, "background");
+    expectNear(at(35, 12), {30, 60, 90}, 0, "the quad under the background is hidden");
+    expectNear(at(15, 15), {0, 0, 250}, 0, "opaque fill on top");
+    expectNear(at(45, 45), {143, 158, 173}, 2, "a translucent fill blends over the background");
+    list.commands.erase(list.commands.begin() + 1);  // without the background the clear shows
+    draw();
+    expectNear(at(5, 5), {0, 0, 0}, 0, "clear colour");
+    expectNear(at(35, 12), {250, 0, 0}, 0, "now visible");
+}
+
+TEST_F(SdlRendererTest, PicturesAreConvertedOnceAndFreedWhenNoLongerDrawn) {
+    list.commands = {quad(0, 0, 32, 32, Color::white(), "halves.png")};
+    draw();
+    ASSERT_TRUE(renderer->textures().holds("halves.png"));
+    const SdlTextureCache::Entry& entry = renderer->textures().get(nullptr, "halves.png");
+    Uint32 format = 0;
+    ASSERT_EQ(SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) << "the frame's own format";
+    EXPECT_TRUE(entry.opaque);
+    expectNear(at(4, 16), {255, 0, 0}, 2, "left half");
+    expectNear(at(28, 16), {0, 0, 255}, 2, "right half");
+    // Other frames that do not show the picture: it is freed after a while.
+    for (long i = 0; i <= SdlTextureCache::kUnusedFrames; ++i) {
+        list.commands = {quad(0, 0, 8, 8, Color::from255(static_cast<int>(i), 0, 0))};
+        draw();
+    }
+    EXPECT_FALSE(renderer->textures().holds("halves.png"));
+    list.commands = {quad(0, 0, 32, 32, Color::white(), "halves.png")};
+    draw();
+    expectNear(at(4, 16), {255, 0, 0}, 2, "decoded again when shown again");
+}
+
 TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
     list.clearColor = Color::from255(10, 20, 30);
     list.commands = {quad(0, 0, 32, 64, Color::from255(250, 0, 0))};

@@ -75,6 +75,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         } else if (name == "--editor") {
             if (!flag()) return fail("option --editor takes no value");
             o.editor = true;
+        } else if (name == "--verbose") {
+            if (!flag()) return fail("option --verbose takes no value");
+            o.verbose = true;
         } else if (name == "--headless") {
             if (!flag()) return fail("option --headless takes no value");
             o.headless = true;
@@ -126,6 +129,8 @@ Plays the game in a window. Options:
   --resources DIR     the game's resources folder (default: "resources" in the working folder or
                       next to the program)
   --editor            development mode
+  --verbose           show every log line on the terminal (default: errors only; the whole log
+                      is in peekword.log in the data folder)
   --window WxH        window size in pixels (default 540x960)
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs

@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
         // The log of the last run, next to the saves.
         pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
     }
+    // The terminal shows only errors unless asked for every line; in the browser the page's
+    // console is the whole log.
+    pw::Log::setVerbose(opts.verbose || browser);
     // A run killed in the middle of a save leaves its temporary file behind.
     if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
         pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
@@ -222,6 +225,10 @@ int main(int argc, char** argv) {
         app.waitForNextFrame();
     }
 
+    // A run that ended before its first drawn frame (the start scene hands over at the end of the
+    // first one) runs on to it, so that there is a picture to save.
+    for (int extra = 0; !opts.screenshot.empty() && !app.renderer().hasFrame() && extra < 3; ++extra)
+        if (!app.step()) break;
     if (!opts.screenshot.empty() && !app.renderer().saveScreenshot(opts.screenshot)) exitCode = 1;
     return exitCode;
 }

@@ -23,20 +23,26 @@ bool hasExtension(const fs::path& p, const std::vector<std::string>& exts) {
     return std::find(exts.begin(), exts.end(), e) != exts.end();
 }
 
-// Files directly in a folder with one of the extensions, as paths relative to root, sorted by name.
+// Files directly in a folder with one of the extensions, as paths relative to root, sorted by
+// name without extension (each name's key is made once, not at every comparison).
 std::vector<std::string> listFolder(const std::string& root, const std::string& folder,
                                     const std::vector<std::string>& exts) {
-    std::vector<std::string> out;
+    struct Named {
+        std::string stem;
+        std::string file;
+    };
+    std::vector<Named> found;
     std::error_code ec;
     fs::path dir = fs::path(root) / folder;
-    if (!fs::is_directory(dir, ec)) return out;
+    if (!fs::is_directory(dir, ec)) return {};
     for (auto& entry : fs::directory_iterator(dir, ec)) {
         if (!entry.is_regular_file(ec) || !hasExtension(entry.path(), exts)) continue;
-        out.push_back((fs::path(folder) / entry.path().filename()).generic_string());
+        found.push_back({entry.path().stem().string(), (fs::path(folder) / entry.path().filename()).generic_string()});
     }
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
-        return fs::path(a).stem().string() < fs::path(b).stem().string();
-    });
+    std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) { return a.stem < b.stem; });
+    std::vector<std::string> out;
+    out.reserve(found.size());
+    for (auto& n : found) out.push_back(std::move(n.file));
     return out;
 }
 } // namespace
@@ -46,6 +52,15 @@ AssetLoader::AssetLoader(std::string root) : root_(std::move(root)) {}
 void AssetLoader::setRoot(std::string root) {
     root_ = std::move(root);
     sprites_.clear();
+    folders_.clear();
+}
+
+const std::vector<SpriteRef>& AssetLoader::picturesIn(const std::string& normalized) {
+    auto it = folders_.find(normalized);
+    if (it != folders_.end()) return it->second;
+    std::vector<SpriteRef> pictures;
+    for (auto& file : listFolder(root_, normalized, kPictureExtensions)) pictures.push_back(spriteForFile(file));
+    return folders_.emplace(normalized, std::move(pictures)).first->second;
 }
 
 std::optional<std::string> AssetLoader::normalize(const std::string& resourcePath) {
@@ -124,8 +139,7 @@ std::vector<SpriteRef> AssetLoader::loadAllSprites(const std::string& folder) {
     std::vector<SpriteRef> out;
     auto n = normalize(folder);
     if (!n) return out;
-    for (auto& file : listFolder(root_, *n, kPictureExtensions)) out.push_back(spriteForFile(file));
-    return out;
+    return picturesIn(*n);
 }
 
 std::optional<TextAsset> AssetLoader::loadText(const std::string& resourcePath) {

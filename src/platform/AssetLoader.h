@@ -36,7 +36,8 @@ public:
 
     // One picture (".png", ".jpg"), or nullptr with a log line.
     SpriteRef loadSprite(const std::string& resourcePath);
-    // Every picture directly under a folder, sorted by file name.
+    // Every picture directly under a folder, sorted by file name. The folder is read once; the
+    // resources do not change while the game runs.
     std::vector<SpriteRef> loadAllSprites(const std::string& folder);
     // One text asset (".json", ".txt"), or nothing with a log line.
     std::optional<TextAsset> loadText(const std::string& resourcePath);
@@ -59,9 +60,11 @@ private:
     std::optional<std::string> findWithExtension(const std::string& normalized,
                                                  const std::vector<std::string>& extensions) const;
     SpriteRef spriteForFile(const std::string& file);
+    const std::vector<SpriteRef>& picturesIn(const std::string& normalizedFolder);
 
     std::string root_;
     std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, std::vector<SpriteRef>> folders_;  // the index of each folder read
 };
 
 } // namespace pw

@@ -35,6 +35,8 @@ struct DrawCommand {
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
@@ -42,6 +44,8 @@ struct DrawList {
     int screenHeight = 0;
     Color clearColor = Color::from255(240, 244, 250);
     std::vector<DrawCommand> commands;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace pw

@@ -191,6 +191,7 @@ GameObject* Engine::addTemplate(std::unique_ptr<GameObject> object) {
 
 void Engine::step(float deltaSeconds) {
     ++frame_;
+    const long sceneLoadsAtStart = sceneLoads_;
     Time::advance(deltaSeconds);
     mainThread_->drain();
     events_.process();
@@ -199,7 +200,10 @@ void Engine::step(float deltaSeconds) {
     resumeRoutines();
     endOfFrame();
     UiRenderer::layout(*this);
-    if (render_) {
+    // A scene loaded at the end of this frame has not started: drawing it would show (and decode
+    // the pictures of) a screen its components have not set up yet. Its first frame draws it.
+    const bool sceneReplaced = sceneLoads_ != sceneLoadsAtStart;
+    if (render_ && !sceneReplaced) {
         DrawList list;
         buildDrawList(list);
         render_->render(list);
@@ -340,6 +344,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
     clearScene();
     events_.reset();
     sceneName_ = name;
+    ++sceneLoads_;
     SceneLoader::instantiate(*this, std::move(*scene));
     return true;
 }

@@ -44,8 +44,10 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
 
-    // One frame: the tasks handed to the main thread, input, Start of new components, Update, routines, delayed destruction, pending
-    // scene load; then the frame is drawn when a render backend is set.
+    // One frame: the tasks handed to the main thread, input, Start of new components, Update,
+    // routines, delayed destruction, pending scene load; then the frame is drawn when a render
+    // backend is set (not when the scene was replaced at its end: the new scene is drawn from its
+    // first frame on).
     void step(float deltaSeconds);
     long frame() const { return frame_; }
 
@@ -130,6 +132,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::string sceneLoadFailure_;
+    long sceneLoads_ = 0;
     EventSystem events_;
     std::shared_ptr<MainThreadQueue> mainThread_;
 };

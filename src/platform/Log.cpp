@@ -1,4 +1,5 @@
-// The game's log: writes each line to stderr, the log file and the active test capture.
+// The game's log: writes each line to the log file, the active test capture and (errors, or every
+// line when verbose) stderr.
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ Log::Capture* activeCapture = nullptr;
 std::string logFilePath;
 std::ofstream logFile;
 bool quietStderr = false;
+bool verboseStderr = false;
 } // namespace
 
 void Log::info(const std::string& text) { write(LogSeverity::Plain, text); }
@@ -23,11 +25,12 @@ void Log::setFile(const std::string& path, bool fresh) {
 }
 
 void Log::setQuiet(bool quiet) { quietStderr = quiet; }
+void Log::setVerbose(bool verbose) { verboseStderr = verbose; }
 
 void Log::write(LogSeverity severity, const std::string& text) {
     if (activeCapture) activeCapture->lines_.push_back({severity, text});
     const char* prefix = severity == LogSeverity::Error ? "[error] " : "";
-    if (!quietStderr && !activeCapture) std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    if (!quietStderr && !activeCapture && (verboseStderr || severity == LogSeverity::Error)) std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     if (logFile.is_open()) {
         logFile << prefix << text << '\n';
         logFile.flush();

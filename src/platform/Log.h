@@ -1,4 +1,5 @@
-// The game's log: one text line per call, plain or of error severity, to stderr and an optional file.
+// The game's log: one text line per call, plain or of error severity, to an optional file and to
+// stderr (errors only, unless verbose).
 #pragma once
 
 #include <functional>
@@ -25,6 +26,8 @@ public:
     static void setFile(const std::string& path, bool fresh = false);
     // Silence stderr (tests and tools whose stdout/stderr carry data).
     static void setQuiet(bool quiet);
+    // Show plain lines on stderr too; by default stderr shows only lines of error severity.
+    static void setVerbose(bool verbose);
 
     // Keeps every line in memory while alive; tests read them back.
     class Capture {

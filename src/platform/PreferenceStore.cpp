@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <iterator>
@@ -27,6 +28,8 @@ std::unique_ptr<PreferenceStore>& defaultStore() {
     return store;
 }
 
+// Pages of write-ahead log after which a commit folds the log into the database.
+constexpr int kCheckpointPages = 1000;
 // How long a Set waits for another connection that holds the write lock.
 constexpr int kBusyTimeoutMs = 2000;
 // Names tried for a broken database moved aside: prefs.sqlite.corrupt-1, -2, ...
@@ -243,6 +246,14 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
         // SQLite opens a write-protected file for reading only without failing.
         readOnly_ = true;
         message = "the file is write-protected";
+    } else if (result == OpenResult::Ok && ::access(dataDir.c_str(), W_OK) != 0) {
+        // In a folder that takes no writes the level files cannot be saved either; the store's
+        // own files may still be writable (its log stays between runs), but a run there saves
+        // nothing at all rather than half of its state.
+        const std::string why = std::string("the folder ") + dataDir + " is write-protected";
+        close();
+        if (openReadOnly(path, message)) message = why;
+        else result = OpenResult::Failed;
     } else if (result == OpenResult::Failed && DataFiles::exists(path)) {
         const std::string why = message;
         if (openReadOnly(path, message)) {
@@ -313,11 +324,21 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         return isUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     db_ = db;
-    sqlite3_commit_hook(
+    // The write-ahead log is not folded into the database when the store closes: closing costs no
+    // sync, and a file being examined (perhaps a broken one about to be moved aside) is never
+    // written to by the close. The log is complete and synced at every commit; SQLite folds it in
+    // as it grows, and the next open reads it.
+    int noCheckpointOnClose = 1;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &noCheckpointOnClose);
+    // Counts the commits that wrote to the write-ahead log (one that changes nothing writes and
+    // syncs nothing), and folds the log into the database once it is long, as SQLite's own
+    // automatic checkpoint would.
+    sqlite3_wal_hook(
         db_,
-        [](void* self) {
+        [](void* self, sqlite3* db, const char* name, int pages) {
             ++static_cast<PreferenceStore*>(self)->commits_;
-            return 0;
+            if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
         },
         this);
     sqlite3_extended_result_codes(db_, 1);
@@ -359,9 +380,10 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         // Our own statements only fail to compile against a table that is not ours.
         if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR);
     }
-    // The file has proved readable: from here on its log may go when it is no longer needed (also
-    // when the journal mode below leaves the write-ahead log).
-    persistLog = 0;
+    // The file has proved readable. A write-ahead log stays between runs, so that the next run's
+    // first commit writes into it instead of creating it (and syncing its folder) anew; a rollback
+    // journal store lets the log go when the journal mode below leaves it.
+    persistLog = useRollbackJournal ? 0 : 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     for (const char* sql : {useRollbackJournal ? kRollbackJournalSql : kWalJournalSql, kSynchronousSql}) {
         if (readOnly) break;
@@ -408,9 +430,29 @@ bool PreferenceStore::read(const std::string& key, Type type, Entry& out) {
     return wellFormed;
 }
 
+bool PreferenceStore::holds(const std::string& key, Type type, int intValue, double realValue,
+                            const std::string* text) {
+    sqlite3_stmt* statement = statements_[Select];
+    StatementUse use(statement);
+    if (bindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_ROW) return false;
+    if (columnText(statement, 0) != typeName(type)) return false;
+    switch (type) {
+    case Type::Int:
+        return sqlite3_column_type(statement, 1) == SQLITE_INTEGER && sqlite3_column_int64(statement, 1) == intValue;
+    case Type::Float:
+        // Compared as stored (a double); a NaN never counts as the same.
+        return sqlite3_column_type(statement, 1) == SQLITE_FLOAT && sqlite3_column_double(statement, 1) == realValue;
+    case Type::String:
+        return sqlite3_column_type(statement, 1) == SQLITE_TEXT && columnText(statement, 1) == *text;
+    }
+    return false;
+}
+
 bool PreferenceStore::write(const std::string& key, Type type, int intValue, double realValue,
                             const std::string* text) {
     if (!db_ || readOnly_) return false;
+    // Storing the value the key already holds changes nothing: no write, and no commit to sync.
+    if (holds(key, type, intValue, realValue, text)) return true;
     sqlite3_stmt* statement = statements_[Upsert];
     StatementUse use(statement);
     int rc = bindText(statement, 1, key);

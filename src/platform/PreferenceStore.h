@@ -13,7 +13,8 @@ struct sqlite3_stmt;
 namespace pw {
 
 // Outside a transaction every Set is its own committed transaction (write-ahead log,
-// synchronous=FULL), so a value whose Set has returned survives a crash of the process. Inside a
+// synchronous=FULL), so a value whose Set has returned survives a crash of the process. A Set of
+// the value the key already holds writes nothing. Inside a
 // Transaction the changes are committed together, with one sync, when it commits: after a crash
 // either all of them are stored or none. Each key holds one value of one type;
 // reading it as another type gives the caller's default. A database that cannot be read is moved
@@ -91,7 +92,8 @@ public:
     };
     // Whether a transaction is open.
     bool inTransaction() const { return transactionDepth_ > 0; }
-    // Commits made through this store since it was opened (each one a sync of the database).
+    // Commits that changed something, made through this store since it was opened (each one a
+    // sync of the database).
     unsigned long commitCount() const { return commits_; }
 
     // Every entry, ordered by key (byte order).
@@ -116,6 +118,8 @@ private:
     bool read(const std::string& key, Type type, Entry& out);
     bool write(const std::string& key, Type type, int intValue, double realValue,
                const std::string* text);
+    // Whether the key already holds exactly this value of this type.
+    bool holds(const std::string& key, Type type, int intValue, double realValue, const std::string* text);
     void runSimple(Statement statement, const std::string* key, const char* action);
     bool begin();
     bool end(bool commit);

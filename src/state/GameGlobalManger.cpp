@@ -4,6 +4,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "platform/AnalyticsService.h"
+#include "platform/AtomicFile.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataFiles.h"
 #include "platform/Device.h"
@@ -19,6 +20,8 @@
 #include "state/saturatingAdd.h"
 
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -40,6 +43,16 @@ std::optional<int> parseInt(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
     return value;
+}
+
+// Size, modification time and inode of a file; false when it does not exist.
+bool fileIdentity(const std::string& path, long long& size, long long& mtimeNs, long long& inode) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    size = static_cast<long long>(st.st_size);
+    mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    inode = static_cast<long long>(st.st_ino);
+    return true;
 }
 
 // A saved array replaces the store's only when it has entries; with entries it must have the
@@ -292,12 +305,29 @@ LevelData GameGlobalManger::levelRecord() const {
     return record;
 }
 
+void GameGlobalManger::rememberLevelFile(const std::string& path, std::vector<uint8_t> bytes) {
+    levelFile_ = {};
+    if (!fileIdentity(path, levelFile_.size, levelFile_.mtimeNs, levelFile_.inode)) return;
+    levelFile_.path = path;
+    levelFile_.bytes = std::move(bytes);
+}
+
 void GameGlobalManger::SaveCurrentLevel() {
     // A data folder that cannot be written keeps what it holds; the store has said so once.
     if (prefs().isOpen() && !prefs().isWritable()) return;
     const std::string path = levelFilePath();
+    std::vector<uint8_t> bytes = levelRecord().toBytes();
+    long long size = 0, mtime = 0, inode = 0;
+    if (levelFile_.path == path && levelFile_.bytes == bytes && fileIdentity(path, size, mtime, inode) &&
+        size == levelFile_.size && mtime == levelFile_.mtimeNs && inode == levelFile_.inode)
+        return;  // the file holds these bytes already
     std::string error;
-    if (!levelRecord().writeFileAtomic(path, &error)) Log::info("could not write level save file " + path + ": " + error);
+    if (!AtomicFile::writeAll(path, bytes, &error)) {
+        levelFile_ = {};
+        Log::info("could not write level save file " + path + ": " + error);
+        return;
+    }
+    rememberLevelFile(path, std::move(bytes));
 }
 
 void GameGlobalManger::LoadLevel() {
@@ -305,7 +335,13 @@ void GameGlobalManger::LoadLevel() {
     const std::string path = levelFilePath();
     if (!DataFiles::exists(path)) return;
     std::string why;
-    std::optional<LevelData> record = LevelData::readFile(path, &why);
+    std::optional<std::vector<uint8_t>> bytes = AtomicFile::readAll(path, LevelData::kMaxFileBytes, &why);
+    std::optional<LevelData> record;
+    if (bytes) {
+        record = LevelData::fromBytes(*bytes, &why);
+        if (record) rememberLevelFile(path, std::move(*bytes));
+        else why = "'" + path + "': " + why;
+    }
     if (record &&
         !(fits(record->selectableChars, selectableCharsCount) && fits(record->openedButtons, openedButtonsCount) &&
           fits(record->lockedInChars, selectableCharsCount) && fits(record->correctChars, selectableCharsCount))) {
@@ -330,6 +366,7 @@ void GameGlobalManger::LoadLevel() {
 
 void GameGlobalManger::DeleteLevel() {
     ResetLoadedLevelData();
+    levelFile_ = {};
     const std::string path = levelFilePath();
     if (DataFiles::exists(path) && !DataFiles::remove(path)) Log::info("could not delete level save file " + path);
 }

@@ -140,6 +140,18 @@ private:
     // Fresh progress for the current language (also the treatment of unusable stored progress).
     void startLanguageFresh();
     bool loadLanguageProgress(const std::string& lang);
+    // Remembers that the level file at path holds exactly these bytes now.
+    void rememberLevelFile(const std::string& path, std::vector<uint8_t> bytes);
+
+    // The level file as this store last read or wrote it, so that a save that would write the
+    // same bytes again leaves the file alone (no write, no sync). The file's identity (size,
+    // modification time, inode) must still match: a file changed by anyone else is rewritten.
+    struct LevelFileState {
+        std::string path;
+        std::vector<uint8_t> bytes;
+        long long size = -1, mtimeNs = 0, inode = 0;
+    };
+    LevelFileState levelFile_;
 };
 
 } // namespace pw

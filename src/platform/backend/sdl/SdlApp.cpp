@@ -137,6 +137,11 @@ bool SdlApp::step() {
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                      event.window.event == SDL_WINDOWEVENT_RESIZED)) {
             updateScreenSize();
+            renderer_->invalidate();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            renderer_->invalidate();  // the window's picture must be drawn again
+        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            renderer_->invalidate();
         } else {
             SdlInput::apply(input_.translate(event), engine_->events());
         }

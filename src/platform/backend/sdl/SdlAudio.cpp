@@ -1,6 +1,8 @@
 // Sound through SDL2_mixer: one-shot clips on free channels and a master volume in decibels.
 #include "platform/backend/sdl/SdlAudio.h"
 
+#include "platform/backend/sdl/SdlMixerLibrary.h"
+
 #include "platform/AssetLoader.h"
 #include "platform/Log.h"
 
@@ -17,15 +19,21 @@ constexpr int kChannels = 16;
 SdlAudio::SdlAudio(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
 
 SdlAudio::~SdlAudio() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->HaltChannel(-1);
     for (auto& [path, chunk] : clips_)
-        if (chunk) Mix_FreeChunk(chunk);
-    if (open_) Mix_CloseAudio();
+        if (chunk) mix_->FreeChunk(chunk);
+    if (open_) mix_->CloseAudio();
     if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::open() {
     if (open_) return true;
+    std::string why;
+    mix_ = SdlMixerLibrary::get(&why);
+    if (!mix_) {
+        Log::info("No sound library, the game stays silent: " + why);
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::info(std::string("No audio device, the game stays silent: ") + SDL_GetError());
@@ -33,13 +41,13 @@ bool SdlAudio::open() {
         }
         initialisedAudio_ = true;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::info(std::string("No audio device, the game stays silent: ") + Mix_GetError());
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
     open_ = true;
-    Mix_MasterVolume(mixerVolume(master_));
+    mix_->MasterVolume(mixerVolume(master_));
     return true;
 }
 
@@ -58,7 +66,7 @@ Mix_Chunk* SdlAudio::clip(const std::string& path) {
     if (it != clips_.end()) return it->second;
     std::string file = AssetLoader::resolveFile(resourcesDir_, path, {".wav", ".ogg", ".mp3"});
     if (file.empty()) file = path;  // let the loader name what is missing
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) Log::error("Sound could not be loaded: " + path + ": " + Mix_GetError());
     clips_[path] = chunk;
     return chunk;
@@ -68,14 +76,14 @@ void SdlAudio::playOneShot(const std::string& clipPath, float volumeScale) {
     if (!open_) return;
     Mix_Chunk* chunk = clip(clipPath);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = mix_->PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) return;  // every channel busy: this one-shot is dropped
-    Mix_Volume(channel, mixerVolume(volumeScale));
+    mix_->Volume(channel, mixerVolume(volumeScale));
 }
 
 void SdlAudio::setMasterVolumeDb(float decibels) {
     master_ = linearFromDecibels(decibels);
-    if (open_) Mix_MasterVolume(mixerVolume(master_));
+    if (open_) mix_->MasterVolume(mixerVolume(master_));
 }
 
 } // namespace pw

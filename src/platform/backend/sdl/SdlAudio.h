@@ -1,4 +1,5 @@
-// Sound through SDL2_mixer: one-shot clips on free channels and a master volume in decibels.
+// Sound through SDL2_mixer (loaded when the device opens): one-shot clips on free channels and a
+// master volume in decibels.
 #pragma once
 
 #include "platform/AudioBackend.h"
@@ -10,6 +11,8 @@
 #include <unordered_map>
 
 namespace pw {
+
+struct SdlMixerLibrary;
 
 class SdlAudio : public AudioBackend {
 public:
@@ -36,6 +39,7 @@ private:
     Mix_Chunk* clip(const std::string& path);
 
     std::string resourcesDir_;
+    const SdlMixerLibrary* mix_ = nullptr;  // loaded when the device opens
     bool open_ = false;
     bool initialisedAudio_ = false;
     float master_ = 1.0f;

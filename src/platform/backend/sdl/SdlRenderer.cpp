@@ -65,6 +65,8 @@ SdlRenderer::SdlRenderer(std::string resourcesDir)
 SdlRenderer::~SdlRenderer() { close(); }
 
 void SdlRenderer::close() {
+    lastValid_ = false;
+    framesDrawn_ = 0;
     textures_.clear();
     text_.clear();
     if (target_) SDL_DestroyTexture(target_);
@@ -134,14 +136,50 @@ bool SdlRenderer::ensureTarget() {
     return target_ != nullptr;
 }
 
+namespace {
+
+// An unrotated rectangle given by its corners (top-left, top-right, bottom-right, bottom-left).
+bool axisAligned(const DrawCommand& cmd) {
+    const Vector2* c = cmd.corners;
+    return c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x && c[1].x >= c[0].x &&
+           c[3].y >= c[0].y;
+}
+
+bool opaque(Color c) { return channel(c.a) == 255; }
+
+} // namespace
+
+size_t SdlRenderer::firstVisible(const DrawList& list, Color& clear) const {
+    clear = list.clearColor;
+    int w = 0, h = 0;
+    outputSize(w, h);
+    size_t first = 0;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Quad || !c.texture.empty() || c.fillAmount < 1.0f || !opaque(c.color) ||
+            !axisAligned(c))
+            continue;
+        if (c.corners[0].x <= 0.0f && c.corners[0].y <= 0.0f && c.corners[2].x >= static_cast<float>(w) &&
+            c.corners[2].y >= static_cast<float>(h)) {
+            clear = c.color;
+            first = i + 1;
+        }
+    }
+    return first;
+}
+
 void SdlRenderer::render(const DrawList& list) {
     if (!renderer_) return;
+    if (lastValid_ && list == last_) return;  // the picture on screen is this list already
     const bool toTarget = window_ && ensureTarget();
     if (toTarget) SDL_SetRenderTarget(renderer_, target_);
-    const SDL_Color clear = sdlColor(list.clearColor);
+    Color background;
+    const size_t first = firstVisible(list, background);
+    const SDL_Color clear = sdlColor(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         if (cmd.color.a <= 0.0f) continue;
         if (cmd.kind == DrawCommand::Kind::Text) drawText(cmd);
         else drawQuad(cmd);
@@ -155,18 +193,31 @@ void SdlRenderer::render(const DrawList& list) {
     } else {
         SDL_RenderFlush(renderer_);
     }
+    textures_.endFrame();
+    last_ = list;
+    lastValid_ = true;
+    ++framesDrawn_;
 }
 
 void SdlRenderer::drawColouredQuad(const DrawCommand& cmd, float fill) {
+    const SDL_Color col = sdlColor(cmd.color);
+    if (axisAligned(cmd)) {
+        // A rectangle is a fill, snapped to whole pixels so that neighbouring quads leave no
+        // seam; an opaque one replaces the pixels without blending.
+        const float x0 = std::round(cmd.corners[0].x), y0 = std::round(cmd.corners[0].y);
+        const float x1 = std::round(cmd.corners[0].x + (cmd.corners[1].x - cmd.corners[0].x) * fill);
+        const float y1 = std::round(cmd.corners[3].y);
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
     Vector2 top = c[0] + (c[1] - c[0]) * fill;
     Vector2 bottom = c[3] + (c[2] - c[3]) * fill;
-    // An axis-aligned quad snaps to whole pixels so that neighbouring quads leave no seam.
-    if (c[0].y == c[1].y && c[0].x == c[3].x) {
-        auto snap = [](Vector2& v) { v = {std::round(v.x), std::round(v.y)}; };
-        snap(c[0]); snap(c[3]); snap(top); snap(bottom);
-    }
-    const SDL_Color col = sdlColor(cmd.color);
     const SDL_Vertex v[4] = {
         {{c[0].x, c[0].y}, col, {0, 0}},
         {{top.x, top.y}, col, {0, 0}},
@@ -190,6 +241,8 @@ void SdlRenderer::drawQuad(const DrawCommand& cmd) {
     const SDL_Color col = sdlColor(cmd.color);
     SDL_SetTextureColorMod(tex->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex->texture, col.a);
+    // An opaque picture drawn without transparency is copied, not blended.
+    SDL_SetTextureBlendMode(tex->texture, tex->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     // Columns and rows of the picture (texture pixels) and of the destination (frame pixels):
     // one cell without borders, three by three with them.

@@ -32,7 +32,16 @@ public:
     // Offscreen: a new surface of this size. (A window's size follows the window.)
     void resizeOffscreen(int width, int height);
 
+    // Draws the list, unless it is the list drawn last and the picture on screen is still intact:
+    // a frame in which nothing changes costs no drawing at all.
     void render(const DrawList& list) override;
+    // The next render draws even an unchanged list (the window was uncovered or resized).
+    void invalidate() { lastValid_ = false; }
+    // Frames actually drawn (unchanged lists are not).
+    long framesDrawn() const { return framesDrawn_; }
+    // Whether any frame has been drawn into the current target.
+    bool hasFrame() const { return framesDrawn_ > 0; }
+    SdlTextureCache& textures() { return textures_; }
     Vector2 measureText(const std::string& font, float sizePx, const std::string& text) override;
     bool saveScreenshot(const std::string& path) override;
 
@@ -45,6 +54,9 @@ private:
     bool ensureTarget();
     void drawQuad(const DrawCommand& cmd);
     void drawColouredQuad(const DrawCommand& cmd, float fill);
+    // The index of the first command to draw and the colour to clear with: a full-screen opaque
+    // plain quad becomes the clear colour, and what lies under it is not drawn.
+    size_t firstVisible(const DrawList& list, Color& clear) const;
     void drawText(const DrawCommand& cmd);
 
     std::string resourcesDir_;
@@ -56,6 +68,9 @@ private:
     int targetHeight_ = 0;
     SdlTextureCache textures_;
     SdlTextRenderer text_;
+    DrawList last_;
+    bool lastValid_ = false;
+    long framesDrawn_ = 0;
 };
 
 } // namespace pw
