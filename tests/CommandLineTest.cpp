@@ -15,7 +15,8 @@ namespace pw {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--verbose", "--window", "300x600",
+    const auto r = CommandLine::parse({"--data-dir", "/tmp/d", "--resources=res", "--editor", "--verbose", "--fullscreen",
+                                       "--window", "300x600",
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt",
                                        "--remote-config", "http://127.0.0.1:8000/config.json",
@@ -26,6 +27,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_TRUE(o.editor);
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.language, "Norwegian");
@@ -45,6 +47,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(defaults.options.windowWidth, 540);
     EXPECT_EQ(defaults.options.windowHeight, 960);
     EXPECT_FALSE(defaults.options.headless);
+    EXPECT_FALSE(defaults.options.fullscreen);
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_FALSE(defaults.options.seed.has_value());
     EXPECT_FLOAT_EQ(defaults.options.ads.fill, 1.0f);
@@ -86,7 +89,7 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
 
 TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
-    for (const char* word : {"--data-dir", "--resources", "--editor", "--verbose", "--window", "--lang", "--seed",
+    for (const char* word : {"--data-dir", "--resources", "--editor", "--verbose", "--fullscreen", "--window", "--lang", "--seed",
                              "--headless", "--frames", "--screenshot", "--script", "--remote-config", "--ads",
                              "--help", "--version", "frames N",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})

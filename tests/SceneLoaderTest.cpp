@@ -132,7 +132,7 @@ TEST_F(SceneLoaderTest, AMissingOrBrokenSceneFileIsAnErrorAndLeavesTheCurrentSce
     ASSERT_EQ(loadJsonScene(driver.engine(), json::parse(R"({"objects": [{"name": "Keep"}]})")), "");
     std::string error;
     EXPECT_FALSE(driver.engine().loadSceneNow("NoSuchScene", &error));
-    EXPECT_NE(error.find("scene \"NoSuchScene\" not found"), std::string::npos);
+    EXPECT_NE(error.find("scene \"NoSuchScene\" does not exist"), std::string::npos);
     EXPECT_FALSE(driver.engine().loadSceneNow("../etc/passwd", &error));
     EXPECT_NE(driver.find("Keep"), nullptr);
 }

@@ -78,6 +78,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         } else if (name == "--verbose") {
             if (!flag()) return fail("option --verbose takes no value");
             o.verbose = true;
+        } else if (name == "--fullscreen") {
+            if (!flag()) return fail("option --fullscreen takes no value");
+            o.fullscreen = true;
         } else if (name == "--headless") {
             if (!flag()) return fail("option --headless takes no value");
             o.headless = true;
@@ -132,6 +135,7 @@ Plays the game in a window. Options:
   --verbose           show every log line on the terminal (default: errors only; the whole log
                       is in peekword.log in the data folder)
   --window WxH        window size in pixels (default 540x960)
+  --fullscreen        switch the window to full screen at start
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
   --ads fill=F,delay=S  house adverts: the share F (0..1) of loads that are filled (default 1) and
@@ -151,8 +155,9 @@ Plays the game in a window. Options:
 Script files: one command per line; lines starting with # are comments.
   frames N            run N frames
   wait SECONDS        run frames until SECONDS of game time have passed
-  tap NAME            press and release at the centre of the named object; the rest of the
-                      line is the name, or write it in double quotes
+  tap NAME            press and release at the centre of the named object (of several with
+                      that name, the one that can be pressed); the rest of the line is the
+                      name, or write it in double quotes
   drag NAME NAME      press on the first object, move in steps to the second, release there;
                       names with spaces in double quotes: drag "Letter (3)" "Slot (2)"
   key KEY             a named key (Backspace, Return, Escape, Space, Tab, Left, Right, Up, Down,

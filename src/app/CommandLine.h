@@ -14,6 +14,7 @@ struct CommandLineOptions {
     std::string dataDir;        // empty: the per-user data folder
     std::string resourcesDir;   // empty: found next to the program or in the working folder
     bool editor = false;
+    bool fullscreen = false;    // ask for full screen at start
     bool verbose = false;       // every log line on the terminal, not only errors
     int windowWidth = 540;
     int windowHeight = 960;

@@ -190,7 +190,7 @@ void ScriptRunner::next() {
 }
 
 bool ScriptRunner::resolve(const ScriptCommand& cmd, const std::string& name, Vector2& centre) {
-    GameObject* object = engine_.find(name);
+    GameObject* object = engine_.events().findPressable(name);
     if (!object) {
         fail(cmd, engine_.find(name, true) ? "'" + name + "' is not active" : "no object named '" + name + "'");
         return false;

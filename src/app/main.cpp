@@ -18,6 +18,7 @@
 #include "platform/services/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
 #include "presentation/GameComponents.h"
+#include "presentation/setCamera.h"
 
 #include <cstdio>
 #include <iostream>
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
     pw::Engine& engine = app.engine();
     if (!engine.loadSceneNow(kFirstScene, &error))
         return failure("could not load the scene " + std::string(kFirstScene) + ": " + error);
+    // Full screen suits a desktop only when asked for: the start scene then carries the screen mode.
+    if (opts.fullscreen) engine.createObject("ScreenMode")->AddComponent<pw::setCamera>();
 
     if (browser) {
         // The page calls each frame from its display refresh, also after main has returned: the

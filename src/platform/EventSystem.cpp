@@ -80,6 +80,19 @@ bool EventSystem::isHitTestable(const GameObject& object) const {
     return hit && (hit == &object || hit->isChildOf(&object));
 }
 
+GameObject* EventSystem::findPressable(const std::string& name) const {
+    GameObject* first = nullptr;
+    GameObject* pressable = nullptr;
+    engine_.visitAll([&](GameObject& o) {
+        if (pressable) return false;
+        if (o.name() != name) return true;
+        if (!first) first = &o;
+        if (isHitTestable(o)) pressable = &o;
+        return true;
+    }, false);
+    return pressable ? pressable : first;
+}
+
 void EventSystem::process() {
     primaryPressedThisFrame_ = false;
     auto events = std::move(queue_);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace pw {
@@ -30,6 +31,9 @@ public:
     GameObject* raycast(Vector2 screenPixels) const;
     // Whether an object would receive a press at its centre (it or a child is the top-most hit).
     bool isHitTestable(const GameObject& object) const;
+    // The first active object of that name that would receive a press (several overlays may hold
+    // a button of the same name, only one of them shown), or the first active one of that name.
+    GameObject* findPressable(const std::string& name) const;
     // The centre of an object's rectangle in screen pixels (origin bottom-left).
     Vector2 screenCenter(const GameObject& object) const;
 

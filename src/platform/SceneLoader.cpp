@@ -333,7 +333,7 @@ std::optional<SceneLoader::Scene> SceneLoader::parse(Engine& engine, const std::
     }
     auto text = engine.assets().loadText("scenes/" + *safe);
     if (!text) {
-        *error = "scene \"" + name + "\" not found under " + engine.assets().fullPath("scenes");
+        *error = "scene \"" + name + "\" does not exist (no such scene under " + engine.assets().fullPath("scenes") + ")";
         return std::nullopt;
     }
     json doc = json::parse(text->text, nullptr, false);

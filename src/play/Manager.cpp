@@ -477,34 +477,6 @@ void Manager::setSelectedTextColor(Color wantedColor) {
     if (auto* img = imageOf(selectedText)) img->color = wantedColor;
 }
 
-void Manager::incrementTutorial(int newState) {
-    GameGlobalManger* store = GameGlobalManger::Instance();
-    if (!store) return;
-    Log::info("tutorial " + std::to_string(newState));
-    GameObject* panels[] = {Tutorial_1_OpenImage, Tutorial_2_ChooseLetters, Tutorial_4_OutOfOpeners, Tutorial_6_OutOfCredits};
-    auto hideAll = [&] {
-        setCanvasEnabled(TutorialCanvas, false);
-        for (auto* p : panels) setCanvasEnabled(p, false);
-        if (TutorialCanvas) TutorialCanvas->SetActive(false);
-    };
-    if (store->tutorialGame >= newState) {
-        hideAll();
-        return;
-    }
-    for (auto* p : panels) setCanvasEnabled(p, false);
-    store->tutorialGame = newState;
-    int panelIndex = newState == 1 ? 0 : newState == 2 ? 1 : newState == 4 ? 2 : newState == 6 ? 3 : -1;
-    if (panelIndex >= 0) {
-        if (TutorialCanvas) TutorialCanvas->SetActive(true);
-        setCanvasEnabled(TutorialCanvas, true);
-        setCanvasEnabled(panels[panelIndex], true);
-    } else {
-        hideAll();
-    }
-    store->Save();
-    Log::info("tutorial loaded" + std::to_string(newState));
-}
-
 void Manager::toggleLevelComplete() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;

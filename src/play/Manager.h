@@ -121,7 +121,10 @@ public:
     void setSelectedTextColor(Color wantedColor);
     void toggleLevelComplete();
     void increaseLevel();
+
+    // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
     void incrementTutorial(int newState);
+    void resetTutorial();
 
     // Hints, bought with coins (src/play/Hints.cpp).
     bool CanRemoveLetter();

@@ -16,6 +16,7 @@
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
 #include "play/TilePriceShade.h"
+#include "play/TutorialPointer.h"
 #include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
 #include "services/rateUs.h"
@@ -40,6 +41,7 @@ void registerPlayComponents() {
         .op("cheatSkipLevel", &Manager::cheatSkipLevel)
         .op("CheatMoreReveals", &Manager::CheatMoreReveals)
         .op("incrementTutorial", &Manager::incrementTutorial)
+        .op("resetTutorial", &Manager::resetTutorial)
         .op("LoadScene", &Manager::LoadScene)
         .op("playSoundSelectLetter", &Manager::playSoundSelectLetter)
         .op("playSoundEraseLetter", &Manager::playSoundEraseLetter)
@@ -64,6 +66,12 @@ void registerPlayComponents() {
     r.add<Draggable>().field("minimumDrag", &Draggable::minimumDrag);
     r.add<DropZone>();
     r.add<SliderDrag>();
+    r.add<TutorialPointer>()
+        .field("target", &TutorialPointer::target)
+        .field("edge", &TutorialPointer::edge)
+        .field("offset", &TutorialPointer::offset)
+        .field("bobDistance", &TutorialPointer::bobDistance)
+        .field("bobSeconds", &TutorialPointer::bobSeconds);
     r.add<ImageHider>()
         .field("smoothTime", &ImageHider::smoothTime)
         .field("target", &ImageHider::target)
@@ -87,7 +95,14 @@ void registerPlayComponents() {
         .field("cycles", &WrongAnswerShake::cycles)
         .field("tint", &WrongAnswerShake::tint)
         .op("Play", &WrongAnswerShake::Play);
-    r.add<rateUs>();
+    r.add<rateUs>()
+        .field("rateUsDialog", &rateUs::rateUsDialog)
+        .field("levelsBeforeRate", &rateUs::levelsBeforeRate)
+        .field("levelsBetweenRate", &rateUs::levelsBetweenRate)
+        .op("checkForRateUsDialog", &rateUs::checkForRateUsDialog)
+        .op("Rate", &rateUs::Rate)
+        .op("DontRate", &rateUs::DontRate)
+        .op("closeRateUsDialog", &rateUs::closeRateUsDialog);
 }
 
 } // namespace pw

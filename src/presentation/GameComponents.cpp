@@ -8,6 +8,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "play/PlayComponents.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/PresentationComponents.h"
 #include "presentation/RewardEffectComponents.h"
 #include "presentation/StartupManager.h"
 #include "state/StateComponents.h"
@@ -39,6 +40,7 @@ void registerGameComponents() {
         .field("pictureInset", &ColumnLayout::pictureInset)
         .field("maxRevealsWidth", &ColumnLayout::maxRevealsWidth)
         .op("Fit", &ColumnLayout::Fit);
+    registerPresentationComponents();
 }
 
 } // namespace pw

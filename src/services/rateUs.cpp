@@ -1,14 +1,62 @@
-// The rating prompt's registration; the prompt itself follows with the services.
+// The rating prompt's dialog and counter, kept in the preference store after every change.
 #include "services/rateUs.h"
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ui/Canvas.h"
+#include "services/RatingCounter.h"
+
+#include <optional>
 
 namespace pw {
 
-void rateUs::Awake() { instance = this; }
+void rateUs::Awake() { _instance = this; }
 
 void rateUs::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
-void rateUs::checkForRateUsDialog() {}
+void rateUs::Start() {
+    _instance = this;
+    PreferenceStore& prefs = PreferenceStore::current();
+    std::optional<int> stored;
+    if (prefs.HasKey(keyAskRateUs)) stored = prefs.GetInt(keyAskRateUs);
+    levelsWithoutRate = RatingCounter::initial(stored, levelsBeforeRate);
+    if (rateUsDialog) rateUsDialog->SetActive(false);
+}
+
+void rateUs::store(int counter) {
+    levelsWithoutRate = counter;
+    PreferenceStore::current().SetInt(keyAskRateUs, counter);
+}
+
+void rateUs::checkForRateUsDialog() {
+    const RatingCounter::Step step = RatingCounter::countLevel(levelsWithoutRate, levelsBetweenRate);
+    store(step.counted);
+    Log::info("Levels until Rate Dialog " + std::to_string(step.counted));
+    if (!step.prompt) return;
+    if (rateUsDialog) rateUsDialog->SetActive(true);
+    Canvas::setEnabledOn(rateUsDialog, true);
+    store(step.next);
+}
+
+void rateUs::Rate() {
+    store(RatingCounter::kAnswered);
+    closeRateUsDialog();
+    const std::string address = RatingCounter::storeAddress(Device::identifier());
+    // Without an app store (a desktop) nothing can open the page: the player is not sent elsewhere.
+    if (!Device::OpenURL(address)) Log::info("The store page " + address + " cannot be opened on this system");
+}
+
+void rateUs::DontRate() {
+    closeRateUsDialog();
+    store(RatingCounter::kAnswered);
+}
+
+void rateUs::closeRateUsDialog() {
+    Canvas::setEnabledOn(rateUsDialog, false);
+    if (rateUsDialog) rateUsDialog->SetActive(false);
+}
 
 } // namespace pw

@@ -1,22 +1,38 @@
-// The rating prompt: asked by the level flow after each solved level whether to ask for a rating.
+// The rating prompt: counts solved levels and asks for a rating in the app store after 20, then
+// every 50, until the player rates or declines.
 #pragma once
 
 #include "platform/Component.h"
+
+#include <string>
 
 namespace pw {
 
 class rateUs : public ComponentOf<rateUs> {
 public:
     static constexpr const char* kTypeName = "rateUs";
-    static rateUs* Instance() { return instance; }
+    static rateUs* Instance() { return _instance; }
+
+    GameObject* rateUsDialog = nullptr;  // the dialog, with a canvas of its own
+    int levelsBeforeRate = 20;
+    int levelsBetweenRate = 50;
+    int levelsWithoutRate = 0;  // negative while waiting; the prompt is due at 0 or above
+    std::string keyAskRateUs = "levelsWithoutRateCnt";
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
-    // Asked after every solved level whether to show the prompt; the prompt comes with the services.
+
+    // Counts one solved level and shows the dialog when it is due.
     void checkForRateUsDialog();
+    // The dialog's answers: both end the asking; Rate also opens the game's store page.
+    void Rate();
+    void DontRate();
+    void closeRateUsDialog();
 
 private:
-    static inline rateUs* instance = nullptr;
+    void store(int counter);
+    static inline rateUs* _instance = nullptr;
 };
 
 } // namespace pw

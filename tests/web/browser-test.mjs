@@ -50,7 +50,7 @@ function startServer() {
 
 async function launch() {
   const args = ["--use-angle=swiftshader", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"];
+    "--disable-sync", "--no-first-run", "--disable-quic"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: process.env.PEEKWORD_CHROMIUM || "/usr/bin/chromium", args });
 }
@@ -213,9 +213,20 @@ async function main() {
 
     // A first visit asks about privacy; a touch on the answer closes the question, and with consent
     // the remote configuration is fetched through the page (answered here by the test).
+    const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ?
+      Module.SDL2.audioContext.state : "no audio");
+    // Headless Chromium lets any page play, so the test puts the sound where a phone's browser keeps
+    // it before the first gesture: suspended.
+    await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+    const audioBefore = await audioState();
     const accept = await describe(page, "AcceptConsent");
     check("a first visit asks about privacy", accept.found && accept.pressable);
     if (accept.pressable) await page.touchscreen.tap(...Object.values(await cssPoint(page, accept)));
+    // The browser keeps the page silent until a gesture; the first touch starts the sound.
+    const audioAfter = await waitFor("the sound to start", async () => (await audioState()) === "running" ? "running" : null,
+      5000).catch(() => audioState());
+    check("sound starts with the first touch", audioBefore === "suspended" && audioAfter === "running",
+      `audio ${audioBefore} before the first touch, ${audioAfter} after it`);
     await waitFor("the privacy question to close", async () => !(await describe(page, "AcceptConsent")).pressable, 10000)
       .then(() => check("a tap answers the privacy question", true), () => check("a tap answers the privacy question", false));
     await waitFor("the remote configuration", () => remoteValue !== null, 15000).catch(() => {});
@@ -297,11 +308,17 @@ async function main() {
     const small = await browser.newContext({ ...phone, viewport: { width: 360, height: 640 } });
     const smallPage = await small.newPage();
     await openGame(smallPage, url, recordTransfers(smallPage));
+    const smallAccept = await describe(smallPage, "AcceptConsent");
+    if (smallAccept.pressable) {
+      await smallPage.touchscreen.tap(...Object.values(await cssPoint(smallPage, smallAccept)));
+      await waitFor("the privacy question to close", async () => !(await describe(smallPage, "AcceptConsent")).pressable,
+        10000).catch(() => {});
+    }
     await waitFor("the level pictures", () => smallPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     shot = await smallPage.screenshot({ path: path.join(out, "phone-360x640-first-level.png") });
     const lastLetter = await describe(smallPage, "Letter (14)");
-    check("a 360 x 640 phone shows the whole board", lastLetter.active && lastLetter.y < lastLetter.screenHeight &&
+    check("a 360 x 640 phone shows the whole board", lastLetter.pressable && lastLetter.y < lastLetter.screenHeight &&
       (await colourCount(browser, shot)) > 20, `last letter at y ${Math.round(lastLetter.y)} of ${lastLetter.screenHeight}`);
     await small.close();
   } catch (err) {

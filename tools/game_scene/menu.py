@@ -5,13 +5,45 @@
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 
+def volume_row():
+    """The master volume: its icon and the slider whose value is the linear gain of every sound."""
+    return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
+        obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
+                            "raycastTarget": False}],
+            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
+        obj("VolumeSlider", [
+            rounded("#C9D7E2", 4.0, True),
+            {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
+             "handleRect": "VolumeHandle",
+             "onValueChanged": [call("VolumeSettings", "volumeSettings", "SetVolume")]},
+            {"type": "SliderDrag"}], [
+            obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
+            obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
+                [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
+                                          "raycastTarget": False}], stretch=True, size=[-12, -12])],
+                anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
+            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, 16])],
+        size=[0, LIST_ENTRY_HEIGHT])
+
+
 ENTRIES = [
+    list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
+               sprite="UI/HowToPlay"),
+    volume_row(),
     list_entry("MenuLanguage", "Language", [manager_call("enableLocalizationPanel")], sprite="UI/FlagEnglish",
                comps=[{"type": "loadFlag", "FlagIconObject": "MenuLanguageIcon", "iconEnglish": "UI/FlagEnglish",
                        "iconNorwegian": "UI/FlagNorwegian"}]),
     list_entry("MenuPrivacy", "MenuPrivacy", [manager_call("disableMenuPanel"),
                                               call("privacyManager", "privacyManager", "openPrivacyDialog")],
                sprite="UI/Eye"),
+]
+
+# For the game's makers only (editor mode): the pictures of the current category at a glance. Outside
+# editor mode the entry switches itself off and the panel keeps the height of the entries above.
+EDITOR_ENTRIES = [
+    list_entry("MenuLevelPictures", "MenuLevelPictures", [manager_call("LoadScene", "LevelPictures")],
+               sprite="UI/Eye", color=C_MUTED,
+               comps=[{"type": "EditorOnly", "grow": "MenuPanel", "growBy": LIST_ENTRY_HEIGHT + LIST_SPACING}]),
 ]
 
 # One button per installed language; each restarts the game in that language (the current one just
@@ -21,7 +53,7 @@ LANGUAGES = [("LanguageEnglish", "English", "UI/FlagEnglish"), ("LanguageNorwegi
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
     obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
-                      "childAlignment": "UpperCenter"}], ENTRIES,
+                      "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
 ], stretch=True)
 
@@ -40,6 +72,12 @@ menu = overlay("ContentMenu", [panel("MenuPanel", [
     main_page, language_page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
 ], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
+
+
+def root_objects():
+    return [obj("VolumeSettings", [{"type": "volumeSettings", "volumeSlider": "VolumeSlider",
+                                    "volumeIconObject": "VolumeIcon", "iconVolumeNone": "UI/SpeakerOff",
+                                    "iconVolume": "UI/Speaker"}])]
 
 
 def canvas_objects():

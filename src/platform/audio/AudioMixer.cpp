@@ -4,6 +4,9 @@
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pw {
 
 std::map<std::string, float>& AudioMixer::params() {
@@ -14,6 +17,7 @@ std::map<std::string, float>& AudioMixer::params() {
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
     auto it = params().find(name);
     if (it == params().end()) return false;
+    decibels = std::isnan(decibels) ? kMinDecibels : std::clamp(decibels, kMinDecibels, kMaxDecibels);
     it->second = decibels;
     if (name == kMasterParameter)
         if (Engine* e = Engine::current(); e && e->audioBackend()) e->audioBackend()->setMasterVolumeDb(decibels);

@@ -11,7 +11,13 @@ public:
     // Name of the parameter that is the master volume.
     static constexpr const char* kMasterParameter = "volume";
 
-    // Sets a parameter; false when the mixer has no parameter of that name.
+    // The range a parameter holds: -80 dB is silence, +20 dB the loudest boost.
+    static constexpr float kMinDecibels = -80.0f;
+    static constexpr float kMaxDecibels = 20.0f;
+
+    // Sets a parameter, clamped to kMinDecibels..kMaxDecibels (a volume of 0 arrives as -infinity,
+    // a negative one as not-a-number: both are silence); false when the mixer has no parameter of
+    // that name.
     static bool SetFloat(const std::string& name, float decibels);
     static bool GetFloat(const std::string& name, float& decibels);
     static void reset();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace pw {
 
@@ -17,6 +18,12 @@ public:
 
     // Screen pixels per layout unit of the root canvas for a screen height.
     float scaleFactorFor(int screenHeight) const { return static_cast<float>(screenHeight) / referenceHeight; }
+
+    // Enables or disables the canvas of an object (overlays are shown this way); nothing happens
+    // when there is no object or it has no canvas.
+    static void setEnabledOn(GameObject* object, bool enabled) {
+        if (auto* c = object ? object->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
+    }
 };
 
 } // namespace pw

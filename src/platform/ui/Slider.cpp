@@ -15,6 +15,7 @@ float Slider::clampValue(float v) const {
 
 void Slider::SetValueWithoutNotify(float v) {
     value_ = clampValue(v);
+    valueSet_ = true;
     updateVisuals();
 }
 

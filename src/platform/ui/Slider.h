@@ -33,13 +33,17 @@ public:
     void OnEndDrag(PointerEventData&) override {}
 
     float configuredValue = 0.0f;  // the value set in the scene
-    void Awake() override { SetValueWithoutNotify(configuredValue); }
+    // The scene's value, unless code has set one already (a slider on a page not shown yet).
+    void Awake() override {
+        if (!valueSet_) SetValueWithoutNotify(configuredValue);
+    }
 
 private:
     float clampValue(float v) const;
     void setFromPointer(const PointerEventData& e);
     void updateVisuals();
     float value_ = 0.0f;
+    bool valueSet_ = false;
 };
 
 } // namespace pw

@@ -11,7 +11,10 @@ namespace pw {
 class NullSystemBackend : public SystemBackend {
 public:
     std::string systemLanguage() override { return language; }
-    bool openURL(const std::string& url) override { opened.push_back(url); return true; }
+    bool openURL(const std::string& url) override {
+        opened.push_back(url);
+        return canOpen;
+    }
     void requestResolution(int width, int height, bool fullScreen) override {
         requestedWidth = width;
         requestedHeight = height;
@@ -19,7 +22,8 @@ public:
     }
 
     std::string language = "English";
-    std::vector<std::string> opened;
+    std::vector<std::string> opened;  // every address asked for, opened or not
+    bool canOpen = true;              // false: as a system with nothing to open addresses with
     int requestedWidth = 0, requestedHeight = 0;
     bool requestedFullScreen = false;
 };

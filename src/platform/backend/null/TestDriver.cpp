@@ -44,14 +44,14 @@ void TestDriver::follow(const std::vector<Vector2>& path) {
 }
 
 bool TestDriver::tap(const std::string& objectName) {
-    GameObject* o = engine_.find(objectName);
+    GameObject* o = engine_.events().findPressable(objectName);
     if (!o || !engine_.events().isHitTestable(*o)) return false;
     follow(PointerPath::tap(engine_.events().screenCenter(*o)));
     return true;
 }
 
 bool TestDriver::drag(const std::string& from, const std::string& to, int steps) {
-    GameObject* a = engine_.find(from);
+    GameObject* a = engine_.events().findPressable(from);
     GameObject* b = engine_.find(to);
     if (!a || !b || !engine_.events().isHitTestable(*a)) return false;
     follow(PointerPath::drag(engine_.events().screenCenter(*a), engine_.events().screenCenter(*b),

@@ -8,6 +8,17 @@
 #include <cctype>
 #include <utility>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
+#endif
+
 namespace pw {
 
 namespace {
@@ -52,7 +63,68 @@ std::string SdlSystem::systemLanguage() {
     return name;
 }
 
+std::string SdlSystem::schemeOf(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return {};
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        const bool ok = std::isalpha(c) || (i > 0 && (std::isdigit(c) || c == '+' || c == '-' || c == '.'));
+        if (!ok) return {};
+        scheme += static_cast<char>(std::tolower(c));
+    }
+    return scheme;
+}
+
+bool SdlSystem::needsRegisteredHandler(const std::string& scheme) {
+    return scheme != "http" && scheme != "https" && scheme != "file";
+}
+
+bool SdlSystem::hasSchemeHandler(const std::string& scheme) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = "xdg-mime", query = "query", what = "default", type = "x-scheme-handler/" + scheme;
+    char* argv[] = {program.data(), query.data(), what.data(), type.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string answer;
+    if (spawned == 0) {
+        char buf[256];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);)
+            if (n > 0) answer.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    if (spawned != 0) return false;  // no xdg-mime: no desktop opener either
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    answer.erase(std::remove_if(answer.begin(), answer.end(), [](unsigned char c) { return std::isspace(c); }),
+                 answer.end());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !answer.empty();
+#else
+    (void)scheme;
+    return true;  // the system's opener decides
+#endif
+}
+
 bool SdlSystem::openURL(const std::string& url) {
+    const std::string scheme = schemeOf(url);
+    if (scheme.empty()) {
+        Log::info("Not an address: " + url);
+        return false;
+    }
+    if (needsRegisteredHandler(scheme) && !hasSchemeHandler(scheme)) {
+        Log::info("No application on this system opens " + scheme + ": addresses (" + url + ")");
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::error("Could not open " + url + ": " + SDL_GetError());
         return false;

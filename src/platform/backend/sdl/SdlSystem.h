@@ -22,10 +22,19 @@ public:
 
     // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
     static std::string languageName(const std::string& code);
+    // The scheme of an address in lower case ("market" for "market://details?id=..."), empty when
+    // the address does not start with a valid scheme.
+    static std::string schemeOf(const std::string& url);
+    // Web and file addresses go to the system's opener as they are; any other scheme is opened
+    // only where an application has registered for it.
+    static bool needsRegisteredHandler(const std::string& scheme);
     // The per-user data folder for the game (created by SDL), empty when none is available.
     static std::string defaultDataDir();
 
 private:
+    // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).
+    static bool hasSchemeHandler(const std::string& scheme);
+
     SDL_Window* window_ = nullptr;
 };
 
