@@ -1,18 +1,12 @@
 // CPU per frame of the game screen on the offscreen SDL renderer, next to a bare SDL2 drawing of
 // the same draw list in the same run, and the cost of an idle frame (nothing on screen changes)
 // next to a full one. Times are thread CPU time.
-#include "BenchPaths.h"
+#include "HeadlessGame.h"
 #include "Ratio.h"
 
 #include "platform/AssetLoader.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/DataFiles.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/backend/sdl/SdlApp.h"
 #include "play/Manager.h"
-#include "presentation/GameComponents.h"
 #include "state/GameGlobalManger.h"
 
 #include <SDL.h>
@@ -170,70 +164,48 @@ private:
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
     const int calls = argc > 2 ? std::atoi(argv[2]) : 20;
-    const std::string resources = (pw::bench::sourceDir() / "resources").string();
-    std::string pattern = (fs::temp_directory_path() / "peekword-framebench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return 1;
-    const std::string dataDir = pattern;
-    pw::Log::setQuiet(true);
-    pw::DataFiles::setDirectory(dataDir);
-    int result = 0;
-    {
-        pw::PreferenceStore prefs(dataDir);
-        pw::PreferenceStore::setCurrent(&prefs);
-        pw::SdlApp app;
-        pw::SdlAppConfig config;
-        config.resourcesDir = resources;
-        config.headless = true;
-        std::string error;
-        if (!app.init(config, error)) {
-            std::fprintf(stderr, "FrameBench: %s\n", error.c_str());
-            return 1;
-        }
-        pw::registerGameComponents();
-        if (!app.engine().loadSceneNow("Loading", &error)) {
-            std::fprintf(stderr, "FrameBench: %s\n", error.c_str());
-            return 1;
-        }
-        // Into the game and past the level's entrance animations.
-        for (int i = 0; i < 240; ++i) app.step();
-        pw::Manager* manager = pw::Manager::Instance();
-        pw::GameGlobalManger* store = pw::GameGlobalManger::Instance();
-        if (!manager || !store) {
-            std::fprintf(stderr, "FrameBench: the game screen did not start\n");
-            return 1;
-        }
-        // A frame in play: the reveals counter and its gauge change, as after a tile tap.
-        int flip = 0;
-        auto change = [&] {
-            store->remainingReveals = 12 - (flip++ & 1);
-            manager->updateCurrentReveals();
-        };
-        pw::DrawList lists[2];
-        for (auto& list : lists) {
-            change();
-            app.step();
-            app.engine().buildDrawList(list);
-        }
-        BareDrawer bare(resources, lists[0].screenWidth, lists[0].screenHeight);
-        bare.prepare(lists[0]);
-        bare.prepare(lists[1]);
-        int bareFlip = 0;
-        auto play = [&] {
-            change();
-            app.step();
-        };
-        auto bareFrame = [&] { bare.draw(lists[bareFlip++ & 1]); };
-        const pw::bench::Pair inPlay = pw::bench::compare(play, bareFrame, rounds, calls, pw::bench::Clock::ThreadCpu);
-        auto idle = [&] { app.step(); };
-        app.step();
-        const pw::bench::Pair idleVsFull = pw::bench::compare(idle, play, rounds, calls, pw::bench::Clock::ThreadCpu);
-        std::printf("draw list: %zu commands\n", lists[0].commands.size());
-        pw::bench::print("frame in play", "game", "bare SDL", inPlay, 1e3, "ms CPU");
-        pw::bench::print("idle frame", "idle", "full frame", idleVsFull, 1e3, "ms CPU");
-        if (inPlay.project <= 0 || inPlay.floor <= 0) result = 1;
-        pw::PreferenceStore::setCurrent(nullptr);
+    std::string error;
+    pw::bench::HeadlessGame game(error);
+    if (!game.started()) {
+        std::fprintf(stderr, "FrameBench: %s\n", error.c_str());
+        return 1;
     }
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-    return result;
+    pw::SdlApp& app = game.app();
+    // Into the game and past the level's entrance animations.
+    for (int i = 0; i < 240; ++i) app.step();
+    pw::Manager* manager = pw::Manager::Instance();
+    pw::GameGlobalManger* store = pw::GameGlobalManger::Instance();
+    if (!manager || !store) {
+        std::fprintf(stderr, "FrameBench: the game screen did not start\n");
+        return 1;
+    }
+    // A frame in play: the reveals counter and its gauge change, as after a tile tap.
+    int flip = 0;
+    auto change = [&] {
+        store->remainingReveals = 12 - (flip++ & 1);
+        manager->updateCurrentReveals();
+    };
+    pw::DrawList lists[2];
+    for (auto& list : lists) {
+        change();
+        app.step();
+        app.engine().buildDrawList(list);
+    }
+    BareDrawer bare(pw::bench::HeadlessGame::resources(), lists[0].screenWidth, lists[0].screenHeight);
+    bare.prepare(lists[0]);
+    bare.prepare(lists[1]);
+    int bareFlip = 0;
+    auto play = [&] {
+        change();
+        app.step();
+    };
+    auto bareFrame = [&] { bare.draw(lists[bareFlip++ & 1]); };
+    const pw::bench::Pair inPlay = pw::bench::compare(play, bareFrame, rounds, calls, pw::bench::Clock::ThreadCpu);
+    auto idle = [&] { app.step(); };
+    app.step();
+    const pw::bench::Pair idleVsFull = pw::bench::compare(idle, play, rounds, calls, pw::bench::Clock::ThreadCpu);
+    std::printf("draw list: %zu commands\n", lists[0].commands.size());
+    pw::bench::print("frame in play", "game", "bare SDL", inPlay, 1e3, "ms CPU");
+    pw::bench::print("idle frame", "idle", "full frame", idleVsFull, 1e3, "ms CPU");
+    return inPlay.project > 0 && inPlay.floor > 0 ? 0 : 1;
 }

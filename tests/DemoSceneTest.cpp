@@ -11,6 +11,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"
+#include "presentation/PresentationComponents.h"
 #include "presentation/RewardEffectComponents.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         registerDemoComponents();
         registerRewardEffectComponents();  // the coin flight in the header
+        registerPresentationComponents();  // the status label that clears itself
         std::string error;
         ASSERT_TRUE(driver.loadScene("Demo", &error)) << error;
         driver.step();
@@ -196,6 +198,9 @@ TEST_F(DemoSceneTest, ATokenDroppedOnATargetLandsThereAndGlidesToItsCentre) {
     EXPECT_EQ(token->parent(), target) << "and the token belongs to the target there";
     EXPECT_TRUE(driver.engine().events().isHitTestable(*token)) << "the token takes hits again";
     EXPECT_EQ(get("Target B")->GetComponent<DemoTarget>()->drops(), 0);
+    EXPECT_EQ(label("Status Label"), "Token 2 landed on Target A") << "still shown";
+    driver.stepSeconds(3.0f);
+    EXPECT_EQ(label("Status Label"), "") << "cleared when its animation has ended";
 
     // Dragged off the target onto nothing, it goes back to its own cell.
     dragTo("Token 2", centre("Hint"));

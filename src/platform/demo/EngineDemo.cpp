@@ -1,6 +1,8 @@
 // The demo's reactions to taps and drops, the banner routine and the demo's component types.
 #include "platform/demo/EngineDemo.h"
 
+#include "platform/anim/Animator.h"
+
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -57,7 +59,11 @@ void EngineDemo::onDropped(GameObject* target) {
         return;
     }
     ++drops_;
-    if (statusLabel) statusLabel->text = token->name() + " landed on " + target->name();
+    if (statusLabel) {
+        statusLabel->text = token->name() + " landed on " + target->name();
+        // Shown for a while, then faded; the label's animation clears it when it ends.
+        if (auto* fade = statusLabel->GetComponent<Animator>()) fade->SetTrigger("Shown");
+    }
     // The token glides to the zone's centre and becomes part of the zone there.
     Vector3 c[4];
     target->worldCorners(c);

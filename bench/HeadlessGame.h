@@ -1,0 +1,67 @@
+// The whole game in a benchmark's process: a fresh data folder of its own, its preference store,
+// and the SDL program headless (offscreen software renderer, no sound) started in "Loading".
+#pragma once
+
+#include "BenchPaths.h"
+
+#include "platform/DataFiles.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "presentation/GameComponents.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pw::bench {
+
+class HeadlessGame {
+public:
+    // error says why when the game could not start (then app() must not be used).
+    explicit HeadlessGame(std::string& error) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "peekword-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            error = "cannot create a data folder";
+            return;
+        }
+        dataDir_ = pattern;
+        Log::setQuiet(true);
+        DataFiles::setDirectory(dataDir_);
+        prefs_.emplace(dataDir_);
+        PreferenceStore::setCurrent(&*prefs_);
+        app_ = std::make_unique<SdlApp>();
+        SdlAppConfig config;
+        config.resourcesDir = resources();
+        config.headless = true;
+        if (!app_->init(config, error)) return;
+        registerGameComponents();
+        if (!app_->engine().loadSceneNow("Loading", &error)) return;
+        started_ = true;
+    }
+    ~HeadlessGame() {
+        app_.reset();
+        PreferenceStore::setCurrent(nullptr);
+        prefs_.reset();
+        std::error_code ec;
+        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    static std::string resources() { return (sourceDir() / "resources").string(); }
+    bool started() const { return started_; }
+    SdlApp& app() { return *app_; }
+
+private:
+    std::string dataDir_;
+    std::optional<PreferenceStore> prefs_;
+    std::unique_ptr<SdlApp> app_;
+    bool started_ = false;
+};
+
+} // namespace pw::bench
