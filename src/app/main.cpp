@@ -80,8 +80,8 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
     return {};
 }
 
-// Runs a tool command ("prefs", "save", "levels") when the words name one; -1 otherwise. The
-// folder options may stand before or after the tool's own words.
+// Runs a tool command ("prefs", "save", "levels", "analytics") when the words name one; -1
+// otherwise. The folder options may stand before or after the tool's own words.
 int runTool(int argc, char** argv) {
     std::vector<std::string> words;
     std::string dataDir, resourcesDir;

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kTemporarySuffix = ".tmp-XXXXXX";
 constexpr size_t kRandomLength = 6;
 
-std::string describe(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
+std::string describe(const std::string& what, const std::string& path, int error = errno) {
+    return what + " '" + path + "': " + std::strerror(error);
 }
 
 std::string folderOf(const std::string& path) {
@@ -29,56 +29,69 @@ std::string folderOf(const std::string& path) {
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
+} // namespace
 
-bool writeFully(int fd, const uint8_t* data, size_t size) {
+bool AtomicFile::writeFully(int fd, const void* data, size_t size) {
+    const auto* cursor = static_cast<const uint8_t*>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = ::write(fd, cursor, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        data += n;
+        cursor += n;
         size -= static_cast<size_t>(n);
     }
     return true;
 }
-} // namespace
 
-bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
-                          std::string* error) {
-    auto fail = [error](const std::string& why) {
-        if (error) *error = why;
-        return false;
+AtomicFile::Replaced AtomicFile::replace(const std::string& path, const void* data, size_t size) {
+    Replaced r;
+    r.temporary = temporaryTemplate(path);
+    const int fd = ::mkstemp(r.temporary.data());
+    if (fd < 0) {
+        r.failed = Step::CreateTemporary;
+        r.error = errno;
+        return r;
+    }
+    auto failAt = [&r](Step step) {
+        if (r.failed == Step::None) {
+            r.failed = step;
+            r.error = errno;
+        }
     };
-    std::string temp = temporaryTemplate(path);
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail(describe("cannot create a temporary file for", path));
-    const bool written = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : describe("cannot write", temp);
-    if (::close(fd) != 0 && written) {
-        const std::string closeError = describe("cannot close", temp);
-        ::unlink(temp.c_str());
-        return fail(closeError);
-    }
-    if (!written) {
-        ::unlink(temp.c_str());
-        return fail(writeError);
-    }
     // mkstemp creates the file readable by its owner only; save files are ordinary files.
-    ::chmod(temp.c_str(), 0644);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string renameError = describe("cannot rename the temporary file onto", path);
-        ::unlink(temp.c_str());
-        return fail(renameError);
+    ::fchmod(fd, 0644);
+    if (!writeFully(fd, data, size)) failAt(Step::Write);
+    else if (::fsync(fd) != 0) failAt(Step::Sync);
+    if (::close(fd) != 0) failAt(Step::Close);
+    if (r.failed == Step::None && ::rename(r.temporary.c_str(), path.c_str()) != 0) failAt(Step::Rename);
+    if (r.failed != Step::None) {
+        ::unlink(r.temporary.c_str());
+        return r;
     }
     DataFolderChanges::note();
     // The rename itself is durable only once the folder entry is on disk.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) r.folderSyncError = errno;
+    if (dir >= 0) ::close(dir);
+    return r;
+}
+
+bool AtomicFile::writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
+                          std::string* error) {
+    const Replaced r = replace(path, bytes.data(), bytes.size());
+    std::string why;
+    switch (r.failed) {
+    case Step::None: return true;
+    case Step::CreateTemporary: why = describe("cannot create a temporary file for", path, r.error); break;
+    case Step::Write:
+    case Step::Sync: why = describe("cannot write", r.temporary, r.error); break;
+    case Step::Close: why = describe("cannot close", r.temporary, r.error); break;
+    case Step::Rename: why = describe("cannot rename the temporary file onto", path, r.error); break;
     }
-    return true;
+    if (error) *error = why;
+    return false;
 }
 
 std::string AtomicFile::temporaryTemplate(const std::string& path) { return path + kTemporarySuffix; }

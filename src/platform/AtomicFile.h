@@ -17,6 +17,22 @@ public:
     static bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes,
                          std::string* error = nullptr);
 
+    // The crash-safe replace itself, for callers that word their own messages: which step failed
+    // (with its errno and the temporary file's name, removed again), or none.
+    enum class Step { None, CreateTemporary, Write, Sync, Close, Rename };
+    struct Replaced {
+        Step failed = Step::None;
+        int error = 0;
+        std::string temporary;
+        // After a replace that succeeded: the errno of a folder sync that failed (0: synced), which
+        // weakens only the crash guarantee.
+        int folderSyncError = 0;
+    };
+    static Replaced replace(const std::string& path, const void* data, size_t size);
+
+    // Writes the whole buffer to fd, retrying short writes and interruptions.
+    static bool writeFully(int fd, const void* data, size_t size);
+
     // The name pattern (for mkstemp) of the temporary file that replaces path: path +
     // ".tmp-XXXXXX". Every crash-safe write of the program uses it.
     static std::string temporaryTemplate(const std::string& path);

@@ -1,5 +1,5 @@
 // The coroutine library under one name, from <coroutine> or, where the standard library has only
-// the technical specification's version, from <experimental/coroutine>.
+// the experimental version, from <experimental/coroutine>.
 #pragma once
 
 #if __has_include(<coroutine>)

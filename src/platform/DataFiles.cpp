@@ -27,34 +27,9 @@ std::string& dataDirectory() {
 
 std::string errnoText() { return std::strerror(errno); }
 
-// Writes the whole buffer, retrying short writes and interruptions.
-bool writeFully(int fd, const std::string& data) {
-    const char* cursor = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, cursor, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        cursor += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 std::string parentOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
-}
-
-// Makes a completed rename durable: the directory entry itself has to reach the disk.
-bool syncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -104,7 +79,7 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
         return false;
     }
     DataFolderChanges::note();
-    bool ok = writeFully(fd, data);
+    bool ok = AtomicFile::writeFully(fd, data.data(), data.size());
     if (!ok) Log::info("could not write " + path + ": " + errnoText());
     if (::close(fd) != 0 && ok) {
         Log::info("could not write " + path + ": " + errnoText());
@@ -114,29 +89,23 @@ bool DataFiles::writeAll(const std::string& path, const std::string& data) {
 }
 
 bool DataFiles::replaceAtomic(const std::string& path, const std::string& data) {
-    const std::string directory = parentOf(path);
-    std::string temp = AtomicFile::temporaryTemplate(path);
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        Log::info("could not write " + path + ": cannot create a temporary file: " + errnoText());
-        return false;
-    }
-    ::fchmod(fd, 0644);
+    const AtomicFile::Replaced r = AtomicFile::replace(path, data.data(), data.size());
+    const std::string why = std::strerror(r.error);
     std::string failure;
-    if (!writeFully(fd, data)) failure = "write failed: " + errnoText();
-    else if (::fsync(fd) != 0) failure = "sync failed: " + errnoText();
-    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + errnoText();
-    if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
-        failure = "rename failed: " + errnoText();
-    if (!failure.empty()) {
-        ::unlink(temp.c_str());
-        Log::info("could not write " + path + ": " + failure);
-        return false;
+    switch (r.failed) {
+    case AtomicFile::Step::None:
+        // The new content is in place; a failed directory sync only weakens the crash guarantee.
+        if (r.folderSyncError != 0)
+            Log::info("could not sync directory " + parentOf(path) + ": " + std::strerror(r.folderSyncError));
+        return true;
+    case AtomicFile::Step::CreateTemporary: failure = "cannot create a temporary file: " + why; break;
+    case AtomicFile::Step::Write: failure = "write failed: " + why; break;
+    case AtomicFile::Step::Sync: failure = "sync failed: " + why; break;
+    case AtomicFile::Step::Close: failure = "close failed: " + why; break;
+    case AtomicFile::Step::Rename: failure = "rename failed: " + why; break;
     }
-    DataFolderChanges::note();
-    // The new content is in place; a failed directory sync only weakens the crash guarantee.
-    if (!syncDirectory(directory)) Log::info("could not sync directory " + directory + ": " + errnoText());
-    return true;
+    Log::info("could not write " + path + ": " + failure);
+    return false;
 }
 
 bool DataFiles::remove(const std::string& path) {

@@ -4,7 +4,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/anim/Tween.h"
+#include "platform/anim/TweenRunner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/HouseAdvertOverlay.h"
 #include "platform/ui/Button.h"
@@ -12,12 +12,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace pw {
 

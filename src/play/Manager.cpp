@@ -165,14 +165,14 @@ void Manager::loadLevel() {
         return;
     }
 
-    // 2. The category's pictures.
+    // The category's pictures.
     auto pictures = gameObject()->engine()->assets().loadAllSprites("Levels\\" + store->currentCategoryPath);
     if (currentLevel > static_cast<int>(pictures.size())) {
         currentLevel = 1;
         Log::info("ALL LEVELS COMPLETE, STARTING OVER");
     }
 
-    // 3. The picture whose number is the level's, and its answer.
+    // The picture whose number is the level's, and its answer.
     GameObject* imageToGuess = GameObject::Find("ImageToGuess");
     // Whether the answer is unknown for want of a resource (a broken install): the level's save
     // file then stays, since its pool was built for the real answer.
@@ -201,7 +201,7 @@ void Manager::loadLevel() {
     std::string& word = correctWord;
     std::u32string letters = utf8::decode(word);
 
-    // 4. An answer that does not fit the pool skips the level.
+    // An answer that does not fit the pool skips the level.
     if (letters.empty() || letters.size() > static_cast<size_t>(kPoolSize)) {
         Log::info("invalid level! " + word + " length " + std::to_string(letters.size()));
         if (!advanceAfterSkip()) return;
@@ -211,19 +211,19 @@ void Manager::loadLevel() {
         return;
     }
 
-    // 5. HUD.
+    // HUD.
     updatedisplayLevelText();
     updateCategoryText();
     updateCurrencyText();
     updateCurrentReveals();
     setSelectedTextColor(selectedTextDefaultColor);
 
-    // 6. The answer row.
+    // The answer row.
     if (row->levelComplete) row->levelComplete = false;
     row->sCorrectText = word;
     row->CreateLetterBoxes();
 
-    // 7. A fresh pool and the letter buttons in their fixed order.
+    // A fresh pool and the letter buttons in their fixed order.
     std::vector<char32_t> pool(kPoolSize, U'\0');
     auto buttons = gameObject()->engine()->FindObjectsOfType<LetterHandler>();
     if (buttons.size() != static_cast<size_t>(kPoolSize))
@@ -231,7 +231,7 @@ void Manager::loadLevel() {
 
     bool newLevel;
     if (store->selectableChars.empty() || store->selectableChars[0] == U'\0') {
-        // 8. A new level: the answer's letters plus filler, shuffled.
+        // A new level: the answer's letters plus filler, shuffled.
         Log::info("new level");
         size_t count = 0;
         for (size_t i = 0; i < letters.size() && i < static_cast<size_t>(kPoolSize); ++i) {
@@ -262,7 +262,7 @@ void Manager::loadLevel() {
         store->selectableChars = pool;
         newLevel = true;
     } else {
-        // 9. A saved pool: can it still spell the answer?
+        // A saved pool: can it still spell the answer?
         pool = store->selectableChars;
         pool.resize(kPoolSize, U'\0');
         std::vector<char32_t> check = pool;
@@ -320,7 +320,7 @@ void Manager::loadLevel() {
         newLevel = false;
     }
 
-    // 10. The buttons.
+    // The buttons.
     currentSelecteableChars = 0;
     for (size_t i = 0; i < buttons.size() && i < pool.size(); ++i) {
         LetterHandler* b = buttons[i];
@@ -334,7 +334,7 @@ void Manager::loadLevel() {
         }
     }
 
-    // 11. The tiles.
+    // The tiles.
     GameObject* panel = GameObject::Find("ImageHiderPanel");
     if (auto* hider = panel ? panel->GetComponent<ImageHider>() : nullptr) {
         hider->RestoreAllHiders();
@@ -345,7 +345,7 @@ void Manager::loadLevel() {
         }
     }
 
-    // 12.
+    // A level is showing: the skip count starts again, and the state is stored.
     skipsInARow_ = 0;
     store->Save();
 }
@@ -395,7 +395,7 @@ void Manager::flash(bool& flag, float& timer, float& increment, GameObject* butt
 }
 
 void Manager::Update() {
-    // 1. Uncovering after a win.
+    // Uncovering after a win.
     if (currentLevelComplete && !imageRevealed) {
         if (!levelCompleteShow) {
             toggleLevelComplete();
@@ -421,10 +421,10 @@ void Manager::Update() {
             imageRevealed = true;
         }
     }
-    // 2 and 3. Warning flashes.
+    // Warning flashes.
     flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3);
     flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5);
-    // 4. The error sound marks the start of a warning.
+    // The error sound marks the start of a warning.
     bool error = outOfCredits || outOfReveals;
     if (!prevError && error) playSoundError();
     prevError = error;

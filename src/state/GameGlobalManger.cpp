@@ -67,18 +67,18 @@ bool fits(const std::optional<std::vector<T>>& saved, size_t size) {
 // ---- Lifecycle -----------------------------------------------------------------------------
 
 void GameGlobalManger::Awake() {
-    // 1. Registration.
+    // Registration.
     if (instance && instance != this) {
         if (Engine* e = gameObject()->engine()) e->Destroy(gameObject());
         return;
     }
     instance = this;
 
-    // 2. The language.
+    // The language.
     const std::string lang = language();
     Log::info("current localization " + lang);
 
-    // 3. Fresh start.
+    // Fresh start.
     PreferenceStore& p = prefs();
     const bool fresh = !p.HasKey("saveDataVersion") ||
                        (Device::isEditor() && p.GetInt("saveDataVersion") != saveDataVersion);
@@ -87,7 +87,7 @@ void GameGlobalManger::Awake() {
         ResetLoadedLevelData();
         Save();
     } else {
-        // 4. Shared values.
+        // Shared values.
         tutorialGame = p.GetInt("tutorialGame");
         levelsWithoutAds = p.GetInt("levelsWithoutAds");
         // A profile that never stored a volume plays at the default one, not muted.
@@ -95,15 +95,15 @@ void GameGlobalManger::Awake() {
         bonusCurrency = p.HasKey("bonusCurrency") ? p.GetInt("bonusCurrency") : 0;
         currency = p.HasKey("currency") ? p.GetInt("currency") : 0;
 
-        // 5. and 6. This language's progress.
+        // This language's progress.
         if (!p.HasKey(lang + "currentCategoryIdx") || !loadLanguageProgress(lang)) startLanguageFresh();
 
-        // 7. The level in progress.
+        // The level in progress.
         LoadLevel();
         Log::info("app path " + Device::persistentDataPath());
     }
 
-    // 8. Development prices.
+    // Development prices.
     if (Device::isEditor()) {
         costRemoveLetter = 1;
         costLockLetter = 1;
@@ -111,7 +111,7 @@ void GameGlobalManger::Awake() {
         costMoreReveals = 1;
     }
 
-    // 9. Derived values and the level list. A list chosen once (by the conversion of old
+    // Derived values and the level list. A list chosen once (by the conversion of old
     // progress) stays the list of every later start.
     currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
     combinedLevel = currentLevel + currentCategoryIdx * 100;
@@ -136,11 +136,11 @@ void GameGlobalManger::startLanguageFresh() {
     Save();
 }
 
-// Step 6 of the load; false when the stored progress cannot be used (the caller starts this
-// language afresh).
+// The load's restore of one language's stored progress; false when it cannot be used (the caller
+// starts this language afresh).
 bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     PreferenceStore& p = prefs();
-    // 6.1 Balances kept per language by older versions go to the coins. The new total is stored
+    // Balances kept per language by older versions go to the coins. The new total is stored
     // in the same transaction that deletes them, so a crash cannot lose those coins.
     std::vector<std::string> legacyKeys;
     for (const char* legacy : {"bonusCurrency", "currency"}) {
@@ -156,7 +156,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
         for (const std::string& key : legacyKeys) p.DeleteKey(key);
         transaction.commit();
     }
-    // 6.2 Category and level.
+    // Category and level.
     const int categoryIdx = p.GetInt(lang + "currentCategoryIdx");
     if (categoryIdx < 0 || categoryIdx >= static_cast<int>(categoryPaths.size())) {
         Log::info("stored category " + std::to_string(categoryIdx) + " of " + lang +
@@ -175,7 +175,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     rewardsBookedLevel = p.GetInt(lang + kRewardsBookedKey);
 
     if (p.HasKey(lang + "currentLevelIdx")) {
-        // 6.3 The list position.
+        // The list position.
         const int idx = p.GetInt(lang + "currentLevelIdx");
         if (idx < 0) {
             Log::info("stored list position " + std::to_string(idx) + " of " + lang +
@@ -184,7 +184,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
         }
         currentLevelIdx = idx;
     } else if (currentLevel > 1 || currentCategoryIdx >= 2) {
-        // 6.4 Progress of a version without level lists: its place in the sorted list.
+        // Progress of a version without level lists: its place in the sorted list.
         currentLevelList = 0;
         p.SetInt("levelListSelection", 0);
         loadLevelList(0);
@@ -196,10 +196,10 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
             }
         }
     } else {
-        // 6.5
+        // No list position and no older progress: the start of the list.
         currentLevelIdx = 0;
     }
-    // 6.6
+    // The reveal prices of the list position.
     setRevealCostsByIdx(currentLevelIdx);
     return true;
 }
@@ -527,13 +527,13 @@ void GameGlobalManger::prepareIncreaseLevel() {
 }
 
 void GameGlobalManger::increaseLevel() {
-    // 1. The coins of the level just solved, paid once.
+    // The coins of the level just solved, paid once.
     currency = saturatingAdd(currency, creditsReward);
     creditsReward = 0;
     rewardsBookedLevel = 0;
-    // 2.
+    // The finished level's record goes.
     DeleteLevel();
-    // 3. and 4. The next entry of the list; entries outside the category table are passed over.
+    // The next entry of the list; entries outside the category table are passed over.
     const int length = static_cast<int>(levelListArray.size());
     int categoryIdx = 0;
     int level = 0;
@@ -569,9 +569,9 @@ void GameGlobalManger::increaseLevel() {
     currentCategoryPath = categoryPaths[static_cast<size_t>(currentCategoryIdx)];
     currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
     currentLevel = level;
-    // 5.
+    // The reveal prices of the new position.
     setRevealCostsByIdx(currentLevelIdx);
-    // 6. Progress reports, with consent only.
+    // Progress reports, with consent only.
     if (dataConsent()) {
         if (ServicesManager* services = ServicesManager::instance())
             services->AnalyticsProgress(currentLevelIdx, combinedLevel, currentLevelList);

@@ -5,7 +5,8 @@
 #include "platform/FloatChars.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Log.h"
-#include "platform/services/HouseAdvertOverlay.h"
+#include "platform/services/HouseInterstitialAd.h"
+#include "platform/services/HouseRewardedAd.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,102 +14,6 @@
 namespace pw {
 
 namespace {
-
-// Load and show shared by both kinds of advert object. Events are posted to the main thread and
-// reach the object only while it lives (the game drops an object when it loads a new one).
-class HouseAdvert {
-public:
-    HouseAdvert(HouseAdNetwork& network, std::string adUnitId, bool rewarded)
-        : network_(network), adUnitId_(std::move(adUnitId)), rewarded_(rewarded) {}
-
-    const std::string& adUnitId() const { return adUnitId_; }
-    bool loaded() const { return loaded_; }
-
-    // onLoaded runs on the main thread when the load is filled; self keeps it from running after
-    // the advert object is gone.
-    void load(const AdRequest& request, std::weak_ptr<void> self, std::function<void()> onLoaded) {
-        Log::info("advert request " + adUnitId_ + ": " + request.describeExtras());
-        loaded_ = false;
-        const uint64_t generation = ++generation_;
-        if (!network_.nextLoadFilled()) {
-            Log::info("house advert: no fill for " + adUnitId_);
-            return;
-        }
-        HouseAdNetwork::postToMainThread([this, self, generation, onLoaded = std::move(onLoaded)] {
-            auto alive = self.lock();
-            if (!alive || generation != generation_) return;
-            loaded_ = true;
-            onLoaded();
-        }, network_.options().loadDelay);
-    }
-
-    void show(std::weak_ptr<void> self, std::function<void()> onReward, std::function<void()> onClosed) {
-        if (!loaded_) return;
-        HouseAdvertOverlay* overlay = HouseAdvertOverlay::find();
-        if (!overlay) {
-            Log::info("house advert: no \"HouseAdvert\" overlay in this scene; " + adUnitId_ + " closes at once");
-            loaded_ = false;
-            post(self, std::move(onClosed));
-            return;
-        }
-        if (overlay->showing()) {
-            Log::info("house advert: another advert is on screen; " + adUnitId_ + " stays loaded");
-            return;
-        }
-        loaded_ = false;
-        Log::info(std::string("house advert shown: ") + adUnitId_);
-        const int seconds = rewarded_ ? HouseAdNetwork::kRewardedSeconds : HouseAdNetwork::kInterstitialSeconds;
-        auto earned = rewarded_ ? std::function<void()>([self, onReward] { post(self, onReward); })
-                                : std::function<void()>();
-        overlay->present(rewarded_, seconds, std::move(earned), [self, onClosed] { post(self, onClosed); });
-    }
-
-private:
-    static void post(std::weak_ptr<void> self, std::function<void()> event) {
-        HouseAdNetwork::postToMainThread([self, event = std::move(event)] {
-            // Held for the whole call: a handler may drop the advert object.
-            if (auto alive = self.lock()) event();
-        }, 0.0f);
-    }
-
-    HouseAdNetwork& network_;
-    std::string adUnitId_;
-    bool rewarded_;
-    bool loaded_ = false;
-    uint64_t generation_ = 0;
-};
-
-class HouseRewardedAd : public RewardedAd, public std::enable_shared_from_this<HouseRewardedAd> {
-public:
-    HouseRewardedAd(HouseAdNetwork& network, const std::string& adUnitId)
-        : network_(network), advert_(network, adUnitId, true) {}
-    const std::string& adUnitId() const override { return advert_.adUnitId(); }
-    void LoadAd(const AdRequest& request) override {
-        advert_.load(request, weak_from_this(), [this] { OnAdLoaded.invoke(); });
-    }
-    bool IsLoaded() const override { return advert_.loaded(); }
-    void Show() override {
-        AdReward reward = network_.rewardFor(adUnitId());
-        advert_.show(weak_from_this(), [this, reward] { OnUserEarnedReward.invoke(reward); },
-                     [this] { OnAdClosed.invoke(); });
-    }
-
-private:
-    HouseAdNetwork& network_;
-    HouseAdvert advert_;
-};
-
-class HouseInterstitialAd : public InterstitialAd, public std::enable_shared_from_this<HouseInterstitialAd> {
-public:
-    HouseInterstitialAd(HouseAdNetwork& network, const std::string& adUnitId) : advert_(network, adUnitId, false) {}
-    const std::string& adUnitId() const override { return advert_.adUnitId(); }
-    void LoadAd(const AdRequest& request) override { advert_.load(request, weak_from_this(), [] {}); }
-    bool IsLoaded() const override { return advert_.loaded(); }
-    void Show() override { advert_.show(weak_from_this(), {}, [this] { OnAdClosed.invoke(); }); }
-
-private:
-    HouseAdvert advert_;
-};
 
 bool parseFloat(const std::string& text, float& out) {
     const char* end = text.data() + text.size();

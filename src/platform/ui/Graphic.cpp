@@ -1,4 +1,5 @@
-// Corner conversion from world space (y up) to the draw list's screen space (y down).
+// Corner conversion from world space (y up) to the draw list's screen space (y down), and the
+// start every graphic's draw command shares.
 #include "platform/ui/Graphic.h"
 
 #include "platform/GameObject.h"
@@ -16,5 +17,14 @@ void Graphic::screenCorners(int screenHeight, Vector2 out[4]) const {
 }
 
 float Graphic::screenRotation() const { return -gameObject()->rotation().zAngleDegrees(); }
+
+bool Graphic::beginCommand(const UiDrawContext& ctx, DrawCommand::Kind kind, DrawCommand& cmd) const {
+    cmd.kind = kind;
+    screenCorners(ctx.screenHeight, cmd.corners);
+    cmd.color = drawColor(ctx.alpha);
+    if (cmd.color.a <= 0.0f) return false;
+    cmd.rotationDegrees = screenRotation();
+    return true;
+}
 
 } // namespace pw

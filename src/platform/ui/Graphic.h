@@ -32,6 +32,9 @@ public:
     void screenCorners(int screenHeight, Vector2 out[4]) const;
     // Rotation of the object around z in degrees, as seen on screen (clockwise).
     float screenRotation() const;
+    // Starts a draw command of this graphic: its kind, screen corners, tint and rotation; false when
+    // the tint leaves nothing visible to draw.
+    bool beginCommand(const UiDrawContext& ctx, DrawCommand::Kind kind, DrawCommand& cmd) const;
 };
 
 } // namespace pw

@@ -9,11 +9,7 @@ namespace pw {
 
 void Image::draw(UiDrawContext& ctx) {
     DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Quad;
-    screenCorners(ctx.screenHeight, cmd.corners);
-    cmd.color = drawColor(ctx.alpha);
-    if (cmd.color.a <= 0.0f) return;
-    cmd.rotationDegrees = screenRotation();
+    if (!beginCommand(ctx, DrawCommand::Kind::Quad, cmd)) return;
     if (sprite) cmd.texture = sprite->file;
     if (type == Type::Filled) {
         cmd.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -1,4 +1,4 @@
-// A row or a column of children with spacing (the horizontal and vertical layout groups).
+// The base of a row or a column of children with spacing (the horizontal and vertical layout groups).
 #pragma once
 
 #include "platform/ui/LayoutGroup.h"
@@ -19,18 +19,6 @@ protected:
         key.push_back(childForceExpandCross ? 1.0f : 0.0f);
         return key;
     }
-};
-
-class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LinearLayoutGroup> {
-public:
-    static constexpr const char* kTypeName = "HorizontalLayoutGroup";
-    void arrange() override { arrangeAlong(true); }
-};
-
-class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LinearLayoutGroup> {
-public:
-    static constexpr const char* kTypeName = "VerticalLayoutGroup";
-    void arrange() override { arrangeAlong(false); }
 };
 
 } // namespace pw

@@ -62,11 +62,7 @@ void Text::draw(UiDrawContext& ctx) {
     std::string shown = fittedText();
     if (shown.empty()) return;
     DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
-    screenCorners(ctx.screenHeight, cmd.corners);
-    cmd.color = drawColor(ctx.alpha);
-    if (cmd.color.a <= 0.0f) return;
-    cmd.rotationDegrees = screenRotation();
+    if (!beginCommand(ctx, DrawCommand::Kind::Text, cmd)) return;
     cmd.text = std::move(shown);
     cmd.font = font;
     cmd.fontSize = fittedFontSize() * gameObject()->lossyScale().y;
