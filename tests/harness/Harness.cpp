@@ -342,6 +342,8 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
             ++totals.harnessFaults;
             return;
         }
+        // Once answered, the rating prompt stays answered; set again in case the game reset it.
+        capture(quote(o.binary) + " prefs set " + kRatingAnswered + " --data-dir " + quote(dir), &code);
         std::ofstream(scriptPath) << solvingScript(levels, before.position, kLevelsPerRound, 3, false, false, rng)
                                   << "frames 100000000\n";
         const double delay = duringStartUp(rng) ? std::exp(logStartUp(rng)) : playing(rng);
