@@ -17,8 +17,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // Fetches with a fresh fetcher and waits for its completion.
-ConfigFetcher::Result fetchNow(const std::string& url, std::chrono::milliseconds timeout = 3s) {
-    CurlConfigFetcher fetcher(timeout);
+ConfigFetcher::Result fetchNow(const std::string& url, std::chrono::milliseconds timeout = 3s,
+                               const std::string& library = CurlConfigFetcher::kLibraryName) {
+    CurlConfigFetcher fetcher(timeout, library);
     std::promise<ConfigFetcher::Result> promise;
     auto future = promise.get_future();
     fetcher.fetch(url, [&](ConfigFetcher::Result r) { promise.set_value(std::move(r)); });
@@ -59,6 +60,28 @@ TEST(CurlFetch, FailuresSayWhatWentWrong) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }
+}
+
+TEST(CurlFetch, WithoutAUsableLibcurlTheFetchFailsAndSaysWhy) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, R"({"levelList": 3})");
+    struct Case {
+        std::string library;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"libpeekword-no-such-curl.so.4", "libpeekword-no-such-curl.so.4"},
+        {"libm.so.6", "no curl_global_init in libm.so.6"},  // loads, but is no libcurl
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        const auto r = fetchNow(server.url(), 3s, c.library);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.cancelled);
+        EXPECT_NE(r.error.find("libcurl could not be loaded"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_TRUE(fetchNow(server.url()).ok) << "the system's libcurl still serves";
 }
 
 TEST(CurlFetch, AServerThatNeverAnswersTimesOut) {
@@ -102,9 +125,10 @@ TEST(CurlFetch, FileAddressesAreRead) {
 // The adapter fetching through libcurl while the game's frames run.
 class RemoteFetch : public StateTest {
 protected:
-    void serveFrom(const std::string& url, std::chrono::milliseconds timeout = 3s) {
+    void serveFrom(const std::string& url, std::chrono::milliseconds timeout = 3s,
+                   const std::string& library = CurlConfigFetcher::kLibraryName) {
         AnalyticsSdk::setCurrent(nullptr);
-        sdk = std::make_unique<LocalAnalyticsSdk>(url, std::make_unique<CurlConfigFetcher>(timeout));
+        sdk = std::make_unique<LocalAnalyticsSdk>(url, std::make_unique<CurlConfigFetcher>(timeout, library));
         AnalyticsSdk::setCurrent(sdk.get());
     }
     // Consent given: enables the adapter and runs frames until the fetch has been applied.
@@ -157,6 +181,18 @@ TEST_F(RemoteFetch, GarbageSilenceAndNoServerKeepTheDefaultList) {
         EXPECT_TRUE(logged("remote value level list: 2"));
     }
     EXPECT_TRUE(logged("remote config: fetching http://127.0.0.1:1/x.json failed: "));
+}
+
+TEST_F(RemoteFetch, WithoutLibcurlTheDefaultListStays) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, R"({"levelList": 3})");
+    GameGlobalManger* g = run();
+    serveFrom(server.url(), 3s, "libpeekword-no-such-curl.so.4");
+    enableAndWait();
+    EXPECT_TRUE(logged("remote config: fetching " + server.url() + " failed: libcurl could not be loaded ("));
+    EXPECT_TRUE(logged("failed to load remote config"));
+    EXPECT_TRUE(logged("remote value level list: 2"));
+    EXPECT_EQ(g->currentLevelList, 2);
+    EXPECT_EQ(server.requests(), 0);
 }
 
 // The whole program: consent given in the dialog, the level list served on 127.0.0.1, the first

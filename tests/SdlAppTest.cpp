@@ -67,7 +67,7 @@ TEST(SdlApp, HeadlessRunSavesTheLastFrameAtTheWindowSize) {
     }
 }
 
-TEST(SdlApp, AHeadlessRunLoadsNoSoundLibraryAndStillSavesAFrameAfterOneFrame) {
+TEST(SdlApp, AHeadlessRunWithoutRemoteConfigLoadsNeitherSoundNorLibcurlAndStillSavesAFrameAfterOneFrame) {
     test::TempDir temp;
     const std::string shot = temp.file("one.png");
     // The dynamic loader names every library it maps.
@@ -75,6 +75,7 @@ TEST(SdlApp, AHeadlessRunLoadsNoSoundLibraryAndStillSavesAFrameAfterOneFrame) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("libSDL2-2.0"), std::string::npos) << "the loader's report is there";
     EXPECT_EQ(r.output.find("SDL2_mixer"), std::string::npos) << "no sound without a sound device";
+    EXPECT_EQ(r.output.find("libcurl"), std::string::npos) << "nothing to fetch without --remote-config";
     Picture p(shot);
     ASSERT_TRUE(p.ok) << "the first drawn frame is saved";
     EXPECT_EQ(p.rgb(5, 5), 0xF0F4FAu);

@@ -2,9 +2,7 @@
 // fetcher goes away.
 #include "platform/services/CurlConfigFetcher.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "platform/services/CurlLibrary.h"
 
 namespace pw {
 
@@ -32,16 +30,12 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->stopping->load() ? 1 : 0;  // non-zero aborts
 }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
 std::unique_ptr<ConfigFetcher> makeConfigFetcher() { return std::make_unique<CurlConfigFetcher>(); }
 
-CurlConfigFetcher::CurlConfigFetcher(std::chrono::milliseconds timeout) : timeout_(timeout) { initCurlOnce(); }
+CurlConfigFetcher::CurlConfigFetcher(std::chrono::milliseconds timeout, std::string libraryName)
+    : timeout_(timeout), libraryName_(std::move(libraryName)) {}
 
 CurlConfigFetcher::~CurlConfigFetcher() {
     stopping_ = true;
@@ -64,7 +58,13 @@ void CurlConfigFetcher::fetch(const std::string& url, std::function<void(Result)
 
 ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
     Result result;
-    CURL* curl = curl_easy_init();
+    std::string whyNot;
+    const CurlLibrary* lib = CurlLibrary::get(libraryName_, &whyNot);
+    if (!lib) {
+        result.error = "libcurl could not be loaded (" + whyNot + ")";
+        return result;
+    }
+    CURL* curl = lib->easy_init();
     if (!curl) {
         result.error = "libcurl could not start a transfer";
         return result;
@@ -73,26 +73,26 @@ ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
     t.stopping = &stopping_;
     char errorText[CURL_ERROR_SIZE] = {0};
     const long timeoutMs = static_cast<long>(timeout_.count());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
     // Only the schemes a configuration address may use, also after a redirect.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "peekword/" PEEKWORD_VERSION);
-    const CURLcode code = curl_easy_perform(curl);
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib->easy_setopt(curl, CURLOPT_USERAGENT, "peekword/" PEEKWORD_VERSION);
+    const CURLcode code = lib->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_cleanup(curl);
 
     if (code == CURLE_ABORTED_BY_CALLBACK && stopping_) {
         result.cancelled = true;
@@ -100,7 +100,7 @@ ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
     } else if (t.tooLarge) {
         result.error = "the answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        result.error = errorText[0] ? errorText : lib->easy_strerror(code);
     } else if (status != 0 && (status < 200 || status > 299)) {  // file:// has no status
         result.error = "HTTP status " + std::to_string(status);
     } else {

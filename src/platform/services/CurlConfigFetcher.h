@@ -1,5 +1,6 @@
 // The desktop transport of the remote configuration: libcurl on a worker thread per fetch, with a
-// time limit, for http://, https:// and file:// addresses.
+// time limit, for http://, https:// and file:// addresses. libcurl is loaded when the first fetch
+// starts; where it cannot be, fetches fail and say so.
 #pragma once
 
 #include "platform/services/ConfigFetcher.h"
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,7 +19,11 @@ public:
     // Answers larger than this are refused (a configuration is a few keys).
     static constexpr size_t kMaxAnswerBytes = 1 << 20;
 
-    explicit CurlConfigFetcher(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The library as the system installs it.
+    static constexpr const char* kLibraryName = "libcurl.so.4";
+
+    explicit CurlConfigFetcher(std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                               std::string libraryName = kLibraryName);
     // Stops the fetches still running (their completions report cancelled) and waits for them.
     ~CurlConfigFetcher() override;
 
@@ -27,6 +33,7 @@ private:
     Result transfer(const std::string& url);
 
     std::chrono::milliseconds timeout_;
+    std::string libraryName_;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::vector<std::thread> workers_;

@@ -3,10 +3,7 @@
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
 #ifndef PEEKWORD_MIXER_LINKED
-#include <algorithm>
-#include <iterator>
-
-#include <dlfcn.h>
+#include "platform/SharedLibrary.h"
 #endif
 
 namespace pw {
@@ -22,12 +19,6 @@ struct Loaded {
 #ifndef PEEKWORD_MIXER_LINKED
 // The mixer's shared library as the system installs it.
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
-
-template <class F> bool bind(void* library, const char* name, F& out, std::string& error) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    if (!out && error.empty()) error = std::string("no ") + name + " in " + kLibraryName;
-    return out != nullptr;
-}
 #endif
 
 #ifdef PEEKWORD_MIXER_LINKED
@@ -50,25 +41,20 @@ Loaded load() {
 #else
 Loaded load() {
     Loaded l;
-    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        l.error = why ? why : "cannot load " + std::string(kLibraryName);
-        return l;
-    }
-    SdlMixerLibrary& f = l.functions;
-    // Every function is looked up (no stop at the first missing one), so that the error names the last.
-    const bool found[] = {bind(library, "Mix_OpenAudio", f.OpenAudio, l.error),
-                          bind(library, "Mix_CloseAudio", f.CloseAudio, l.error),
-                          bind(library, "Mix_AllocateChannels", f.AllocateChannels, l.error),
-                          bind(library, "Mix_MasterVolume", f.MasterVolume, l.error),
-                          bind(library, "Mix_LoadWAV_RW", f.LoadWAV_RW, l.error),
-                          bind(library, "Mix_FreeChunk", f.FreeChunk, l.error),
-                          bind(library, "Mix_PlayChannelTimed", f.PlayChannelTimed, l.error),
-                          bind(library, "Mix_Volume", f.Volume, l.error),
-                          bind(library, "Mix_HaltChannel", f.HaltChannel, l.error)};
-    l.ok = std::all_of(std::begin(found), std::end(found), [](bool b) { return b; });
     // The library stays loaded for the rest of the run: chunks and the device live in it.
+    static SharedLibrary library(kLibraryName);
+    SdlMixerLibrary& f = l.functions;
+    library.bind("Mix_OpenAudio", f.OpenAudio);
+    library.bind("Mix_CloseAudio", f.CloseAudio);
+    library.bind("Mix_AllocateChannels", f.AllocateChannels);
+    library.bind("Mix_MasterVolume", f.MasterVolume);
+    library.bind("Mix_LoadWAV_RW", f.LoadWAV_RW);
+    library.bind("Mix_FreeChunk", f.FreeChunk);
+    library.bind("Mix_PlayChannelTimed", f.PlayChannelTimed);
+    library.bind("Mix_Volume", f.Volume);
+    library.bind("Mix_HaltChannel", f.HaltChannel);
+    l.ok = library.ok();
+    l.error = library.error();
     return l;
 }
 #endif
