@@ -2,9 +2,9 @@
 // and of the demo scene, and building a scene from its description.
 #include "BenchPaths.h"
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/backend/null/NullRenderBackend.h"
 #include "platform/demo/EngineDemo.h"
 

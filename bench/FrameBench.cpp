@@ -4,8 +4,8 @@
 #include "HeadlessGame.h"
 #include "Ratio.h"
 
-#include "platform/AssetLoader.h"
-#include "platform/Engine.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/core/Engine.h"
 #include "play/Manager.h"
 #include "state/GameGlobalManger.h"
 

@@ -4,10 +4,10 @@
 
 #include "BenchPaths.h"
 
-#include "platform/DataFiles.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "presentation/GameComponents.h"
 

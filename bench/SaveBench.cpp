@@ -4,9 +4,9 @@
 #include "Ratio.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/DataFiles.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/backend/null/TestDriver.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"

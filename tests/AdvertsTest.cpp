@@ -2,7 +2,7 @@
 // main thread, the overlay's countdown and close button, rewards, reloads after closing.
 #include "AdvertsTestSupport.h"
 
-#include "platform/MainThreadQueue.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -4,8 +4,8 @@
 
 #include "GameScreenTestSupport.h"
 
-#include "platform/services/HouseAdNetwork.h"
-#include "platform/services/HouseAdvertOverlay.h"
+#include "platform/sdk/ads/HouseAdNetwork.h"
+#include "platform/sdk/ads/HouseAdvertOverlay.h"
 #include "services/AdsManager.h"
 #include "services/privacyManager.h"
 

@@ -2,7 +2,7 @@
 #include "EngineTestSupport.h"
 #include "TempDir.h"
 
-#include "platform/AssetLoader.h"
+#include "platform/storage/AssetLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 

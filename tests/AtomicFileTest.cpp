@@ -1,5 +1,5 @@
 // Whole-file writes replace the file in one step and leave no temporary files; reads are bounded.
-#include "platform/AtomicFile.h"
+#include "platform/storage/AtomicFile.h"
 
 #include "TempDir.h"
 

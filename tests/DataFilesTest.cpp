@@ -1,7 +1,7 @@
 // Files in the data directory: whole-file reads and writes, atomic replacement, deletion.
-#include "platform/DataFiles.h"
+#include "platform/storage/DataFiles.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

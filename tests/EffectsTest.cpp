@@ -1,7 +1,7 @@
 // Animations, particles and tweens reach their end states.
 #include "EngineTestSupport.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"

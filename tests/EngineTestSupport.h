@@ -1,9 +1,9 @@
 // Helpers for engine tests: a recording component and loading scenes from inline JSON.
 #pragma once
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/backend/null/TestDriver.h"
 
 #include <nlohmann/json.hpp>

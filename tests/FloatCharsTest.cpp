@@ -1,6 +1,6 @@
 // Tests for the floating-point text conversions: shortest exact output, the general input
 // format, and agreement of the portable versions with the standard library's where it has them.
-#include "platform/FloatChars.h"
+#include "platform/base/FloatChars.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "StateTestSupport.h"
 #include "fuzz/FuzzChecks.h"
 
-#include "platform/NrbfWriter.h"
+#include "platform/nrbf/NrbfWriter.h"
 
 #include <cmath>
 #include <filesystem>

@@ -4,8 +4,8 @@
 
 #include "StateTestSupport.h"
 
-#include "platform/Random.h"
-#include "platform/Utf8.h"
+#include "platform/base/Random.h"
+#include "platform/base/Utf8.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"

@@ -1,7 +1,7 @@
 // The hints' scene-free rules: prices, letter counts, the removal search and the lock draw.
 #include "play/HintRules.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "state/GameGlobalManger.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Key events from names and UTF-8 text.
-#include "platform/KeyNames.h"
+#include "platform/input/KeyNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The level record against the sample save files written by .NET's BinaryFormatter.
 #include "NrbfTestBytes.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/storage/AtomicFile.h"
 #include "state/LevelData.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "EngineTestSupport.h"
 #include "TempDir.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The log keeps lines in order with their severity while captured.
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // accepts writes back to a stream that reads to the same values.
 #include "NrbfTestBytes.h"
 
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
 #include "state/LevelData.h"
 
 #include <gtest/gtest.h>

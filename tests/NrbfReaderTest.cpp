@@ -1,7 +1,7 @@
 // The save file reader: forms BinaryFormatter may write are read, everything else is refused.
 #include "NrbfTestBytes.h"
 
-#include "platform/NrbfReader.h"
+#include "platform/nrbf/NrbfReader.h"
 #include "state/LevelData.h"
 
 #include <gtest/gtest.h>

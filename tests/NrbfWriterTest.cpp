@@ -2,8 +2,8 @@
 // values that do not fit their declared types are refused.
 #include "NrbfTestBytes.h"
 
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 

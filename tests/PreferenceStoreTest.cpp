@@ -1,9 +1,9 @@
 // The preference store: typed values, durability across reopen and a killed writer, recovery from
 // a broken database file, and the text form used by the command-line tools.
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 
-#include "platform/DataFiles.h"
-#include "platform/Log.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/base/Log.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

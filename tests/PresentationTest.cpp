@@ -2,8 +2,8 @@
 // mode, the label that clears when its animation ends, and the input test body.
 #include "GameScreenTestSupport.h"
 
-#include "platform/Camera.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Rigidbody2D.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

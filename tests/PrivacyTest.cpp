@@ -2,7 +2,7 @@
 // policy link, the dialog keeping the game behind it out of reach; and the smaller controller.
 #include "GameScreenTestSupport.h"
 
-#include "platform/FileAddress.h"
+#include "platform/storage/FileAddress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "services/ConsentDialog.h"

@@ -2,7 +2,7 @@
 // language change and the advert consent.
 #include "StateTestSupport.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "state/LevelData.h"
 
 #include <limits>

@@ -1,5 +1,5 @@
 // The shared random generator: range bounds, reproducible sequences and a roughly even spread.
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

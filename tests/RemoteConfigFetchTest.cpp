@@ -5,8 +5,8 @@
 #include "RunProgram.h"
 #include "StateTestSupport.h"
 
-#include "platform/FileAddress.h"
-#include "platform/services/CurlConfigFetcher.h"
+#include "platform/storage/FileAddress.h"
+#include "platform/sdk/analytics/CurlConfigFetcher.h"
 
 #include <chrono>
 #include <future>

@@ -4,7 +4,7 @@
 #include "EngineTestSupport.h"
 #include "GameScreenTestSupport.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"

@@ -1,9 +1,9 @@
 // Resumable routines: first step at once, frame and second waits, ending with the component.
 #include "EngineTestSupport.h"
 
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
-#include "platform/Time.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Scripted runs: the script format and its errors, and scripts run against the engine.
 #include "app/ScriptRunner.h"
-#include "platform/PointerPath.h"
+#include "platform/input/PointerPath.h"
 #include "platform/backend/null/TestDriver.h"
 #include "platform/ui/Slider.h"
 

@@ -1,5 +1,5 @@
 // SDL audio: decibels to volume, and one-shot playback on the dummy audio device.
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>

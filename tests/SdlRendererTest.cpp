@@ -1,5 +1,5 @@
 // Offscreen drawing of hand-built draw lists: tint, fill cut, nine-slice, rotation, text, screenshots.
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 
 #include <SDL_image.h>

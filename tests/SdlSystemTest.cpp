@@ -1,7 +1,7 @@
 // The SDL system side: language codes to English names, the language override and the system's.
 #include "TempDir.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlSystem.h"
 
 #include <gtest/gtest.h>

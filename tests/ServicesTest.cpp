@@ -2,9 +2,9 @@
 // and its edge cases, the event methods and their consent gate; the SDK's own records and values.
 #include "StateTestSupport.h"
 
-#include "platform/FileAddress.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/services/parseRemoteConfig.h"
+#include "platform/storage/FileAddress.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/sdk/analytics/parseRemoteConfig.h"
 
 #include <cmath>
 #include <limits>

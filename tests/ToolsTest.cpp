@@ -3,7 +3,7 @@
 #include "StateTestSupport.h"
 
 #include "app/Tools.h"
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "state/ContentCheck.h"
 
 #include <map>

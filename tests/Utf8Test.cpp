@@ -1,5 +1,5 @@
 // Strict UTF-8 decoding and encoding of the letters the game stores as code points.
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <gtest/gtest.h>
 

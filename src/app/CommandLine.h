@@ -1,7 +1,7 @@
 // The peekword command line: options parsed into a struct, with clear messages for bad usage.
 #pragma once
 
-#include "platform/services/HouseAdNetwork.h"
+#include "platform/sdk/ads/HouseAdNetwork.h"
 
 #include <cstdint>
 #include <optional>

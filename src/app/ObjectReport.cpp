@@ -2,9 +2,9 @@
 // it): whether it exists, is active and takes presses, its centre on the screen and its text.
 #include "app/ObjectReport.h"
 
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 #include <nlohmann/json.hpp>

@@ -2,14 +2,14 @@
 // to the engine one frame at a time.
 #include "app/ScriptRunner.h"
 
-#include "platform/PointerPath.h"
+#include "platform/input/PointerPath.h"
 
-#include "platform/Engine.h"
-#include "platform/FloatChars.h"
-#include "platform/KeyNames.h"
-#include "platform/Log.h"
-#include "platform/RenderBackend.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/base/FloatChars.h"
+#include "platform/input/KeyNames.h"
+#include "platform/base/Log.h"
+#include "platform/backend/RenderBackend.h"
+#include "platform/core/Time.h"
 
 #include <charconv>
 #include <cmath>

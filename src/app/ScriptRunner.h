@@ -2,8 +2,8 @@
 // to the engine one frame at a time.
 #pragma once
 
-#include "platform/PointerEventData.h"
-#include "platform/Vector2.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/base/Vector2.h"
 
 #include <functional>
 #include <string>

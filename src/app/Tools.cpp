@@ -2,11 +2,11 @@
 #include "app/Tools.h"
 
 #include "app/AnalyticsSummary.h"
-#include "platform/AnalyticsService.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/base/Random.h"
 #include "state/ContentCheck.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"

@@ -2,7 +2,7 @@
 #include "economy/EconomyComponents.h"
 
 #include "economy/HintCard.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "play/Manager.h"
 
 namespace pw {

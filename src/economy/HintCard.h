@@ -3,8 +3,8 @@
 // go). The card stays pressable, so that a refused purchase still shows the coins page.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

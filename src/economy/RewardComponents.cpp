@@ -1,7 +1,7 @@
 // The game screen's bonus and advert operations that buttons of the scene call.
 #include "economy/RewardComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "play/Manager.h"
 
 namespace pw {

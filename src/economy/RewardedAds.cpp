@@ -3,8 +3,8 @@
 #include "play/Manager.h"
 
 #include "economy/BonusMath.h"
-#include "platform/AnalyticsService.h"
-#include "platform/Log.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "platform/base/Log.h"
 #include "presentation/VFX_Effects.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"

@@ -2,7 +2,7 @@
 // the store's tab colours and its advert button.
 #include "play/Manager.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -2,7 +2,7 @@
 // the editor-mode seeding of missing keys.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <map>
 #include <string>

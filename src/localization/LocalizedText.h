@@ -1,7 +1,7 @@
 // A localized label: sets the text of its object's label from a localization key when it starts.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The solved level on the completion panel: a copy of the whole picture and the answer word.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

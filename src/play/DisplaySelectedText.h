@@ -1,8 +1,8 @@
 // The answer row: one slot per answer character; takes letters, gives them back, tests the win.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
 
 #include <array>
 #include <cstdint>

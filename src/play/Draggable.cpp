@@ -1,7 +1,7 @@
 // Drag steps: pointer in layout units, the threshold, following with the grab offset, going home.
 #include "play/Draggable.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"

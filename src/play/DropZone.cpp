@@ -1,7 +1,7 @@
 // Hands a dropped letter button the target it was dropped on.
 #include "play/DropZone.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "play/LetterHandler.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 // A drop target for letter buttons (the answer slots and the answer row).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

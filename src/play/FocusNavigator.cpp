@@ -1,9 +1,9 @@
 // Keyboard focus: which controls can take it, how arrows and Tab move it, the ring that shows it.
 #include "play/FocusNavigator.h"
 
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "play/ImageHider.h"
 

@@ -4,9 +4,9 @@
 // is drawn only once a key has moved the focus, and hidden again when the pointer is used.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/Vector2.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/base/Vector2.h"
 
 #include <cstdint>
 #include <vector>

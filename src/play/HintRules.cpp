@@ -1,8 +1,8 @@
 // The hints' scene-free rules.
 #include "play/HintRules.h"
 
-#include "platform/Log.h"
-#include "platform/Utf8.h"
+#include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 #include "state/GameGlobalManger.h"
 
 #include <algorithm>

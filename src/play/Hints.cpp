@@ -2,11 +2,11 @@
 // into its slot, skip the level, more reveals; the refusal when coins are short and the reports.
 #include "play/Manager.h"
 
-#include "platform/AnalyticsService.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Utf8.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Utf8.h"
 #include "play/DisplaySelectedText.h"
 #include "play/HintRules.h"
 #include "services/ServicesManager.h"

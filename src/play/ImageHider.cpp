@@ -1,9 +1,9 @@
 // Tile prices from the tile's number, paid openings, the shrinking step and the restore.
 #include "play/ImageHider.h"
 
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Mathf.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "state/GameGlobalManger.h"

@@ -1,8 +1,8 @@
 // The 5 x 5 tiles over the level's picture: prices by ring, opening, shrinking, restoring.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vector3.h"
 
 #include <array>
 

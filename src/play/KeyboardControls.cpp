@@ -1,7 +1,7 @@
 // Maps keys to the same operations the pointer reaches: letter buttons, the answer row, overlays.
 #include "play/KeyboardControls.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"

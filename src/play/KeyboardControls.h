@@ -2,8 +2,8 @@
 // Escape closes the store or the menu, 1 to 4 buy hints in the store.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // A letter button: offers one letter of the pool, sends it to the answer row and gets it back.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 // and menu panels and the sounds.
 #pragma once
 
-#include "platform/AssetLoader.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Vector3.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/base/Vector3.h"
 
 #include <cstdint>
 #include <optional>

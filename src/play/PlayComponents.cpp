@@ -1,7 +1,7 @@
 // Scene-file registration of the game screen's components.
 #include "play/PlayComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 // On the volume slider: letting go stores the slider's value as the master volume.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Each frame, compares every tile's price with the reveals left and dims the labels out of reach.
 #include "play/TilePriceShade.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "play/ImageHider.h"
 #include "state/GameGlobalManger.h"

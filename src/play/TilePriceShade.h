@@ -1,8 +1,8 @@
 // Dims the price on every closed tile that costs more than the reveals left; the tile keeps its tap.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Places the arrow at its target every frame: the target's centre plus the offset, less the bob.
 #include "play/TutorialPointer.h"
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 

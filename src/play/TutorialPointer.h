@@ -3,8 +3,8 @@
 // closed), a canvas group on the pointer keeps it invisible and out of the way of taps.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vector2.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 // The wrong-answer reaction: the row swings sideways and its slots flash red, then all is as before.
 #include "play/WrongAnswerShake.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "play/DisplaySelectedText.h"
 #include "play/Manager.h"

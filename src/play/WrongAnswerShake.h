@@ -1,9 +1,9 @@
 // The answer row's reaction to a full but wrong answer: a short shake, red slots, one error sound.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vector2.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // An answer slot: its tap takes a letter back; it knows its label and background picture.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

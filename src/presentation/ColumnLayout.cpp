@@ -1,7 +1,7 @@
 // Sizes the game screen's elements to one column width and stacks them in the free height.
 #include "presentation/ColumnLayout.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // stand one under the other, centred in the height between the header and the bottom bar.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 // the object that holds it grows by its row.
 #include "presentation/EditorOnly.h"
 
-#include "platform/Device.h"
+#include "platform/core/Device.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 // mode the object it stands in (grow) is made growBy units taller, to make room for it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

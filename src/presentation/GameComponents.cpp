@@ -2,7 +2,7 @@
 #include "presentation/GameComponents.h"
 
 #include "economy/EconomyComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/demo/EngineDemo.h"
 #include "economy/RewardComponents.h"
 #include "platform/ui/GridLayoutGroup.h"

@@ -1,7 +1,7 @@
 // The money count-up: wait, bounce the icon, add, write the label.
 #include "presentation/IncreaseMoneyScript.h"
 
-#include "platform/FloatChars.h"
+#include "platform/base/FloatChars.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 // A money label that counts up in steps, bouncing its icon at each step (serves UI_VFX_FromTo).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

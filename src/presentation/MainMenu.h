@@ -2,7 +2,7 @@
 // named like its picture, and a camera that turns toward a chosen part of the menu.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Clears the label of its object when the animation leaves a state (a label shown only while it plays).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/anim/Animator.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // Every frame: a steady horizontal speed, and an upward throw when the primary button goes down.
 #include "presentation/PlayerControl.h"
 
-#include "platform/Device.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/core/Device.h"
+#include "platform/core/Rigidbody2D.h"
 
 namespace pw {
 

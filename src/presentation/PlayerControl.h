@@ -1,7 +1,7 @@
 // An input test body: moves its 2D body to the right and throws it upward at each press.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Registers the presentation's component types with their configurable fields and operations.
 #include "presentation/PresentationComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Slider.h"
 #include "presentation/EditorOnly.h"
 #include "presentation/MainMenu.h"

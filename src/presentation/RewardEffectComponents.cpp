@@ -1,7 +1,7 @@
 // Scene-file registration of the reward effects: the game's coin effect and the showcase flight.
 #include "presentation/RewardEffectComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/UI_VFX_FromTo.h"

@@ -2,7 +2,7 @@
 // flight of one coin item.
 #pragma once
 
-#include "platform/Vector3.h"
+#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
 
 namespace pw {

@@ -2,7 +2,7 @@
 #include "presentation/StartupManager.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // The start scene's hand-over: loads the game scene once the localization store is ready.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

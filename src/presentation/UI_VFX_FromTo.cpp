@@ -1,7 +1,7 @@
 // The showcase coin flight: burst, glow pause, coins from origin, +10 per coin after half a second.
 #include "presentation/UI_VFX_FromTo.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/RewardFlight.h"
 

@@ -2,8 +2,8 @@
 // an IncreaseMoneyScript label, and every coin starts exactly at origin.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 // Requests a full-screen resolution equal to the screen's current width and height.
 #include "presentation/setCamera.h"
 
-#include "platform/Device.h"
+#include "platform/core/Device.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Screen mode: asks once for full screen at the current screen size.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -2,8 +2,8 @@
 // consent applied, shown on request; rewards go to the game screen, a closed advert reloads.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/services/AdvertisingSdk.h"
+#include "platform/core/Component.h"
+#include "platform/sdk/ads/AdvertisingSdk.h"
 
 #include <memory>
 #include <string>

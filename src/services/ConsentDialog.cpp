@@ -1,9 +1,9 @@
 // The consent key, the dialog's show and hide, and the services the answer switches on.
 #include "services/ConsentDialog.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "services/ServicesManager.h"
 #include "state/GameGlobalManger.h"

@@ -2,10 +2,10 @@
 // the game's analytics events.
 #include "services/ServicesManager.h"
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "state/GameGlobalManger.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // remote configuration names.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/services/AnalyticsSdk.h"
+#include "platform/core/Component.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // use privacyManager (one dialog at a time).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

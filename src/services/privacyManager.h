@@ -3,7 +3,7 @@
 // when consent is withdrawn.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The rating prompt's dialog and counter, kept in the preference store after every change.
 #include "services/rateUs.h"
 
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Device.h"
+#include "platform/base/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "services/RatingCounter.h"
 

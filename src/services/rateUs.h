@@ -2,7 +2,7 @@
 // every 50, until the player rates or declines.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

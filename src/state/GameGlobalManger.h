@@ -2,8 +2,8 @@
 // catalogue and the advance from one level to the next.
 #pragma once
 
-#include "platform/AssetLoader.h"
-#include "platform/Component.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/core/Component.h"
 
 #include <array>
 #include <span>

@@ -2,7 +2,7 @@
 // PEEKWORD_FUZZ_CHECK (one of the functions of FuzzChecks.h).
 #include "fuzz/FuzzChecks.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

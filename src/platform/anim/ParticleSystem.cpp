@@ -1,9 +1,9 @@
 // Particle simulation (emission, motion, ageing) and drawing in the emitter's space.
 #include "platform/anim/ParticleSystem.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Random.h"
+#include "platform/core/Time.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 // The tween module: move-to with named options and punch-scale, run by a component on the target.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Vector3.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
 
 #include <functional>

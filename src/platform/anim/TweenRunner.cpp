@@ -1,8 +1,8 @@
 // Tween jobs: conflict replacement and per-frame progress.
 #include "platform/anim/TweenRunner.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <utility>

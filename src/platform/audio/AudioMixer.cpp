@@ -1,8 +1,8 @@
 // Mixer parameters, with the master volume handed to the current engine's audio backend.
 #include "platform/audio/AudioMixer.h"
 
-#include "platform/AudioBackend.h"
-#include "platform/Engine.h"
+#include "platform/backend/AudioBackend.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // One-shot playback through the backend (silent without one).
 #include "platform/audio/AudioSource.h"
 
-#include "platform/AudioBackend.h"
-#include "platform/Engine.h"
+#include "platform/backend/AudioBackend.h"
+#include "platform/core/Engine.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Plays sound clips once through the engine's audio backend, at a volume scale.
 #pragma once
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace pw {
 

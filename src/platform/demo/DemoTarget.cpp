@@ -1,8 +1,8 @@
 // Drop handling of the demo drop zone: only demo tokens are taken.
 #include "platform/demo/DemoTarget.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/demo/DemoToken.h"
 
 namespace pw {

@@ -1,9 +1,9 @@
 // A demo drop zone: takes a dropped token, remembers it and fires its drop event.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/UiEvent.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/core/UiEvent.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // A draggable demo token: follows the pointer and glides home unless a drop zone takes it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
 
 #include <cstdint>

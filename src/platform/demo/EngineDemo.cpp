@@ -3,10 +3,10 @@
 
 #include "platform/anim/Animator.h"
 
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Time.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
 #include "platform/demo/DemoTarget.h"

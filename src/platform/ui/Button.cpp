@@ -1,7 +1,7 @@
 // Button behaviour: a click on an interactable button invokes onClick; the tint follows the state.
 #include "platform/ui/Button.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 

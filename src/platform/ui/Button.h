@@ -1,10 +1,10 @@
 // A pressable button: click listeners and bound calls, interactable flag, pressed/disabled tints.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/UiEvent.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/core/UiEvent.h"
 
 namespace pw {
 

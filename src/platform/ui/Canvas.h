@@ -1,8 +1,8 @@
 // A canvas: draws its objects as one layer; a root canvas scales layout units to the screen.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Fades a subtree (alpha) and decides whether it takes pointer hits and is interactable.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -1,9 +1,9 @@
 // Calls bound in the scene for pointer events on an object (press, release, click, drop, hover).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/UiEvent.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/core/UiEvent.h"
 
 namespace pw {
 

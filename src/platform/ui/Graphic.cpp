@@ -2,7 +2,7 @@
 // start every graphic's draw command shares.
 #include "platform/ui/Graphic.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace pw {
 

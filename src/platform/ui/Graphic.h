@@ -1,9 +1,9 @@
 // The base of everything a canvas draws: a colour tint and whether it takes pointer hits.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/DrawList.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/backend/DrawList.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Grid placement: the columns follow the constraint, the block of cells follows the alignment.
 #include "platform/ui/GridLayoutGroup.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Draws an image: the picture (or a plain quad) fitted, filled or nine-sliced inside its rectangle.
 #include "platform/ui/Image.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A picture or a plain coloured panel, with horizontal fill, nine-slice borders and aspect keeping.
 #pragma once
 
-#include "platform/AssetLoader.h"
+#include "platform/storage/AssetLoader.h"
 #include "platform/ui/Graphic.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 // Shared layout-group helpers: which children take part, alignment and placement.
 #include "platform/ui/LayoutGroup.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <cstdint>
 

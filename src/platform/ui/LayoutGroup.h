@@ -1,9 +1,9 @@
 // The base of the layout groups: places the active children of its object inside its padding.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/DrawList.h"
-#include "platform/Vector2.h"
+#include "platform/core/Component.h"
+#include "platform/backend/DrawList.h"
+#include "platform/base/Vector2.h"
 
 #include <vector>
 

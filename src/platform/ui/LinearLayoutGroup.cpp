@@ -1,7 +1,7 @@
 // Row and column placement: children keep their size along the axis, aligned as a block.
 #include "platform/ui/LinearLayoutGroup.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace pw {
 

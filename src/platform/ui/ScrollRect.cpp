@@ -1,7 +1,7 @@
 // Scroll view behaviour: the content follows the drag and stays within the view.
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A scroll view: dragging moves its content object inside the view's rectangle.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 // Slider maths: clamping, pointer-to-value mapping, and placing the fill and handle.
 #include "platform/ui/Slider.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

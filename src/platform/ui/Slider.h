@@ -1,9 +1,9 @@
 // A horizontal slider: value in a range, set by pressing or dragging, with a change event.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerEventData.h"
-#include "platform/UiEvent.h"
+#include "platform/core/Component.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/core/UiEvent.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 // Draws a text label scaled from layout units to screen pixels; measures its preferred width.
 #include "platform/ui/Text.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 #include <vector>

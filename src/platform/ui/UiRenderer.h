@@ -1,8 +1,8 @@
 // Walks the canvases: the layout pass, the frame's draw list, and the hit-test order.
 #pragma once
 
-#include "platform/DrawList.h"
-#include "platform/Vector2.h"
+#include "platform/backend/DrawList.h"
+#include "platform/base/Vector2.h"
 
 #include <vector>
 

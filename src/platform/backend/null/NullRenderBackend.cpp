@@ -1,7 +1,7 @@
 // The null renderer: remembers frames, approximates text widths, refuses screenshots.
 #include "platform/backend/null/NullRenderBackend.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace pw {
 

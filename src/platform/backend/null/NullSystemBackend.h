@@ -1,7 +1,7 @@
 // A system backend with a settable language that records opened addresses and resolution requests.
 #pragma once
 
-#include "platform/SystemBackend.h"
+#include "platform/backend/SystemBackend.h"
 
 #include <string>
 #include <vector>

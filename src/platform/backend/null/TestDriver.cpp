@@ -1,8 +1,8 @@
 // The test driver: null backends, fixed frame time, input by object name.
 #include "platform/backend/null/TestDriver.h"
 
-#include "platform/ComponentRegistry.h"
-#include "platform/PointerPath.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/input/PointerPath.h"
 
 namespace pw {
 

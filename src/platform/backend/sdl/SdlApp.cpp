@@ -2,11 +2,11 @@
 // the frame step (events, engine frame, present).
 #include "platform/backend/sdl/SdlApp.h"
 
-#include "platform/backend/sdl/BrowserPage.h"
+#include "platform/backend/web/BrowserPage.h"
 
-#include "platform/DataFolderChanges.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/storage/DataFolderChanges.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
 
 #include <SDL_image.h>
 

@@ -3,8 +3,8 @@
 
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
-#include "platform/AssetLoader.h"
-#include "platform/Log.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // master volume in decibels.
 #pragma once
 
-#include "platform/AudioBackend.h"
+#include "platform/backend/AudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

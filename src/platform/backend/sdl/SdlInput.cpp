@@ -1,8 +1,8 @@
 // Maps SDL input events to the engine's raw pointer and key input (pixels, origin bottom-left).
 #include "platform/backend/sdl/SdlInput.h"
 
-#include "platform/EventSystem.h"
-#include "platform/KeyNames.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/KeyNames.h"
 
 #include <string>
 

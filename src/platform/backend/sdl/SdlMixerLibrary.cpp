@@ -3,7 +3,7 @@
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
 #ifndef PEEKWORD_MIXER_LINKED
-#include "platform/SharedLibrary.h"
+#include "platform/base/SharedLibrary.h"
 #endif
 
 namespace pw {

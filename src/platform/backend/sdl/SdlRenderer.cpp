@@ -1,7 +1,7 @@
 // Draws the engine's draw list with SDL_Renderer, into a window or an offscreen surface.
 #include "platform/backend/sdl/SdlRenderer.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL_image.h>
 

@@ -1,7 +1,7 @@
 // The system side on SDL: preferred language, opening addresses, window size requests.
 #include "platform/backend/sdl/SdlSystem.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The system side on SDL: preferred language, opening addresses, window size requests.
 #pragma once
 
-#include "platform/SystemBackend.h"
+#include "platform/backend/SystemBackend.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // Text through SDL2_ttf: fonts by file and size, rendered strings kept in a bounded LRU cache.
 #include "platform/backend/sdl/SdlTextRenderer.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Text through SDL2_ttf: fonts by file and size, rendered strings kept in a bounded LRU cache.
 #pragma once
 
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -2,9 +2,9 @@
 // while they are drawn and freed once they have not been drawn for a while.
 #include "platform/backend/sdl/SdlTextureCache.h"
 
-#include "platform/AssetLoader.h"
-#include "platform/Log.h"
-#include "platform/backend/sdl/BrowserPage.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/base/Log.h"
+#include "platform/backend/web/BrowserPage.h"
 
 #include <SDL_image.h>
 

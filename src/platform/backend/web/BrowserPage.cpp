@@ -1,0 +1,86 @@
+// The game's side of the browser page: the page's frame callback driving the frames, the data
+// folder copied out to the browser's storage, and level pictures that arrive after the start.
+#include "platform/backend/web/BrowserPage.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <utility>
+
+namespace pw {
+
+#ifdef __EMSCRIPTEN__
+
+// The page's functions (web/pre.js), each called only when the page has it.
+EM_JS(void, peekword_page_persist, (), {
+    if (typeof peekwordPersist === "function") peekwordPersist();
+});
+EM_JS(int, peekword_page_picture_arriving, (const char* file), {
+    return typeof peekwordPictureArriving === "function" && peekwordPictureArriving(UTF8ToString(file)) ? 1 : 0;
+});
+EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
+EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
+
+namespace {
+std::function<bool()>& frameFunction() {
+    static std::function<bool()> f;
+    return f;
+}
+
+std::function<std::string(const std::string&)>& objectQuery() {
+    static std::function<std::string(const std::string&)> q;
+    return q;
+}
+
+void runFrame() {
+    if (!frameFunction()()) emscripten_cancel_main_loop();
+}
+} // namespace
+
+bool BrowserPage::active() { return true; }
+
+void BrowserPage::runFrames(std::function<bool()> frame) {
+    frameFunction() = std::move(frame);
+    // 0: the browser's own refresh rate (requestAnimationFrame); true: main's caller stops here.
+    emscripten_set_main_loop(runFrame, 0, true);
+}
+
+void BrowserPage::persistDataFolder() { peekword_page_persist(); }
+
+bool BrowserPage::pictureArriving(const std::string& file) {
+    return peekword_page_picture_arriving(file.c_str()) != 0;
+}
+
+bool BrowserPage::viewportSize(int& width, int& height) {
+    width = peekword_page_width();
+    height = peekword_page_height();
+    return width > 0 && height > 0;
+}
+
+void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)> query) {
+    objectQuery() = std::move(query);
+}
+
+// Called by the page (web/pre.js peekwordDescribe); the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_describe(const char* name) {
+    static std::string answer;
+    answer = objectQuery() ? objectQuery()(name ? name : "") : std::string("{}");
+    return answer.c_str();
+}
+
+#else
+
+bool BrowserPage::active() { return false; }
+void BrowserPage::runFrames(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+void BrowserPage::persistDataFolder() {}
+bool BrowserPage::pictureArriving(const std::string&) { return false; }
+bool BrowserPage::viewportSize(int&, int&) { return false; }
+void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
+
+#endif
+
+} // namespace pw

@@ -1,0 +1,58 @@
+// libcurl, loaded when the first remote configuration fetch starts; it stays loaded for the rest of
+// the run.
+#include "platform/sdk/analytics/CurlLibrary.h"
+
+#include "platform/base/SharedLibrary.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace pw {
+
+namespace {
+
+struct Loaded {
+    CurlLibrary functions;
+    bool ok = false;
+    std::string error;
+};
+
+std::unique_ptr<Loaded> load(const std::string& name) {
+    auto l = std::make_unique<Loaded>();
+    SharedLibrary library(name);
+    CurlLibrary& f = l->functions;
+    library.bind("curl_global_init", f.global_init);
+    library.bind("curl_easy_init", f.easy_init);
+    library.bind("curl_easy_setopt", f.easy_setopt);
+    library.bind("curl_easy_perform", f.easy_perform);
+    library.bind("curl_easy_getinfo", f.easy_getinfo);
+    library.bind("curl_easy_cleanup", f.easy_cleanup);
+    library.bind("curl_easy_strerror", f.easy_strerror);
+    l->ok = library.ok();
+    l->error = library.error();
+    if (l->ok) {
+        const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT);
+        if (code != CURLE_OK) {
+            l->ok = false;
+            l->error = std::string("libcurl could not start: ") + f.easy_strerror(code);
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+const CurlLibrary* CurlLibrary::get(const std::string& name, std::string* error) {
+    // Setting up libcurl's global state is not safe alongside other threads using it, so loading
+    // happens under one lock.
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Loaded>> libraries;
+    std::lock_guard lock(mutex);
+    auto& loaded = libraries[name];
+    if (!loaded) loaded = load(name);
+    if (!loaded->ok && error) *error = loaded->error;
+    return loaded->ok ? &loaded->functions : nullptr;
+}
+
+} // namespace pw
