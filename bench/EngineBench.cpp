@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/backend/null/NullRenderBackend.h"
+#include "platform/EngineComponents.h"
+#include "platform/demo/DemoComponents.h"
 #include "platform/demo/EngineDemo.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/backend/sdl/SdlApp.h"
-#include "presentation/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include <stdlib.h>
 

@@ -4,6 +4,7 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
+#include "platform/demo/DemoComponents.h"
 #include "platform/demo/DemoTarget.h"
 #include "platform/demo/DemoToken.h"
 #include "platform/demo/EngineDemo.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/PresentationComponents.h"
-#include "presentation/RewardEffectComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerDemoComponents();
-        registerRewardEffectComponents();  // the coin flight in the header
-        registerPresentationComponents();  // the status label that clears itself
+        registerPresentationComponents();  // the coin flight in the header, the status label that clears itself
         std::string error;
         ASSERT_TRUE(driver.loadScene("Demo", &error)) << error;
         driver.step();

@@ -10,7 +10,7 @@
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
-#include "presentation/GameComponents.h"
+#include "app/GameComponents.h"
 
 namespace pw::test {
 

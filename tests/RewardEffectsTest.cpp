@@ -8,7 +8,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"
-#include "presentation/RewardEffectComponents.h"
+#include "platform/EngineComponents.h"
+#include "presentation/PresentationComponents.h"
 #include "presentation/UI_VFX_FromTo.h"
 #include "presentation/VFX_Effects.h"
 
@@ -137,7 +138,7 @@ TEST_F(RewardEffectsTest, ASolvedLevelsCoinsCountTheCounterUpFromWhatItShows) {
 
 TEST(RewardShowcase, EachCoinOfTheFlightAddsTenToTheMoneyLabelHalfASecondLater) {
     registerEngineComponents();
-    registerRewardEffectComponents();
+    registerPresentationComponents();
     TestDriver driver(pw::testing::sourceDir() + "/resources");
     nlohmann::json scene = {
         {"templates",

@@ -1,7 +1,7 @@
 // The start scene hands over to the game scene in the first frame in which the strings are ready.
 #include "StateTestSupport.h"
 
-#include "presentation/GameComponents.h"
+#include "app/GameComponents.h"
 #include "presentation/StartupManager.h"
 
 using namespace pw;

@@ -15,6 +15,8 @@
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
+#include "localization/LocalizationComponents.h"
+#include "services/ServicesComponents.h"
 #include "state/StateComponents.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,8 @@ protected:
         sdk = std::make_unique<LocalAnalyticsSdk>();
         AnalyticsSdk::setCurrent(sdk.get());
         registerStateComponents();
+        registerLocalizationComponents();
+        registerServicesComponents();
         newEngine();
     }
     void TearDown() override {

@@ -17,7 +17,7 @@
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
-#include "presentation/GameComponents.h"
+#include "app/GameComponents.h"
 #include "presentation/setCamera.h"
 
 #include <cstdio>

@@ -1,8 +1,9 @@
-// Registers the economy's component types and the store and menu operations of the game screen.
+// Scene-file registration of the economy's component type.
 #pragma once
 
 namespace pw {
 
+// The store's hint card.
 void registerEconomyComponents();
 
 } // namespace pw

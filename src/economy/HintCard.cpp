@@ -49,15 +49,4 @@ void HintCard::Update() {
     if (auto* group = GetComponent<CanvasGroup>()) group->alpha = available() ? 1.0f : unavailableAlpha;
 }
 
-void HintCard::Register() {
-    ComponentRegistry::instance()
-        .add<HintCard>()
-        .field("hint", &HintCard::hint)
-        .field("priceLabel", &HintCard::priceLabel)
-        .field("priceColor", &HintCard::priceColor)
-        .field("shortColor", &HintCard::shortColor)
-        .field("buttonShortColor", &HintCard::buttonShortColor)
-        .field("unavailableAlpha", &HintCard::unavailableAlpha);
-}
-
 } // namespace pw

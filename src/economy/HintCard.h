@@ -31,7 +31,6 @@ public:
     bool affordable() const;
     bool available() const;
 
-    static void Register();
 
 private:
     Color buttonColor_ = Color::white();

@@ -160,11 +160,4 @@ std::string LocalizationManager::getCategoryNameFromPath(const std::string& cate
     return GameGlobalManger::getCategoryNameFromPath(category);
 }
 
-void LocalizationManager::Register() {
-    ComponentRegistry::instance()
-        .add<LocalizationManager>()
-        .op("LoadLocalizedText", &LocalizationManager::LoadLocalizedText)
-        .op("createLangKeys", &LocalizationManager::createLangKeys);
-}
-
 } // namespace pw

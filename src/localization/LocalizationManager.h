@@ -52,7 +52,6 @@ public:
     // The project's localization file of a language (written in editor mode).
     static std::string projectFilePath(const std::string& language);
 
-    static void Register();
 
 private:
     void writeProjectFile() const;

@@ -20,8 +20,4 @@ void LocalizedText::Start() {
     else if (auto* text = GetComponent<Text>()) text->text = value;
 }
 
-void LocalizedText::Register() {
-    ComponentRegistry::instance().add<LocalizedText>().field("key", &LocalizedText::key);
-}
-
 } // namespace pw

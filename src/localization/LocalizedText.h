@@ -16,7 +16,6 @@ public:
     // The rich-text label's text when the object has one, otherwise the plain text's.
     void Start() override;
 
-    static void Register();
 };
 
 } // namespace pw

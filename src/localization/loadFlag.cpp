@@ -19,12 +19,4 @@ void loadFlag::Start() {
     image->sprite = language == "Norwegian" ? iconNorwegian : iconEnglish;
 }
 
-void loadFlag::Register() {
-    ComponentRegistry::instance()
-        .add<loadFlag>()
-        .field("FlagIconObject", &loadFlag::FlagIconObject)
-        .field("iconEnglish", &loadFlag::iconEnglish)
-        .field("iconNorwegian", &loadFlag::iconNorwegian);
-}
-
 } // namespace pw

@@ -19,7 +19,6 @@ public:
     // English icon for "English", Norwegian for "Norwegian", English for any other language.
     void Start() override;
 
-    static void Register();
 };
 
 } // namespace pw

@@ -19,7 +19,6 @@
 #include "play/TutorialPointer.h"
 #include "play/WrongAnswerShake.h"
 #include "play/selectedButtonClicked.h"
-#include "services/rateUs.h"
 
 namespace pw {
 
@@ -48,7 +47,21 @@ void registerPlayComponents() {
         .op("playSoundPop", &Manager::playSoundPop)
         .op("playSoundError", &Manager::playSoundError)
         .op("playSoundCoin", &Manager::playSoundCoin)
-        .op("playSoundLevelComplete", &Manager::playSoundLevelComplete);
+        .op("playSoundLevelComplete", &Manager::playSoundLevelComplete)
+        // The store, the menu and the bonus and advert flows (src/economy).
+        .op("enableMenuPanel", &Manager::enableMenuPanel)
+        .op("enableLocalizationPanel", &Manager::enableLocalizationPanel)
+        .op("disableMenuPanel", &Manager::disableMenuPanel)
+        .op("enableStoreCheatsPanel", &Manager::enableStoreCheatsPanel)
+        .op("enableStoreCoinPanel", &Manager::enableStoreCoinPanel)
+        .op("enableStorePanel", &Manager::enableStorePanel)
+        .op("disableStorePanel", &Manager::disableStorePanel)
+        .op("toggleStorePanel", &Manager::toggleStorePanel)
+        .op("updateInteractableStatusStore", &Manager::updateInteractableStatusStore)
+        .op("claimBonus", &Manager::claimBonus)
+        .op("updateCurrentBonusProgress", &Manager::updateCurrentBonusProgress)
+        .op("ShowRewardedVideo", &Manager::ShowRewardedVideo)
+        .op("ShowIncreaseBonusAd", &Manager::ShowIncreaseBonusAd);
     r.add<DisplaySelectedText>()
         .field("slotTemplate", &DisplaySelectedText::slotTemplate)
         .field("sCorrectText", &DisplaySelectedText::sCorrectText)
@@ -95,14 +108,6 @@ void registerPlayComponents() {
         .field("cycles", &WrongAnswerShake::cycles)
         .field("tint", &WrongAnswerShake::tint)
         .op("Play", &WrongAnswerShake::Play);
-    r.add<rateUs>()
-        .field("rateUsDialog", &rateUs::rateUsDialog)
-        .field("levelsBeforeRate", &rateUs::levelsBeforeRate)
-        .field("levelsBetweenRate", &rateUs::levelsBetweenRate)
-        .op("checkForRateUsDialog", &rateUs::checkForRateUsDialog)
-        .op("Rate", &rateUs::Rate)
-        .op("DontRate", &rateUs::DontRate)
-        .op("closeRateUsDialog", &rateUs::closeRateUsDialog);
 }
 
 } // namespace pw

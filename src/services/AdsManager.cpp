@@ -135,14 +135,4 @@ int AdsManager::rewardAmount(double amount) {
     return static_cast<int>(r);
 }
 
-void AdsManager::Register() {
-    ComponentRegistry::instance()
-        .add<AdsManager>()
-        .op("initAds", &AdsManager::initAds)
-        .op("showRewardedVideo", &AdsManager::showRewardedVideo)
-        .op("showBonusVideo", &AdsManager::showBonusVideo)
-        .op("showLevelVideo", &AdsManager::showLevelVideo);
-}
-
-
 } // namespace pw

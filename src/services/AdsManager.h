@@ -57,7 +57,6 @@ public:
     // Whether the rewarded video (the one that pays coins) is loaded and can be shown.
     bool rewardedVideoLoaded() const;
 
-    static void Register();
 };
 
 } // namespace pw

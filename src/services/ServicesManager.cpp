@@ -160,21 +160,4 @@ void ServicesManager::UsedCheatMoreReveals(int combinedLevel) {
     if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatMoreReveals", "atLevel", combinedLevel);
 }
 
-void ServicesManager::Register() {
-    ComponentRegistry::instance()
-        .add<ServicesManager>()
-        .op("enableServices", &ServicesManager::enableServices)
-        .op("InitializeServices", &ServicesManager::InitializeServices)
-        .op("AnalyticsLogin", &ServicesManager::AnalyticsLogin)
-        .op("setUserProperties", &ServicesManager::setUserProperties)
-        .op("fetch", &ServicesManager::fetch)
-        .op("newUser", &ServicesManager::newUser)
-        .op("ShowRewardedVideo", &ServicesManager::ShowRewardedVideo)
-        .op("ShowRewardedBonus", &ServicesManager::ShowRewardedBonus)
-        .op("UsedCheatRemoveLetter", &ServicesManager::UsedCheatRemoveLetter)
-        .op("UsedCheatSkipLevel", &ServicesManager::UsedCheatSkipLevel)
-        .op("UsedCheatLockLetter", &ServicesManager::UsedCheatLockLetter)
-        .op("UsedCheatMoreReveals", &ServicesManager::UsedCheatMoreReveals);
-}
-
 } // namespace pw

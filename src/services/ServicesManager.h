@@ -50,7 +50,6 @@ public:
     void UsedCheatLockLetter(int combinedLevel);
     void UsedCheatMoreReveals(int combinedLevel);
 
-    static void Register();
 
 private:
     // The fetch's completion, on the main thread.

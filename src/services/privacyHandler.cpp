@@ -37,14 +37,4 @@ void privacyHandler::declineConsent() {
     closePrivacyDialog();
 }
 
-void privacyHandler::Register() {
-    ComponentRegistry::instance()
-        .add<privacyHandler>()
-        .field("privacyDialog", &privacyHandler::privacyDialog)
-        .op("openPrivacyDialog", &privacyHandler::openPrivacyDialog)
-        .op("closePrivacyDialog", &privacyHandler::closePrivacyDialog)
-        .op("acceptConsent", &privacyHandler::acceptConsent)
-        .op("declineConsent", &privacyHandler::declineConsent);
-}
-
 } // namespace pw

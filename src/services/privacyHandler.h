@@ -26,7 +26,6 @@ public:
     void acceptConsent();
     void declineConsent();
 
-    static void Register();
 };
 
 } // namespace pw

@@ -57,16 +57,4 @@ void privacyManager::openPrivacyURL() {
 
 bool privacyManager::dialogOpen() const { return consent::dialogOpen(privacyDialog); }
 
-void privacyManager::Register() {
-    ComponentRegistry::instance()
-        .add<privacyManager>()
-        .field("privacyDialog", &privacyManager::privacyDialog)
-        .field("privacyURL", &privacyManager::privacyURL)
-        .op("openPrivacyDialog", &privacyManager::openPrivacyDialog)
-        .op("closePrivacyDialog", &privacyManager::closePrivacyDialog)
-        .op("acceptConsent", &privacyManager::acceptConsent)
-        .op("declineConsent", &privacyManager::declineConsent)
-        .op("openPrivacyURL", &privacyManager::openPrivacyURL);
-}
-
 } // namespace pw

@@ -39,7 +39,6 @@ public:
     // Whether the dialog is showing (the game behind it takes no input then).
     bool dialogOpen() const;
 
-    static void Register();
 };
 
 } // namespace pw

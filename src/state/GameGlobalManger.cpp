@@ -636,21 +636,4 @@ void GameGlobalManger::resetClassLevelValues() {
     saveDataVersion = 13;
 }
 
-void GameGlobalManger::Register() {
-    ComponentRegistry::instance()
-        .add<GameGlobalManger>()
-        .field("currencyDefault", &GameGlobalManger::currencyDefault)
-        .field("categoryIdxDefault", &GameGlobalManger::categoryIdxDefault)
-        .field("levelDefault", &GameGlobalManger::levelDefault)
-        .field("levelIdxDefault", &GameGlobalManger::levelIdxDefault)
-        .op("Save", &GameGlobalManger::Save)
-        .op("ResetSavedProgress", &GameGlobalManger::ResetSavedProgress)
-        .op("increaseLevel", &GameGlobalManger::increaseLevel)
-        .op("prepareIncreaseLevel", &GameGlobalManger::prepareIncreaseLevel)
-        .op("loadLevelList", &GameGlobalManger::loadLevelList)
-        .op("LoadCategory", &GameGlobalManger::LoadCategory)
-        .op("changeLanguage", &GameGlobalManger::changeLanguage)
-        .op("setAdvertisementConsent", &GameGlobalManger::setAdvertisementConsent);
-}
-
 } // namespace pw

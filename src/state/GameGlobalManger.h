@@ -138,7 +138,6 @@ public:
     // The class-level values as they are when the program starts (tests and tools).
     static void resetClassLevelValues();
 
-    static void Register();
 
 private:
     // Fresh progress for the current language (also the treatment of unusable stored progress).

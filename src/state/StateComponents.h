@@ -1,10 +1,9 @@
-// Registers the component types of the game state, localization and service adapters.
+// Scene-file registration of the game state's component type.
 #pragma once
 
 namespace pw {
 
-// GameGlobalManger, LocalizationManager, LocalizedText, loadFlag, AdsManager, ServicesManager,
-// privacyManager, privacyHandler.
+// The game state store, GameGlobalManger.
 void registerStateComponents();
 
 } // namespace pw

@@ -7,7 +7,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/base/Utf8.h"
 #include "platform/backend/null/TestDriver.h"
-#include "presentation/GameComponents.h"
+#include "app/GameComponents.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
 

@@ -35,7 +35,4 @@ private:
     std::map<std::string, ComponentType> types_;
 };
 
-// Registers every engine component type; the game registers its own next to it.
-void registerEngineComponents();
-
 } // namespace pw

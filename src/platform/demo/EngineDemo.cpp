@@ -72,26 +72,4 @@ void EngineDemo::onDropped(GameObject* target) {
     if (auto* t = token->GetComponent<DemoToken>()) t->glideInto(target, centre, moveSeconds, EaseType::easeOutBack);
 }
 
-void registerDemoComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    auto& r = ComponentRegistry::instance();
-    r.add<EngineDemo>()
-        .field("button", &EngineDemo::button)
-        .field("tapsLabel", &EngineDemo::tapsLabel)
-        .field("statusLabel", &EngineDemo::statusLabel)
-        .field("burst", &EngineDemo::burst)
-        .field("banner", &EngineDemo::banner)
-        .field("punchAmount", &EngineDemo::punchAmount)
-        .field("punchSeconds", &EngineDemo::punchSeconds)
-        .field("fadeSeconds", &EngineDemo::fadeSeconds)
-        .field("holdSeconds", &EngineDemo::holdSeconds)
-        .field("moveSeconds", &EngineDemo::moveSeconds)
-        .op("onButton", &EngineDemo::onButton)
-        .op("onDropped", &EngineDemo::onDropped);
-    r.add<DemoToken>().field("returnSeconds", &DemoToken::returnSeconds);
-    r.add<DemoTarget>().field("onDrop", &DemoTarget::onDrop);
-}
-
 } // namespace pw

@@ -41,7 +41,4 @@ private:
     int drops_ = 0;
 };
 
-// Registers the demo's component types (EngineDemo, DemoToken, DemoTarget).
-void registerDemoComponents();
-
 } // namespace pw

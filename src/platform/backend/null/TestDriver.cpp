@@ -1,7 +1,7 @@
 // The test driver: null backends, fixed frame time, input by object name.
 #include "platform/backend/null/TestDriver.h"
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/input/PointerPath.h"
 
 namespace pw {

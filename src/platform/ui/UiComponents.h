@@ -1,0 +1,9 @@
+// Scene-file registration of the UI component types.
+#pragma once
+
+namespace pw {
+
+// Canvas, canvas group, image, text, rich-text label, button, slider, scroll view, layouts, event trigger.
+void registerUiComponents();
+
+} // namespace pw
