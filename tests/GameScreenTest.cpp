@@ -237,6 +237,28 @@ TEST_F(GameScreenTest, AnAnswerTooLongForThePoolIsSkipped) {
     EXPECT_EQ(manager().correctWord, "CAR");
 }
 
+TEST_F(GameScreenTest, SeveralInvalidLevelsInARowAreEachSkippedAndLoggedInListOrder) {
+    // Positions 0 to 2 of the default list: 101, 201 and 301.
+    const std::pair<const char*, const char*> tooLong[] = {
+        {"APPLE", "ABCDEFGHIJKLMNO"}, {"CAR", "ABCDEFGHIJKLMNOPQ"}, {"DOG", "ABCDEFGHIJKLMNOP"}};
+    for (const auto& [key, answer] : tooLong) LocalizationManager::instance()->localizedText[key] = answer;
+    store().DeleteLevel();
+    const size_t before = driver->log().lines().size();
+    manager().loadLevel();
+    std::vector<std::string> skips;
+    const auto& lines = driver->log().lines();
+    for (size_t i = before; i < lines.size(); ++i)
+        if (lines[i].text.starts_with("invalid level!")) skips.push_back(lines[i].text);
+    EXPECT_EQ(skips, (std::vector<std::string>{"invalid level! ABCDEFGHIJKLMNO length 15",
+                                               "invalid level! ABCDEFGHIJKLMNOPQ length 17",
+                                               "invalid level! ABCDEFGHIJKLMNOP length 16"}));
+    EXPECT_EQ(store().currentLevelIdx, 3);
+    EXPECT_EQ(store().combinedLevel, 401);
+    EXPECT_EQ(manager().correctWord, "PIZZA");
+    EXPECT_FALSE(driver->log().contains("no playable level")) << "three skips are far from the list's length";
+    EXPECT_EQ(engine().find("displayLevel")->GetComponent<Text>()->text, "Level\n4") << "the HUD shows the level set up";
+}
+
 TEST_F(GameScreenTest, AnUnsolvableSavedPoolIsRebuiltOnceThenTheLevelIsSkipped) {
     auto spoil = [&] {
         store().selectableChars.assign(14, U'X');

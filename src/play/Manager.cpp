@@ -155,6 +155,13 @@ bool Manager::advanceAfterSkip() {
 }
 
 void Manager::loadLevel() {
+    // A level passed over or tried again is set up anew, on the game screen's controller of the
+    // moment, until one shows or the skipping stops.
+    for (Manager* m = this; m && m->setUpLevel() == LevelSetup::TryAgain; m = Instance()) {
+    }
+}
+
+Manager::LevelSetup Manager::setUpLevel() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>();
     currentLevelComplete = false;
@@ -162,11 +169,47 @@ void Manager::loadLevel() {
     if (store) currentLevel = store->currentLevel;
     if (!store || !row) {
         Log::info("level setup needs the game state and the answer row");
-        return;
+        return LevelSetup::Done;
     }
 
+    const bool answerKnown = showLevelPicture(*store);
+    const std::u32string letters = utf8::decode(correctWord);
+    // An answer that does not fit the pool skips the level.
+    if (letters.empty() || letters.size() > static_cast<size_t>(kPoolSize))
+        return skipInvalidLevel(*store, letters.size());
+
+    redrawHud();
+    setUpAnswerRow(*row);
+    std::vector<LetterHandler*> buttons = findLetterButtons();
+    const bool newLevel = store->selectableChars.empty() || store->selectableChars[0] == U'\0';
+    std::vector<char32_t> pool;
+    if (newLevel) {
+        pool = buildNewPool(*store, letters);
+    } else {
+        pool = store->selectableChars;
+        pool.resize(kPoolSize, U'\0');
+        bool solvable = savedPoolSpellsAnswer(*store, pool, letters);
+        if (!row->created) row->Create();
+        if (!solvable && !answerKnown) {
+            Log::info("the answer of level " + std::to_string(currentLevel) +
+                      " is not available; keeping its saved state as it is");
+            solvable = true;
+        }
+        if (!solvable) return retryOrSkipUnsolvableLevel(*store);
+        restoreLockedLetters(*store, pool, buttons, *row);
+    }
+    fillLetterButtons(pool, buttons, newLevel);
+    restoreOpenedTiles(*store);
+
+    // A level is showing: the skip count starts again, and the state is stored.
+    skipsInARow_ = 0;
+    store->Save();
+    return LevelSetup::Done;
+}
+
+bool Manager::showLevelPicture(const GameGlobalManger& store) {
     // The category's pictures.
-    auto pictures = gameObject()->engine()->assets().loadAllSprites("Levels\\" + store->currentCategoryPath);
+    auto pictures = gameObject()->engine()->assets().loadAllSprites("Levels\\" + store.currentCategoryPath);
     if (currentLevel > static_cast<int>(pictures.size())) {
         currentLevel = 1;
         Log::info("ALL LEVELS COMPLETE, STARTING OVER");
@@ -174,153 +217,146 @@ void Manager::loadLevel() {
 
     // The picture whose number is the level's, and its answer.
     GameObject* imageToGuess = GameObject::Find("ImageToGuess");
-    // Whether the answer is unknown for want of a resource (a broken install): the level's save
-    // file then stays, since its pool was built for the real answer.
-    bool answerUnavailable = true;
-    bool pictureFound = false;
     for (const auto& p : pictures) {
         auto cut = p->name.find('_');
         std::string number = p->name.substr(0, cut);
         if (number != std::to_string(currentLevel)) continue;
         std::string key = cut == std::string::npos ? "" : p->name.substr(cut + 1);
         LocalizationManager* loc = LocalizationManager::instance();
-        answerUnavailable = !loc || !loc->localizedText.count(key);
-        if (answerUnavailable)
+        const bool answerKnown = loc && loc->localizedText.count(key);
+        if (!answerKnown)
             Log::info("no text for the answer key \"" + key + "\" of level " + std::to_string(currentLevel));
         correctWord = localized(key);
         if (auto* img = imageOf(imageToGuess)) img->sprite = p;
-        pictureFound = true;
-        break;
+        return answerKnown;
     }
-    if (!pictureFound) {
-        // Not the previous level's word and picture: that answer would spoil this level's pool.
-        Log::info("no picture for level " + std::to_string(currentLevel) + " in " + store->currentCategoryPath);
-        correctWord = LocalizationManager::kMissingText;
-        if (auto* img = imageOf(imageToGuess)) img->sprite = nullptr;
-    }
-    std::string& word = correctWord;
-    std::u32string letters = utf8::decode(word);
+    // Not the previous level's word and picture: that answer would spoil this level's pool.
+    Log::info("no picture for level " + std::to_string(currentLevel) + " in " + store.currentCategoryPath);
+    correctWord = LocalizationManager::kMissingText;
+    if (auto* img = imageOf(imageToGuess)) img->sprite = nullptr;
+    return false;
+}
 
-    // An answer that does not fit the pool skips the level.
-    if (letters.empty() || letters.size() > static_cast<size_t>(kPoolSize)) {
-        Log::info("invalid level! " + word + " length " + std::to_string(letters.size()));
-        if (!advanceAfterSkip()) return;
-        store->DeleteLevel();
-        store->increaseLevel();
-        if (Manager* m = Instance()) m->loadLevel();
-        return;
-    }
+Manager::LevelSetup Manager::skipInvalidLevel(GameGlobalManger& store, size_t answerLength) {
+    Log::info("invalid level! " + correctWord + " length " + std::to_string(answerLength));
+    if (!advanceAfterSkip()) return LevelSetup::Done;
+    store.DeleteLevel();
+    store.increaseLevel();
+    return LevelSetup::TryAgain;
+}
 
-    // HUD.
+void Manager::redrawHud() {
     updatedisplayLevelText();
     updateCategoryText();
     updateCurrencyText();
     updateCurrentReveals();
     setSelectedTextColor(selectedTextDefaultColor);
+}
 
-    // The answer row.
-    if (row->levelComplete) row->levelComplete = false;
-    row->sCorrectText = word;
-    row->CreateLetterBoxes();
+void Manager::setUpAnswerRow(DisplaySelectedText& row) {
+    if (row.levelComplete) row.levelComplete = false;
+    row.sCorrectText = correctWord;
+    row.CreateLetterBoxes();
+}
 
-    // A fresh pool and the letter buttons in their fixed order.
-    std::vector<char32_t> pool(kPoolSize, U'\0');
+std::vector<LetterHandler*> Manager::findLetterButtons() {
     auto buttons = gameObject()->engine()->FindObjectsOfType<LetterHandler>();
     if (buttons.size() != static_cast<size_t>(kPoolSize))
         Log::info("the game screen has " + std::to_string(buttons.size()) + " letter buttons instead of 14");
+    return buttons;
+}
 
-    bool newLevel;
-    if (store->selectableChars.empty() || store->selectableChars[0] == U'\0') {
-        // A new level: the answer's letters plus filler, shuffled.
-        Log::info("new level");
-        size_t count = 0;
-        for (size_t i = 0; i < letters.size() && i < static_cast<size_t>(kPoolSize); ++i) {
-            if (i < store->correctChars.size()) store->correctChars[i] = letters[i];
-            if (letters[i] != U' ') pool[count++] = letters[i];
-        }
-        while (count < static_cast<size_t>(kPoolSize)) {
-            std::u32string drawn = CreateRandomChars(1);
-            char32_t c = drawn.empty() ? U'A' : drawn[0];
-            // A letter already in the pool k times survives with a chance of about 1 in 2^k.
-            bool restart = true;
-            while (restart) {
-                restart = false;
-                for (char32_t entry : pool) {
-                    if (entry != c) continue;
-                    if (Random::value() > 0.5f) {
-                        drawn = CreateRandomChars(1);
-                        c = drawn.empty() ? U'A' : drawn[0];
-                        restart = true;
-                        break;
-                    }
+std::vector<char32_t> Manager::buildNewPool(GameGlobalManger& store, const std::u32string& letters) {
+    Log::info("new level");
+    std::vector<char32_t> pool(kPoolSize, U'\0');
+    size_t count = 0;
+    for (size_t i = 0; i < letters.size() && i < static_cast<size_t>(kPoolSize); ++i) {
+        if (i < store.correctChars.size()) store.correctChars[i] = letters[i];
+        if (letters[i] != U' ') pool[count++] = letters[i];
+    }
+    while (count < static_cast<size_t>(kPoolSize)) {
+        char32_t c = drawFillerLetter();
+        // A letter already in the pool k times survives with a chance of about 1 in 2^k.
+        bool redraw = true;
+        while (redraw) {
+            redraw = false;
+            for (char32_t entry : pool) {
+                if (entry != c) continue;
+                if (Random::value() > 0.5f) {
+                    c = drawFillerLetter();
+                    redraw = true;
+                    break;
                 }
             }
-            pool[count++] = c;
         }
-        Shuffle(pool);
-        // Stored by the one save at the end of the setup.
-        store->selectableChars = pool;
-        newLevel = true;
-    } else {
-        // A saved pool: can it still spell the answer?
-        pool = store->selectableChars;
-        pool.resize(kPoolSize, U'\0');
-        std::vector<char32_t> check = pool;
-        // The answer the saved state was built for must be today's: a changed answer text would
-        // otherwise restore locks of letters the answer no longer has at those places.
-        std::u32string savedAnswer;
-        for (char32_t c : store->correctChars) {
-            if (c == U'\0') break;
-            savedAnswer += c;
-        }
-        bool solvable = savedAnswer == letters;
-        if (!solvable) Log::info("the saved level state was built for the answer " + utf8::encode(savedAnswer));
-        for (char32_t c : letters) {
-            if (!solvable) break;
-            if (c == U' ') continue;
-            auto it = std::find(check.begin(), check.end(), c);
-            if (it == check.end()) {
-                solvable = false;
-                break;
-            }
-            *it = U' ';
-        }
-        if (!row->created) row->Create();
-        if (!solvable && answerUnavailable) {
-            Log::info("the answer of level " + std::to_string(currentLevel) +
-                      " is not available; keeping its saved state as it is");
-            solvable = true;
-        }
-        if (!solvable) {
-            store->DeleteLevel();
-            if (store->unsolvableLevel == word) {
-                if (!advanceAfterSkip()) return;
-                store->increaseLevel();
-                Log::info("skippping unsolvable level! " + word);
-            } else {
-                Log::info("retrying unsolvable level! " + word);
-                store->unsolvableLevel = word;
-            }
-            if (Manager* m = Instance()) m->loadLevel();
-            return;
-        }
-        for (size_t p = 0; p < store->lockedInChars.size() && p < store->correctChars.size(); ++p) {
-            if (!store->lockedInChars[p]) continue;
-            char32_t c = store->correctChars[p];
-            auto it = std::find(pool.begin(), pool.end(), c);
-            if (it == pool.end()) continue;
-            size_t k = static_cast<size_t>(it - pool.begin());
-            Log::info(std::to_string(k) + " locking letter " + utf8::encode(c));
-            pool[k] = U' ';
-            if (k < buttons.size()) {
-                buttons[k]->letterIsLocked = true;
-                row->LockLetter(c, static_cast<int>(p), buttons[k]->gameObject()->name());
-            }
-        }
-        newLevel = false;
+        pool[count++] = c;
     }
+    Shuffle(pool);
+    // Stored by the one save at the end of the setup.
+    store.selectableChars = pool;
+    return pool;
+}
 
-    // The buttons.
+char32_t Manager::drawFillerLetter() {
+    std::u32string drawn = CreateRandomChars(1);
+    return drawn.empty() ? U'A' : drawn[0];
+}
+
+bool Manager::savedPoolSpellsAnswer(const GameGlobalManger& store, std::vector<char32_t> pool,
+                                    const std::u32string& letters) {
+    // The answer the saved state was built for must be today's: a changed answer text would
+    // otherwise restore locks of letters the answer no longer has at those places.
+    std::u32string savedAnswer;
+    for (char32_t c : store.correctChars) {
+        if (c == U'\0') break;
+        savedAnswer += c;
+    }
+    if (savedAnswer != letters) {
+        Log::info("the saved level state was built for the answer " + utf8::encode(savedAnswer));
+        return false;
+    }
+    // Every letter of the answer takes one pool entry of its own.
+    for (char32_t c : letters) {
+        if (c == U' ') continue;
+        auto it = std::find(pool.begin(), pool.end(), c);
+        if (it == pool.end()) return false;
+        *it = U' ';
+    }
+    return true;
+}
+
+Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store) {
+    store.DeleteLevel();
+    if (store.unsolvableLevel == correctWord) {
+        if (!advanceAfterSkip()) return LevelSetup::Done;
+        store.increaseLevel();
+        Log::info("skippping unsolvable level! " + correctWord);
+    } else {
+        Log::info("retrying unsolvable level! " + correctWord);
+        store.unsolvableLevel = correctWord;
+    }
+    return LevelSetup::TryAgain;
+}
+
+void Manager::restoreLockedLetters(const GameGlobalManger& store, std::vector<char32_t>& pool,
+                                   const std::vector<LetterHandler*>& buttons, DisplaySelectedText& row) {
+    for (size_t p = 0; p < store.lockedInChars.size() && p < store.correctChars.size(); ++p) {
+        if (!store.lockedInChars[p]) continue;
+        char32_t c = store.correctChars[p];
+        auto it = std::find(pool.begin(), pool.end(), c);
+        if (it == pool.end()) continue;
+        size_t k = static_cast<size_t>(it - pool.begin());
+        Log::info(std::to_string(k) + " locking letter " + utf8::encode(c));
+        pool[k] = U' ';
+        if (k < buttons.size()) {
+            buttons[k]->letterIsLocked = true;
+            row.LockLetter(c, static_cast<int>(p), buttons[k]->gameObject()->name());
+        }
+    }
+}
+
+void Manager::fillLetterButtons(const std::vector<char32_t>& pool, const std::vector<LetterHandler*>& buttons,
+                                bool newLevel) {
     currentSelecteableChars = 0;
     for (size_t i = 0; i < buttons.size() && i < pool.size(); ++i) {
         LetterHandler* b = buttons[i];
@@ -333,21 +369,18 @@ void Manager::loadLevel() {
             b->resetButtons(newLevel);
         }
     }
+}
 
-    // The tiles.
+void Manager::restoreOpenedTiles(const GameGlobalManger& store) {
     GameObject* panel = GameObject::Find("ImageHiderPanel");
-    if (auto* hider = panel ? panel->GetComponent<ImageHider>() : nullptr) {
-        hider->RestoreAllHiders();
-        std::vector<std::string> opened(store->openedButtons.begin(), store->openedButtons.end());
-        for (const auto& name : opened) {
-            if (name.empty()) continue;
-            if (GameObject* tile = GameObject::Find(name)) hider->RemoveObjectNoCheck(tile);
-        }
+    auto* hider = panel ? panel->GetComponent<ImageHider>() : nullptr;
+    if (!hider) return;
+    hider->RestoreAllHiders();
+    std::vector<std::string> opened(store.openedButtons.begin(), store.openedButtons.end());
+    for (const auto& name : opened) {
+        if (name.empty()) continue;
+        if (GameObject* tile = GameObject::Find(name)) hider->RemoveObjectNoCheck(tile);
     }
-
-    // A level is showing: the skip count starts again, and the state is stored.
-    skipsInARow_ = 0;
-    store->Save();
 }
 
 std::u32string Manager::CreateRandomChars(int NumChars) {

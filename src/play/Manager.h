@@ -18,6 +18,9 @@
 namespace pw {
 
 class AudioSource;
+class DisplaySelectedText;
+class GameGlobalManger;
+class LetterHandler;
 class ServicesManager;
 
 class Manager : public ComponentOf<Manager> {
@@ -185,6 +188,36 @@ private:
     void play(const AudioClip& clip);
     void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
     int randomBelow(int maxExclusive);
+
+    // ---- Level setup: the steps of loadLevel ----
+    // Whether loadLevel is done or sets a level up again (a level skipped, or rebuilt afresh).
+    enum class LevelSetup { Done, TryAgain };
+    // One attempt at setting up the current level of the game state.
+    LevelSetup setUpLevel();
+    // Finds the category's picture numbered like the level, shows it and takes its answer into
+    // correctWord; false when the answer is unknown for want of a resource (no picture, no text).
+    bool showLevelPicture(const GameGlobalManger& store);
+    // An answer that does not fit the pool: the level is passed over.
+    LevelSetup skipInvalidLevel(GameGlobalManger& store, size_t answerLength);
+    void redrawHud();
+    void setUpAnswerRow(DisplaySelectedText& row);
+    // The letter buttons in their fixed order.
+    std::vector<LetterHandler*> findLetterButtons();
+    // The answer's letters plus filler, shuffled, for a level without a saved pool.
+    std::vector<char32_t> buildNewPool(GameGlobalManger& store, const std::u32string& letters);
+    char32_t drawFillerLetter();
+    // Whether the saved pool was built for today's answer and still spells it.
+    static bool savedPoolSpellsAnswer(const GameGlobalManger& store, std::vector<char32_t> pool,
+                                      const std::u32string& letters);
+    // A saved pool that cannot spell the answer: rebuilt once, passed over the second time.
+    LevelSetup retryOrSkipUnsolvableLevel(GameGlobalManger& store);
+    // The saved locks: their letters leave the pool and stand in the answer row.
+    void restoreLockedLetters(const GameGlobalManger& store, std::vector<char32_t>& pool,
+                              const std::vector<LetterHandler*>& buttons, DisplaySelectedText& row);
+    void fillLetterButtons(const std::vector<char32_t>& pool, const std::vector<LetterHandler*>& buttons,
+                           bool newLevel);
+    // The tiles opened so far open again.
+    void restoreOpenedTiles(const GameGlobalManger& store);
     // Levels skipped one after another; bounded by the list's length.
     int skipsInARow_ = 0;
     bool advanceAfterSkip();

@@ -1,6 +1,8 @@
 // The checks that keep the shipped level content honest: pictures, answers, labels and level lists.
 #pragma once
 
+#include "state/EconomyDefaults.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ public:
     };
 
     static constexpr int kMinLevelsPerCategory = 20;
-    static constexpr int kMinLevelsTotal = 275;
+    static constexpr int kMinLevelsTotal = EconomyDefaults::levelCount;
     static constexpr int kMaxLevelNumber = 99;
     static constexpr int kMaxAnswerLength = 14;
     static constexpr int kPictureSize = 512;

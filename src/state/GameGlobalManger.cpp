@@ -453,7 +453,7 @@ std::vector<int> GameGlobalManger::parseLevelList(const std::string& text, const
 }
 
 void GameGlobalManger::loadLevelList(int levelListIdx) {
-    levelListArray = std::vector<int>(275, 0);
+    levelListArray = std::vector<int>(EconomyDefaults::levelCount, 0);
     const int count = static_cast<int>(levelLists.size());
     if (levelListIdx >= count) levelListIdx = 1;
     if (levelListIdx < 0) {
@@ -615,25 +615,25 @@ void GameGlobalManger::setAdvertisementConsent(bool enabled) {
 // ---- Registration ----------------------------------------------------------------------------------
 
 void GameGlobalManger::resetClassLevelValues() {
-    maxReveals = 12;
-    levelCreditReward = 5;
-    adsCreditReward = 100;
-    costRemoveLetter = 60;
-    costLockLetter = 80;
-    costSkipLevel = 300;
-    costMoreReveals = 20;
-    cheatMoreReveals = 5;
-    bonusMinAmount = 50;
-    levelClearBonus = 5;
-    levelsBeforeAds = 5;
-    revealCostIntro = {2, 3, 3};
-    revealCostHard = {3, 4, 6};
-    initialRevealCost_ = {3, 4, 6};
+    using D = EconomyDefaults;
+    maxReveals = D::maxReveals;
+    levelCreditReward = D::levelCreditReward;
+    adsCreditReward = D::adsCreditReward;
+    costRemoveLetter = D::costRemoveLetter;
+    costLockLetter = D::costLockLetter;
+    costSkipLevel = D::costSkipLevel;
+    costMoreReveals = D::costMoreReveals;
+    cheatMoreReveals = D::cheatMoreReveals;
+    bonusMinAmount = D::bonusMinAmount;
+    levelClearBonus = D::levelClearBonus;
+    levelsBeforeAds = D::levelsBeforeAds;
+    revealCostIntro = D::revealCostIntro;
+    revealCostHard = D::revealCostHard;
+    initialRevealCost_ = D::revealCostHard;
     revealCost = std::span<int, 3>(initialRevealCost_);
-    categoryPaths = {"0_empty", "1_Frukt og grønt", "2_Transport", "3_Dyr", "4_Mat",
-                     "5_Søtsaker", "6_SPORT", "7_YRKER", "8_HJEM"};
-    levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2", "levelsRandom3"};
-    saveDataVersion = 13;
+    categoryPaths = D::names(D::categoryPaths);
+    levelLists = D::names(D::levelLists);
+    saveDataVersion = D::saveDataVersion;
 }
 
 } // namespace pw

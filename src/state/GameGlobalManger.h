@@ -4,6 +4,7 @@
 
 #include "platform/storage/AssetLoader.h"
 #include "platform/core/Component.h"
+#include "state/EconomyDefaults.h"
 
 #include <array>
 #include <span>
@@ -25,7 +26,7 @@ public:
     int levelIdxDefault = 0;
     int currentLevelIdx = 0;
     int currentLevelList = 2;
-    std::vector<int> levelListArray = std::vector<int>(275, 0);
+    std::vector<int> levelListArray = std::vector<int>(EconomyDefaults::levelCount, 0);
     int levelsInCategory = 0;
     std::string currentCategoryName;
     std::string unsolvableLevel;
@@ -55,32 +56,29 @@ public:
     static inline GameGlobalManger* instance = nullptr;
     static GameGlobalManger* Instance() { return instance; }
 
-    static inline int maxReveals = 12;
-    static inline int levelCreditReward = 5;
-    static inline int adsCreditReward = 100;
-    static inline int costRemoveLetter = 60;
-    static inline int costLockLetter = 80;
-    static inline int costSkipLevel = 300;
-    static inline int costMoreReveals = 20;
-    static inline int cheatMoreReveals = 5;
-    static inline int bonusMinAmount = 50;
-    static inline int levelClearBonus = 5;
-    static inline int levelsBeforeAds = 5;
-    static inline std::array<int, 3> revealCostIntro = {2, 3, 3};
-    static inline std::array<int, 3> revealCostHard = {3, 4, 6};
+    static inline int maxReveals = EconomyDefaults::maxReveals;
+    static inline int levelCreditReward = EconomyDefaults::levelCreditReward;
+    static inline int adsCreditReward = EconomyDefaults::adsCreditReward;
+    static inline int costRemoveLetter = EconomyDefaults::costRemoveLetter;
+    static inline int costLockLetter = EconomyDefaults::costLockLetter;
+    static inline int costSkipLevel = EconomyDefaults::costSkipLevel;
+    static inline int costMoreReveals = EconomyDefaults::costMoreReveals;
+    static inline int cheatMoreReveals = EconomyDefaults::cheatMoreReveals;
+    static inline int bonusMinAmount = EconomyDefaults::bonusMinAmount;
+    static inline int levelClearBonus = EconomyDefaults::levelClearBonus;
+    static inline int levelsBeforeAds = EconomyDefaults::levelsBeforeAds;
+    static inline std::array<int, 3> revealCostIntro = EconomyDefaults::revealCostIntro;
+    static inline std::array<int, 3> revealCostHard = EconomyDefaults::revealCostHard;
 private:
-    static inline std::array<int, 3> initialRevealCost_ = {3, 4, 6};
+    static inline std::array<int, 3> initialRevealCost_ = EconomyDefaults::revealCostHard;
 
 public:
     // The price table in force: refers to one of the tables above once a list position has
     // chosen it; until then to a table of its own holding the hard prices.
     static inline std::span<int, 3> revealCost{initialRevealCost_};
-    static inline std::vector<std::string> categoryPaths = {
-        "0_empty", "1_Frukt og grønt", "2_Transport", "3_Dyr", "4_Mat",
-        "5_Søtsaker", "6_SPORT", "7_YRKER", "8_HJEM"};
-    static inline std::vector<std::string> levelLists = {"levelsSorted", "levelsRandom", "levelsRandom2",
-                                                         "levelsRandom3"};
-    static inline int saveDataVersion = 13;
+    static inline std::vector<std::string> categoryPaths = EconomyDefaults::names(EconomyDefaults::categoryPaths);
+    static inline std::vector<std::string> levelLists = EconomyDefaults::names(EconomyDefaults::levelLists);
+    static inline int saveDataVersion = EconomyDefaults::saveDataVersion;
     // Preference key (after the language name) of rewardsBookedLevel.
     static constexpr const char* kRewardsBookedKey = "rewardsBookedLevel";
     static constexpr int selectableCharsCount = 14;
