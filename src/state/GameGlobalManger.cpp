@@ -612,7 +612,7 @@ void GameGlobalManger::setAdvertisementConsent(bool enabled) {
     }
 }
 
-// ---- Registration ----------------------------------------------------------------------------------
+// ---- Class-level values ------------------------------------------------------------------------------
 
 void GameGlobalManger::resetClassLevelValues() {
     using D = EconomyDefaults;
