@@ -163,19 +163,30 @@ TEST(ShippedContent, KeysAreUniqueAndEveryListHoldsEveryLevelOnce) {
     const auto levels = ContentCheck::levels(realResources());
     std::set<std::string> keys;
     std::vector<int> all;
+    std::map<int, const ContentCheck::Level*> byCombined;
     for (const auto& lv : levels) {
         EXPECT_TRUE(keys.insert(lv.key).second) << lv.key;
         all.push_back(lv.combined);
+        byCombined[lv.combined] = &lv;
     }
     for (const auto& name : GameGlobalManger::levelLists) {
         SCOPED_TRACE(name);
         auto list = nlohmann::json::parse(readText(realResources() + "/" + name + ".json")).get<std::vector<int>>();
         if (name == "levelsSorted") {
-            // Ascending within what shipped and within what came after it.
+            // Every shipment appends its levels in ascending order and a new level takes the next
+            // number of its category, so each category runs 1, 2, 3, ... through the whole list
+            // however many times content has shipped; what has not shipped yet is ascending.
             const auto record = nlohmann::json::parse(readText(realResources() + "/" + ContentCheck::kRecordFile));
             const auto cut = list.begin() + static_cast<std::ptrdiff_t>(record["lists"][name].size());
-            EXPECT_TRUE(std::is_sorted(list.begin(), cut));
             EXPECT_TRUE(std::is_sorted(cut, list.end()));
+            std::map<int, int> lastNumber;  // category -> number of its level listed last
+            for (int combined : list) {
+                auto it = byCombined.find(combined);
+                if (it == byCombined.end()) continue;  // reported by the comparison with every level below
+                int& last = lastNumber[it->second->categoryIdx];
+                EXPECT_EQ(it->second->number, last + 1) << combined;
+                last = it->second->number;
+            }
         }
         std::sort(list.begin(), list.end());
         EXPECT_EQ(list, all);
