@@ -102,17 +102,17 @@ TEST_F(BonusProgressTest, FromFiftyTheClaimIsOfferedWithAGlowOnTheEnlargedPanel)
     EXPECT_EQ(title(), "Claim bonus");
     EXPECT_TRUE(logged("can claim 50 times, has bouns 50 fill of 1"));
     EXPECT_EQ(glows(), 1);
-    GameObject* glow = manager().vfxGlowButton;
+    GameObject* glow = manager().vfxGlowButton.get();
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->localScale(), (Vector3{1, 1, 1}));
 
     show(60);
     EXPECT_EQ(glows(), 1) << "two redraws in a row leave exactly one glow";
-    EXPECT_EQ(manager().vfxGlowButton, glow);
+    EXPECT_EQ(manager().vfxGlowButton.get(), glow);
 
     show(20);
     EXPECT_EQ(glows(), 0) << "the glow goes with the claim";
-    EXPECT_EQ(manager().vfxGlowButton, nullptr);
+    EXPECT_EQ(manager().vfxGlowButton.get(), nullptr);
 }
 
 TEST_F(BonusProgressTest, AboveOneHundredTheAdvertButtonGivesWayToTheHelpOnlyWhenTheBonusAdvertIsLoaded) {

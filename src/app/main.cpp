@@ -18,6 +18,7 @@
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
 #include "app/GameComponents.h"
+#include "localization/LocalizationManager.h"
 #include "presentation/setCamera.h"
 
 #include <cstdio>
@@ -190,6 +191,10 @@ int main(int argc, char** argv) {
         pw::SdlApp* kept = appOwner.release();
         pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
             return pw::ObjectReport::describe(kept->engine(), name);
+        });
+        pw::BrowserPage::setLanguageQuery([] {
+            const pw::LocalizationManager* strings = pw::LocalizationManager::instance();
+            return strings ? strings->localization : std::string();
         });
         pw::BrowserPage::runFrames([kept] { return kept->step(); });
         return 0;

@@ -53,9 +53,9 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
         bar->fillAmount = fill;
 
     if (fill < 1.0f) {
-        if (vfxGlowButton) {
-            gameObject()->engine()->Destroy(vfxGlowButton);
-            vfxGlowButton = nullptr;
+        if (GameObject* glow = vfxGlowButton.get()) {
+            gameObject()->engine()->Destroy(glow);
+            vfxGlowButton.reset();
         }
         if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.0f, 1.0f, 1.0f});
         setText(displayBonusProgressText, std::to_string(store->bonusCurrency) + " / " + std::to_string(lastCash));
@@ -74,10 +74,11 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
     setInteractable(displayBonusClaimButton, true);
     if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.5f, 1.5f, 1.0f});
     if (!vfxGlowButton && glowButtonVFX && displayBonusProgressPanel) {
-        vfxGlowButton = gameObject()->engine()->Instantiate(*glowButtonVFX, displayBonusProgressPanel->position());
-        vfxGlowButton->setRotation(Quaternion::identity());
-        vfxGlowButton->SetParent(displayBonusProgressPanel, true);
-        vfxGlowButton->setLocalScale({1.0f, 1.0f, 1.0f});
+        GameObject* glow = gameObject()->engine()->Instantiate(*glowButtonVFX, displayBonusProgressPanel->position());
+        glow->setRotation(Quaternion::identity());
+        glow->SetParent(displayBonusProgressPanel, true);
+        glow->setLocalScale({1.0f, 1.0f, 1.0f});
+        vfxGlowButton = glow;
     }
     AdsManager* ads = AdsManager::Instance();
     const bool bonusAdLoaded = ads && ads->bonusAd && ads->bonusAd->IsLoaded();

@@ -41,13 +41,13 @@ int DisplaySelectedText::slotCount() const {
 }
 
 std::string DisplaySelectedText::slotText(int i) const {
-    if (i < 0 || i >= kCapacity || !letterVisuals[i]) return "";
-    auto* s = slotOf(letterVisuals[i]);
+    if (i < 0 || i >= kCapacity) return "";
+    auto* s = slotOf(letterVisuals[i].get());
     return s && s->label ? s->label->text : "";
 }
 
 void DisplaySelectedText::setSlotText(int i, const std::string& text) {
-    if (auto* s = slotOf(letterVisuals[i]); s && s->label) s->label->text = text;
+    if (auto* s = slotOf(letterVisuals[i].get()); s && s->label) s->label->text = text;
 }
 
 void DisplaySelectedText::CreateLetterBoxes() {
@@ -96,20 +96,19 @@ bool DisplaySelectedText::isFull() const {
 void DisplaySelectedText::ResetDisplayed() {
     Engine* engine = gameObject()->engine();
     for (int i = kCapacity - 1; i >= 0; --i) {
-        GameObject* o = letterVisuals[i];
+        GameObject* o = letterVisuals[i].get();
         if (!o || o->isDestroyed() || !engine) continue;
         engine->Destroy(o);
-        // The object goes at the end of the frame; until then it must not count as a slot, and
-        // afterwards the entry must not point at freed memory.
+        // The object goes at the end of the frame; until then it must not count as a slot.
         o->SetActive(false);
-        letterVisuals[i] = nullptr;
+        letterVisuals[i].reset();
     }
 }
 
 void DisplaySelectedText::placeLetter(int i, char32_t a, const std::string& owner) {
     setSlotText(i, utf8::encode(a));
     letterOwnerObject[i] = owner;
-    fireEnter(letterVisuals[i]);
+    fireEnter(letterVisuals[i].get());
     checkInsertedLetters();
 }
 
@@ -129,7 +128,7 @@ bool DisplaySelectedText::InsertLetter(char32_t a, const std::string& owner, Gam
     int n = slotCount();
     int i = 0;
     for (int k = 0; k < n; ++k)
-        if (letterVisuals[k] && ObjectToAdd && letterVisuals[k]->instanceId() == ObjectToAdd->instanceId()) {
+        if (ObjectToAdd && letterVisuals[k] == ObjectToAdd) {
             i = k;
             break;
         }
@@ -141,9 +140,9 @@ bool DisplaySelectedText::InsertLetter(char32_t a, const std::string& owner, Gam
 void DisplaySelectedText::LockLetter(char32_t a, int idx, const std::string& owner) {
     if (idx < 0 || idx >= kCapacity || !letterVisuals[idx]) return;
     setSlotText(idx, utf8::encode(a));
-    if (auto* s = slotOf(letterVisuals[idx]); s && s->background) s->background->color = selectedTextWinColor;
+    if (auto* s = slotOf(letterVisuals[idx].get()); s && s->background) s->background->color = selectedTextWinColor;
     letterOwnerObject[idx] = owner;
-    fireEnter(letterVisuals[idx]);
+    fireEnter(letterVisuals[idx].get());
     checkInsertedLetters();
 }
 
@@ -152,7 +151,8 @@ void DisplaySelectedText::RemoveLetter(uint64_t id) {
     for (int i = n - 1; i >= 0; --i) {
         std::string text = slotText(i);
         if (text.empty() || text == " ") continue;
-        if (id != 0 && (!letterVisuals[i] || letterVisuals[i]->instanceId() != id)) continue;
+        const GameObject* slot = letterVisuals[i].get();
+        if (id != 0 && (!slot || slot->instanceId() != id)) continue;
         const std::string& owner = letterOwnerObject[i];
         Log::info(" removing letter at idx " + std::to_string(i) + " value " + text + " owner " + owner);
         if (owner.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
 
 #include <cstdint>
@@ -97,7 +98,7 @@ public:
     GameObject* PanelProgressBonusClaim = nullptr;
     GameObject* WindowConfetti = nullptr;
     GameObject* glowButtonVFX = nullptr;  // configured effect template
-    GameObject* vfxGlowButton = nullptr;
+    ObjectHandle vfxGlowButton;  // the glow's copy while the bonus can be claimed
     std::string correctWord = "ERROR";
     std::mt19937 _random;
 

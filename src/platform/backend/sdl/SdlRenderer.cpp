@@ -195,7 +195,8 @@ void SdlRenderer::render(const DrawList& list) {
     }
     textures_.endFrame();
     last_ = list;
-    lastValid_ = true;
+    // A picture still on its way is asked for again by drawing the same list again.
+    lastValid_ = !textures_.drewArriving();
     ++framesDrawn_;
 }
 
