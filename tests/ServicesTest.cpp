@@ -297,6 +297,26 @@ TEST(RemoteValues, OnlyAJsonObjectOfNumbersIsAnAnswer) {
     }
 }
 
+TEST(RemoteValues, AnAnswerWithANulByteIsRefusedWhateverFollowsIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"garbage after the object", std::string("{\"levelList\": 3}\0garbage", 24), "a NUL byte at offset 16"},
+        {"a second object after it", std::string("{\"levelList\": 3}\0{\"levelList\": 0}", 33), "offset 16"},
+        {"a NUL at the end only", std::string("{\"levelList\": 3}\0", 17), "offset 16"},
+        {"a NUL first", std::string("\0{\"levelList\": 3}", 17), "offset 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(parseRemoteConfig(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
 TEST(LocalSdk, ValuesInForceAreActivatedOverDefaults) {
     int calls = 0;
     LocalAnalyticsSdk local("file:///nowhere.json", std::make_unique<CannedFetcher>(answered(R"({"levelList": 1})"), &calls));
