@@ -384,5 +384,24 @@ TEST(FileAddresses, AbsoluteAndPercentEncoded) {
         EXPECT_FALSE(hasAddressScheme(path)) << path;
 }
 
+TEST(FileAddresses, ThePathOfAFileAddressIsDecoded) {
+    struct Case {
+        std::string address;
+        std::optional<std::string> path;
+    };
+    const std::vector<Case> cases = {
+        {"file:///srv/remote.json", "/srv/remote.json"},
+        {"FILE:///srv/remote.json", "/srv/remote.json"},
+        {"file://localhost/srv/remote.json", "/srv/remote.json"},
+        {fileAddress("/a b/#1?/æ.html"), "/a b/#1?/æ.html"},
+        {"file:///a/b.json?x=1#top", "/a/b.json"},
+        {"file:///a%2", "/a%2"},
+        {"file://otherhost/a.json", std::nullopt},
+        {"http://127.0.0.1/a.json", std::nullopt},
+        {"/srv/remote.json", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(filePathOfAddress(c.address), c.path) << c.address;
+}
+
 } // namespace
 } // namespace pw::test

@@ -30,7 +30,7 @@ std::optional<std::string> filePathOfAddress(const std::string& address) {
     for (const char* prefix : {"file://localhost/", "file:///"}) {
         const std::string p = prefix;
         if (address.size() >= p.size() && std::equal(p.begin(), p.end(), address.begin(),
-                                                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+                                                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
             rest = "/" + address.substr(p.size());
             break;
         }
