@@ -44,7 +44,8 @@ int usageError(const std::string& message) {
 }
 
 int failure(const std::string& message) {
-    std::fprintf(stderr, "peekword: %s\n", message.c_str());
+    // The message may hold names from files (a scene's objects): escaped as log lines are.
+    std::fprintf(stderr, "peekword: %s\n", pw::Log::escaped(message).c_str());
     return 1;
 }
 
@@ -109,8 +110,7 @@ int runTool(int argc, char** argv) {
     pw::DataFolderLock lock;
     if (words.size() >= 2 && words[0] == "prefs" && words[1] == "set" &&
         lock.acquire(dataDir) == pw::DataFolderLock::State::InUse) {
-        std::fprintf(stderr, "peekword: the game is running with the data folder %s; prefs set needs it to have ended\n",
-                     pw::Log::escaped(dataDir).c_str());
+        failure("the game is running with the data folder " + dataDir + "; prefs set needs it to have ended");
         return kFolderInUse;
     }
     pw::DataFiles::setDirectory(dataDir);
@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
         case pw::DataFolderLock::State::Held: break;
         case pw::DataFolderLock::State::InUse: {
             const std::string message = "the game is already running with the data folder " + dataDir;
-            std::fprintf(stderr, "peekword: %s\n", pw::Log::escaped(message).c_str());
-            if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord is already running with the data folder " + dataDir + ".");
+            failure(message);
+            if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord: " + message + ".");
             return kFolderInUse;
         }
         case pw::DataFolderLock::State::Unavailable: break;
