@@ -297,6 +297,26 @@ TEST(RemoteValues, OnlyAJsonObjectOfNumbersIsAnAnswer) {
     }
 }
 
+TEST(RemoteValues, AnAnswerWithANulByteIsRefusedWhateverFollowsIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"garbage after the object", std::string("{\"levelList\": 3}\0garbage", 24), "a NUL byte at offset 16"},
+        {"a second object after it", std::string("{\"levelList\": 3}\0{\"levelList\": 0}", 33), "offset 16"},
+        {"a NUL at the end only", std::string("{\"levelList\": 3}\0", 17), "offset 16"},
+        {"a NUL first", std::string("\0{\"levelList\": 3}", 17), "offset 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(parseRemoteConfig(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
 TEST(LocalSdk, ValuesInForceAreActivatedOverDefaults) {
     int calls = 0;
     LocalAnalyticsSdk local("file:///nowhere.json", std::make_unique<CannedFetcher>(answered(R"({"levelList": 1})"), &calls));
@@ -362,6 +382,25 @@ TEST(FileAddresses, AbsoluteAndPercentEncoded) {
         EXPECT_TRUE(hasAddressScheme(scheme)) << scheme;
     for (const char* path : {"config.json", "/tmp/config.json", "./a:b", "C:/x", ""})
         EXPECT_FALSE(hasAddressScheme(path)) << path;
+}
+
+TEST(FileAddresses, ThePathOfAFileAddressIsDecoded) {
+    struct Case {
+        std::string address;
+        std::optional<std::string> path;
+    };
+    const std::vector<Case> cases = {
+        {"file:///srv/remote.json", "/srv/remote.json"},
+        {"FILE:///srv/remote.json", "/srv/remote.json"},
+        {"file://localhost/srv/remote.json", "/srv/remote.json"},
+        {fileAddress("/a b/#1?/æ.html"), "/a b/#1?/æ.html"},
+        {"file:///a/b.json?x=1#top", "/a/b.json"},
+        {"file:///a%2", "/a%2"},
+        {"file://otherhost/a.json", std::nullopt},
+        {"http://127.0.0.1/a.json", std::nullopt},
+        {"/srv/remote.json", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(filePathOfAddress(c.address), c.path) << c.address;
 }
 
 } // namespace

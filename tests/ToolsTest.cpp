@@ -1,11 +1,15 @@
 // The tool commands: preferences, level save files, the level listing and the content checks;
 // and the content checks themselves over the shipped resources and over broken copies.
+#include "ChildProcess.h"
 #include "StateTestSupport.h"
 
 #include "app/Tools.h"
 #include "platform/base/Utf8.h"
 #include "state/ContentCheck.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -94,6 +98,19 @@ TEST(Tools, AFileWithoutAUsableRecordExitsWith2) {
     EXPECT_EQ(tool({"save", "dump", dir.file("absent.dat")}, dir.path()).code, 2);
     EXPECT_EQ(tool({"save", "write", R"({"saveDataVersion": 13})", dir.file("x.dat")}, dir.path()).code, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.dat")));
+}
+
+TEST(Tools, SaveDumpOfAFifoOrADeviceRefusesItWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("Data1_1English.dat").c_str(), 0644), 0);
+    for (const std::string& path : {dir.file("Data1_1English.dat"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const int status = exitStatusWithin(std::chrono::seconds(10), [&] {
+            const ToolRun r = tool({"save", "dump", path}, dir.path());
+            return r.code == 2 && r.err.find("not a regular file") != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "save dump waited on the file" : "save dump did not refuse it");
+    }
 }
 
 class ToolsAfterAStart : public StateTest {};

@@ -6,6 +6,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/DataFiles.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/core/Device.h"
 #include "platform/storage/FileAddress.h"
 #include "platform/core/Engine.h"
@@ -35,6 +36,8 @@ namespace fs = std::filesystem;
 
 // The scene the game starts in.
 constexpr const char* kFirstScene = "Loading";
+// The exit status of a start on a data folder that another game (or prefs set) is using.
+constexpr int kFolderInUse = 3;
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "peekword: %s\nTry 'peekword --help' for the options.\n", message.c_str());
@@ -42,7 +45,8 @@ int usageError(const std::string& message) {
 }
 
 int failure(const std::string& message) {
-    std::fprintf(stderr, "peekword: %s\n", message.c_str());
+    // The message may hold names from files (a scene's objects): escaped as log lines are.
+    std::fprintf(stderr, "peekword: %s\n", pw::Log::escaped(message).c_str());
     return 1;
 }
 
@@ -102,6 +106,14 @@ int runTool(int argc, char** argv) {
         if (resourcesDir.empty()) return failure(error);
     }
     if (dataDir.empty()) dataDir = pw::SdlSystem::defaultDataDir();
+    // prefs set writes the store that a running game writes (and would undo the change); the
+    // commands that only read work beside a game.
+    pw::DataFolderLock lock;
+    if (words.size() >= 2 && words[0] == "prefs" && words[1] == "set" &&
+        lock.acquire(dataDir) == pw::DataFolderLock::State::InUse) {
+        failure("the game is running with the data folder " + dataDir + "; prefs set needs it to have ended");
+        return kFolderInUse;
+    }
     pw::DataFiles::setDirectory(dataDir);
     return pw::Tools::run(words, dataDir, resourcesDir, std::cout, std::cerr);
 }
@@ -129,6 +141,23 @@ int main(int argc, char** argv) {
                                   : (opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir);
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
+    // One game per data folder: two would write the same store and each would roll the other
+    // back. Nothing in the folder is written before the lock is held. (A browser tab is a process
+    // of its own with its own storage.)
+    static pw::DataFolderLock folderLock;
+    std::string lockProblem;
+    if (!browser) {
+        switch (folderLock.acquire(dataDir, &lockProblem)) {
+        case pw::DataFolderLock::State::Held: break;
+        case pw::DataFolderLock::State::InUse: {
+            const std::string message = "the game is already running with the data folder " + dataDir;
+            failure(message);
+            if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord: " + message + ".");
+            return kFolderInUse;
+        }
+        case pw::DataFolderLock::State::Unavailable: break;
+        }
+    }
     pw::DataFiles::setDirectory(dataDir);
     if (browser) {
         // The browser's storage takes the folder as whole files after every save: a rollback
@@ -142,6 +171,8 @@ int main(int argc, char** argv) {
     // The terminal shows only errors unless asked for every line; in the browser the page's
     // console is the whole log.
     pw::Log::setVerbose(opts.verbose || browser);
+    if (!lockProblem.empty())
+        pw::Log::info("no lock on the data folder (" + lockProblem + "); a second game on it would not be noticed");
     // A run killed in the middle of a save leaves its temporary file behind.
     if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
         pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);

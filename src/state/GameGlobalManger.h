@@ -141,6 +141,9 @@ private:
     // Fresh progress for the current language (also the treatment of unusable stored progress).
     void startLanguageFresh();
     bool loadLanguageProgress(const std::string& lang);
+    // The list position of progress that has none stored: older progress goes to its place in
+    // the sorted list (which becomes the list in use), the first level to position 0.
+    void placeWithoutPosition(const std::string& lang);
     // Remembers that the level file at path holds exactly these bytes now.
     void rememberLevelFile(const std::string& path, std::vector<uint8_t> bytes);
 

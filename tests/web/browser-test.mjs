@@ -1,9 +1,10 @@
 // Plays the browser build in headless Chromium as a touch phone: the first level shows, a tap opens
-// a tile, a tap and a drag put letters into the answer row, a reload resumes the level; and it
-// measures what the page costs (bytes before the first level, load time, frame rate). Then the page
-// as a phone app: the language and storage of a first start (storage refused or missing shows a
-// notice and the game plays), two tabs (one writes; the game moves between them without losing
-// progress), a visit cut short then offline, and the browser's installability check.
+// a tile, a tap and a drag put letters into the answer row, a reload resumes the level, an endless
+// remote configuration is cut off at its size limit; and it measures what the page costs (bytes
+// before the first level, load time, frame rate). Then the page as a phone app: the language and
+// storage of a first start (storage refused or missing shows a notice and the game plays), two tabs
+// (one writes; the game moves between them without losing progress), a visit cut short then
+// offline, and the browser's installability check.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -490,10 +491,28 @@ async function offlineAndInstall(url, phone) {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
+// A configuration service that never stops answering: 64 KB after 64 KB, until the page lets go.
+function startEndlessServer() {
+  return new Promise((resolve) => {
+    const chunk = Buffer.alloc(65536, 0x20);
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { "Content-Type": "application/json", "Access-Control-Allow-Origin": "*" });
+      const more = () => {
+        while (!response.destroyed && response.write(chunk)) {}
+        if (!response.destroyed) response.once("drain", more);
+      };
+      response.on("close", () => response.destroy());
+      more();
+    });
+    server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/endless.json` }));
+  });
+}
+
 async function main() {
   const { server, url } = await startServer();
   const config = await startConfigServer();
   const configUrl = config.url;
+  const endless = await startEndlessServer();
   const browser = await launch();
   let failure = null;
   try {
@@ -618,16 +637,25 @@ async function main() {
     check("the page reported no errors", errors.length === 0, errors.slice(0, 3).join(" | "));
     await context.close();
 
-    // A smaller, shorter phone: the whole board still fits.
+    // A smaller, shorter phone: the whole board still fits. Its remote configuration never ends:
+    // the page stops reading at the size limit, long before the time limit.
     const small = await browser.newContext({ ...phone, viewport: { width: 360, height: 640 } });
     const smallPage = await small.newPage();
-    await openGame(smallPage, url, recordTransfers(smallPage));
+    const endlessLines = [];
+    smallPage.on("console", (msg) => { if (/remote config/i.test(msg.text())) endlessLines.push(msg.text()); });
+    await openGame(smallPage, url + "?remote-config=" + encodeURIComponent(endless.url), recordTransfers(smallPage));
     const smallAccept = await describe(smallPage, "AcceptConsent");
     if (smallAccept.pressable) {
       await smallPage.touchscreen.tap(...Object.values(await cssPoint(smallPage, smallAccept)));
       await waitFor("the privacy question to close", async () => !(await describe(smallPage, "AcceptConsent")).pressable,
         10000).catch(() => {});
     }
+    const consented = Date.now();
+    const endedAfter = await waitFor("the endless answer to end", () =>
+      endlessLines.some((l) => /failed/.test(l)) ? Date.now() - consented : null, 15000).catch(() => null);
+    check("an endless remote answer is cut off at the size limit while it arrives",
+      endedAfter !== null && endlessLines.some((l) => l.includes("the answer is larger than 1048576 bytes")),
+      `after ${endedAfter} ms the log said ${JSON.stringify(endlessLines)}`);
     await waitFor("the level pictures", () => smallPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     shot = await smallPage.screenshot({ path: path.join(out, "phone-360x640-first-level.png") });
@@ -649,6 +677,8 @@ async function main() {
     await browser.close();
     server.kill();
     config.server.close();
+    endless.server.closeAllConnections?.();
+    endless.server.close();
   }
 
   for (const f of ["peekword.wasm", "peekword.data", "peekword.js"]) measures[f] = fs.statSync(path.join(site, f)).size;

@@ -1,5 +1,5 @@
 // The game's log: one text line per call, plain or of error severity, to an optional file and to
-// stderr (errors only, unless verbose).
+// stderr (errors only, unless verbose); text from outside cannot forge a line or a control code.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,11 @@ public:
     static void setQuiet(bool quiet);
     // Show plain lines on stderr too; by default stderr shows only lines of error severity.
     static void setVerbose(bool verbose);
+
+    // The text as a line of the log shows it: control characters (C0, DEL, C1) as escapes
+    // ("\n", "\t", "\x1b", "\u009b"), each byte outside well-formed UTF-8 as "\xHH", the rest
+    // (all valid UTF-8 text) as it is.
+    static std::string escaped(const std::string& text);
 
     // Keeps every line in memory while alive; tests read them back.
     class Capture {

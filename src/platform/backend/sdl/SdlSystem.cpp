@@ -151,4 +151,8 @@ std::string SdlSystem::defaultDataDir() {
     return out;
 }
 
+bool SdlSystem::showMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 } // namespace pw

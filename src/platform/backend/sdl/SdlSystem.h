@@ -30,6 +30,9 @@ public:
     static bool needsRegisteredHandler(const std::string& scheme);
     // The per-user data folder for the game (created by SDL), empty when none is available.
     static std::string defaultDataDir();
+    // A window message with one button (before or without the game's own window); false when
+    // the system cannot show one (no display).
+    static bool showMessage(const std::string& title, const std::string& text);
 
 private:
     // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).
