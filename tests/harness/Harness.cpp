@@ -114,8 +114,12 @@ std::string readText(const std::string& path) {
 
 std::string lastLines(const std::string& text, int lines) {
     size_t at = text.size();
-    for (int i = 0; i <= lines && at != std::string::npos && at > 0; ++i) at = text.rfind('\n', at - 1);
-    return at == std::string::npos ? text : text.substr(at + 1);
+    for (int i = 0; i <= lines && at > 0; ++i) {
+        const size_t newline = text.rfind('\n', at - 1);
+        if (newline == std::string::npos) return text;
+        at = newline;
+    }
+    return at < text.size() && text[at] == '\n' ? text.substr(at + 1) : text;
 }
 
 // The game's languages, in the order in which peekword levels lists their answers.
@@ -323,9 +327,9 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
             s.problems.push_back(name + " does not read as a level save file (exit " + std::to_string(code) + ")");
             continue;
         }
-        if (others.count(name)) continue;
         if (name != own) {
-            s.problems.push_back("the save file of another level is left: " + name);
+            // The other languages' current levels keep their files; any other level's is left over.
+            if (!others.count(name)) s.problems.push_back("the save file of another level is left: " + name);
             continue;
         }
         s.hasLevelFile = true;
