@@ -266,6 +266,10 @@ void GameGlobalManger::Save() {
     SaveCurrentLevel();
 }
 
+int GameGlobalManger::heldCoins() const {
+    return rewardsBookedLevel != 0 ? saturatingAdd(currency, creditsReward) : currency;
+}
+
 void GameGlobalManger::ResetSavedProgress() {
     GameGlobalManger* target = instance ? instance : this;
     target->setDefaults();
