@@ -115,19 +115,22 @@ TEST_F(BonusProgressTest, FromFiftyTheClaimIsOfferedWithAGlowOnTheEnlargedPanel)
     EXPECT_EQ(manager().vfxGlowButton, nullptr);
 }
 
-TEST_F(BonusProgressTest, AboveOneHundredTheAdvertButtonGivesWayToTheHelpOnlyWhenTheBonusAdvertIsLoaded) {
+TEST_F(BonusProgressTest, TheAdvertButtonIsOfferedOnlyWhileTheBonusAdvertIsLoaded) {
     network->options().fill = 0.0f;
     ads().CreateAndLoadBonusAd();
     openPanelWith(101);
-    EXPECT_TRUE(adButtonShown()) << "no bonus advert loaded";
+    EXPECT_FALSE(adButtonShown()) << "no bonus advert loaded";
+    EXPECT_TRUE(helpShown());
+    show(50);
+    EXPECT_FALSE(adButtonShown()) << "no bonus advert loaded, at a fill of 1 either";
     network->options().fill = 1.0f;
     ads().CreateAndLoadBonusAd();
     driver->step();
     show(101);
-    EXPECT_FALSE(adButtonShown());
-    EXPECT_TRUE(helpShown());
+    EXPECT_TRUE(adButtonShown());
+    EXPECT_FALSE(helpShown());
     show(100);
-    EXPECT_TRUE(adButtonShown()) << "a fill of exactly 2 still shows the advert button";
+    EXPECT_TRUE(adButtonShown()) << "a fill of exactly 2 shows the advert button too";
 }
 
 TEST_F(BonusProgressTest, AClaimPaysWholeFiftiesKeepsTheRestAndShowsTheAmountJustClaimed) {

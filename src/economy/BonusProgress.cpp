@@ -79,9 +79,11 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
         vfxGlowButton->SetParent(displayBonusProgressPanel, true);
         vfxGlowButton->setLocalScale({1.0f, 1.0f, 1.0f});
     }
+    // The advert button is offered only while there is an advert to show: without one it would
+    // do nothing when pressed, and the help stands in its place.
     AdsManager* ads = AdsManager::Instance();
     const bool bonusAdLoaded = ads && ads->bonusAd && ads->bonusAd->IsLoaded();
-    showAdvertButton(bounsAdsButton, bounsHelper, !(fill > 2.0f && bonusAdLoaded));
+    showAdvertButton(bounsAdsButton, bounsHelper, bonusAdLoaded);
     setText(nextLevelButton, langClaimBonus);
 }
 
