@@ -73,6 +73,7 @@ void Manager::Start() {
     ScaleUI();
     // The authored layout's own step: one column width for the board, from the fitted letter grid.
     if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
+    resumeTutorial();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();

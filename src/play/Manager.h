@@ -128,6 +128,9 @@ public:
     // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
     void incrementTutorial(int newState);
     void resetTutorial();
+    // Shows the panel of a stored step that waits for its panel's button (2, 4 or 6) again: at
+    // start, and when the privacy dialog has hidden the tutorial.
+    void resumeTutorial();
 
     // Hints, bought with coins (src/play/Hints.cpp).
     bool CanRemoveLetter();
@@ -185,6 +188,8 @@ private:
     void reportHint(const char* eventName, void (ServicesManager::*adapter)(int), bool adapterNeedsConsent);
     // The answer row set up again from the saved level state (placed letters go back).
     void setUpLevelAgain();
+    // Shows the overlay with the panel of a step, or hides the overlay for a step without one.
+    void showTutorialPanel(int step);
     void play(const AudioClip& clip);
     void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
     int randomBelow(int maxExclusive);
