@@ -6,6 +6,7 @@
 #include "services/rateUs.h"
 
 #include <climits>
+#include <optional>
 
 using namespace pw;
 using namespace pw::test;
@@ -104,6 +105,30 @@ TEST_F(RatingTest, AStoredCounterOfMinusOneShowsTheDialogAtTheNextLevelAfterARes
     const int before = store().remainingReveals;
     driver->tap("Tile (1)");
     EXPECT_EQ(store().remainingReveals, before);
+}
+
+TEST_F(RatingTest, AStartThatMovesOnFromASolvedLevelCountsItOnTheStoredCounter) {
+    struct Case {
+        std::optional<int> stored;
+        int counted;  // the counter after the start
+        bool prompt;
+    };
+    const Case cases[] = {{RatingCounter::kAnswered, -99998, false}, {-1, -50, true}, {std::nullopt, -19, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        if (c.stored) prefs->SetInt("levelsWithoutRateCnt", *c.stored);
+        else prefs->DeleteKey("levelsWithoutRateCnt");
+        start();
+        tapLetters(answer());
+        driver->step();
+        ASSERT_TRUE(manager().levelCompleteShow);
+        start();  // left on the completion panel: the start moves on and counts the level
+        EXPECT_TRUE(logged("was solved before the game was left; moving on"));
+        EXPECT_EQ(rating().levelsWithoutRate, c.counted);
+        EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), c.counted);
+        driver->step(2);
+        EXPECT_EQ(dialogShown(), c.prompt);
+    }
 }
 
 TEST_F(RatingTest, RateOpensTheStorePageAndEndsTheAsking) {

@@ -11,13 +11,13 @@
 
 namespace pw {
 
-void rateUs::Awake() { _instance = this; }
-
 void rateUs::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void rateUs::Start() {
+void rateUs::Awake() {
+    // The counter is read as the scene is created, before any component starts: a start that moves
+    // on from a level solved before the game was left counts that level on the stored counter.
     _instance = this;
     PreferenceStore& prefs = PreferenceStore::current();
     std::optional<int> stored;

@@ -19,8 +19,8 @@ public:
     int levelsWithoutRate = 0;  // negative while waiting; the prompt is due at 0 or above
     std::string keyAskRateUs = "levelsWithoutRateCnt";
 
+    // Registration, the stored counter, the dialog hidden.
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     // Counts one solved level and shows the dialog when it is due.

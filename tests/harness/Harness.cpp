@@ -50,8 +50,10 @@ constexpr double kStartUpShare = 0.3;
 // Options of every run of the game: advert loads stay unfilled, so that no interstitial advert
 // stands between the levels a script plays (scripts cannot wait for its countdown).
 const std::vector<std::string> kGameOptions = {"--ads", "fill=0"};
-// The preference of a player who has answered the rating prompt (the prompt then never shows).
+// The preference of a player who has answered the rating prompt (the prompt then never shows):
+// the counter stays at least this, and each solved level counts it up by at most one.
 constexpr const char* kRatingAnswered = "levelsWithoutRateCnt int -99999";
+constexpr int kRatingAnsweredCounter = -99999;
 // Levels each round's script plays (the kill comes long before its end).
 constexpr int kLevelsPerRound = 12;
 
@@ -173,6 +175,7 @@ struct Stored {
     int position = 0;
     int coins = 0;
     int booked = 0;
+    std::optional<int> rating;        // the rating prompt's counter
     bool hasLevelFile = false;
     std::vector<std::string> tiles;   // opened tiles of the current level, in order
     std::vector<std::string> problems;
@@ -207,6 +210,7 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
         !intOf(lang + "currentLevelIdx", s.position) || !intOf("currency", s.coins))
         s.problems.push_back("the stored progress is incomplete: " + dump);
     intOf(lang + "rewardsBookedLevel", s.booked);
+    if (int rating = 0; intOf("levelsWithoutRateCnt", rating)) s.rating = rating;
     if (s.position < 0 || levels.at(s.position) != s.combined())
         s.problems.push_back("the stored level " + std::to_string(s.combined()) + " is not the list entry at position " +
                              std::to_string(s.position) + " (" + std::to_string(levels.at(std::max(0, s.position))) + ")");
@@ -336,14 +340,13 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
     std::uniform_real_distribution<double> logStartUp(std::log(kKillMinMs), std::log(kKillStartUpMs));
     std::uniform_real_distribution<double> playing(kKillStartUpMs, kKillMaxMs);
     std::bernoulli_distribution duringStartUp(kStartUpShare);
+    int solvedSoFar = 0;
     for (int round = 1; round <= rounds; ++round) {
         if (!before.problems.empty()) {
             say(tag + "cannot go on: " + before.problems.front());
             ++totals.harnessFaults;
             return;
         }
-        // Once answered, the rating prompt stays answered; set again in case the game reset it.
-        capture(quote(o.binary) + " prefs set " + kRatingAnswered + " --data-dir " + quote(dir), &code);
         std::ofstream(scriptPath) << solvingScript(levels, before.position, kLevelsPerRound, 3, false, false, rng)
                                   << "frames 100000000\n";
         const double delay = duringStartUp(rng) ? std::exp(logStartUp(rng)) : playing(rng);
@@ -388,6 +391,14 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
         }
         // Progress since the last round, and the tiles open at the kill.
         const int len = static_cast<int>(levels.order.size());
+        const int advanced = ((resumed.position - before.position) % len + len) % len;
+        // The answered rating prompt stays answered: the counter has only counted solved levels.
+        solvedSoFar += advanced;
+        if (!resumed.rating || *resumed.rating < kRatingAnsweredCounter ||
+            *resumed.rating > kRatingAnsweredCounter + solvedSoFar)
+            problems.push_back("the rating prompt's answer is lost: its counter is " +
+                               (resumed.rating ? std::to_string(*resumed.rating) : std::string("gone")) + " after " +
+                               std::to_string(solvedSoFar) + " solved levels");
         totals.advances += ((killed.position - before.position) % len + len) % len;
         totals.tilesSeen += static_cast<int>(killed.tiles.size());
         ++totals.rounds;
