@@ -100,8 +100,9 @@ TEST_F(Privacy, AcceptingEnablesAnalyticsReinitialisesTheAdvertsAndStartsTheTuto
     EXPECT_TRUE(logged("failed to load remote config"));
     EXPECT_TRUE(logged("uses random list!"));
     EXPECT_TRUE(logged("remote value level list: 2"));
+    // The default list stays in force without being reported: only a fetched choice is.
     EXPECT_EQ(sdkNames(), (std::vector<std::string>{"analyticsCollectionEnabled", "sessionTimeoutDuration", "login",
-                                                     "Language", "newUser", "levelListSelection"}));
+                                                     "Language", "newUser"}));
     const auto sdk = records("sdk");
     EXPECT_EQ(sdk[1]["parameters"].dump(), R"({"milliseconds":1800000})");
     EXPECT_EQ(sdk[3]["type"], "userProperty");

@@ -106,6 +106,7 @@ void ServicesManager::onFetched(FetchStatus status) {
     Log::info(status == FetchStatus::Done ? "Loaded remote config!" : "failed to load remote config");
     AnalyticsSdk* sdk = AnalyticsSdk::current();
     if (!sdk) return;
+    // After a failed fetch the values activated last (in an earlier run too) stay in force.
     sdk->ActivateFetched();
     const int v = levelListFromRemoteValue(sdk->GetDouble("levelList"));
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -113,13 +114,23 @@ void ServicesManager::onFetched(FetchStatus status) {
         Log::info("remote value level list: " + std::to_string(v) + " (no game state to apply it to)");
         return;
     }
+    // A list other than the one in force: the level on screen stays the player's, and the next
+    // advance goes on in the new list after the stored position.
     store->currentLevelList = v;
     if (v > 0) {
         Log::info("uses random list!");
-        sdk->LogEvent("levelListSelection", "idx", v);
+        // Reported for a fetched choice only, not for the one kept or the default.
+        if (status == FetchStatus::Done) sdk->LogEvent("levelListSelection", "idx", v);
     }
     store->loadLevelList(v);
     Log::info("remote value level list: " + std::to_string(v));
+}
+
+std::optional<int> ServicesManager::levelListInForce() {
+    AnalyticsSdk* sdk = AnalyticsSdk::current();
+    std::optional<double> value = sdk ? sdk->ActivatedValue("levelList") : std::nullopt;
+    if (!value) return std::nullopt;
+    return levelListFromRemoteValue(*value);
 }
 
 AnalyticsSdk* ServicesManager::recordingSdk() const { return servicesInitialized ? AnalyticsSdk::current() : nullptr; }

@@ -7,6 +7,7 @@
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 
 #include <memory>
+#include <optional>
 
 namespace pw {
 
@@ -50,6 +51,9 @@ public:
     void UsedCheatLockLetter(int combinedLevel);
     void UsedCheatMoreReveals(int combinedLevel);
 
+    // The level list of the remote configuration activated last (in an earlier run too), or
+    // nothing when none was activated.
+    static std::optional<int> levelListInForce();
 
 private:
     // The fetch's completion, on the main thread.
