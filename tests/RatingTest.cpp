@@ -101,10 +101,16 @@ TEST_F(RatingTest, AStoredCounterOfMinusOneShowsTheDialogAtTheNextLevelAfterARes
     EXPECT_FALSE(dialogShown());
     solveAndMoveOn();
     EXPECT_TRUE(dialogShown());
-    // While the dialog is open the board behind it takes no tap.
+    // While the dialog is open the board behind it takes no tap and no key.
     const int before = store().remainingReveals;
     driver->tap("Tile (1)");
     EXPECT_EQ(store().remainingReveals, before);
+    const std::u32string word = answer();
+    driver->key(utf8::encode(word[0]), word[0]);
+    EXPECT_EQ(row().slotText(0), "");
+    ASSERT_TRUE(driver->tap("RateUsClose"));
+    driver->key(utf8::encode(word[0]), word[0]);
+    EXPECT_EQ(row().slotText(0), utf8::encode(word[0]));
 }
 
 TEST_F(RatingTest, AStartThatMovesOnFromASolvedLevelCountsItOnTheStoredCounter) {
