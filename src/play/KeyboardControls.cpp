@@ -58,7 +58,7 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
     if (manager->levelCompleteShow) {
         GameObject* next = manager->nextLevelButton ? manager->nextLevelButton->parent() : nullptr;
         if ((key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") && reachable(next))
-            manager->toggleLevelComplete();
+            manager->claimAndMoveOn();
         return;
     }
     if (key.key == "Backspace") {

@@ -136,6 +136,7 @@ void Manager::wire() {
     PanelProgressBonusClaim = find("LevelCompleteCanvas");
     header = find("Header");
     ShopPanelCardAds = find("CategoryDisplay");
+    coinFlightStart = find("CoinFlightStart");
     langNext = localized("NextLevel");
     langClaimBonus = localized("ClaimBonus");
     langBonus = localized("Bonus");

@@ -69,6 +69,9 @@ public:
     GameObject* rewardsText = nullptr;
     GameObject* header = nullptr;
     GameObject* ShopPanelCardAds = nullptr;
+    // Where the coins of a claim made by the main button start: outside the completion panel,
+    // which closes as they fly.
+    GameObject* coinFlightStart = nullptr;
     SpriteRef fillGreen;
     SpriteRef fillOrange;
     Color selectedTextDefaultColor = Color::from255(29, 124, 167);
@@ -156,6 +159,10 @@ public:
     // Bonus progress (src/economy/BonusProgress.cpp).
     void updateCurrentBonusProgress(int lastCash);
     void claimBonus();
+    // The completion panel's main button: with a claimable bonus (its title then reads "Claim
+    // bonus") the bonus is claimed first, its coins flying as for the claim button; then the game
+    // moves on to the next level.
+    void claimAndMoveOn();
 
     // Rewarded adverts (src/economy/RewardedAds.cpp).
     bool ShowAdVideo(int currentLevels, int wantedLevels);
@@ -179,6 +186,9 @@ public:
 
 private:
     void wire();
+    // The claim: the claimable bonus paid out as coins with its coin effect (the coins start
+    // from coinsFrom), saved; the amount paid (0 below the minimum, where nothing changes).
+    int payOutBonus(GameObject* coinsFrom);
     // A hint the player cannot pay for: the coins warning and the store's coins page.
     bool refuseHint(int price);
     // Takes a bought hint's price from the coins and saves.

@@ -96,7 +96,7 @@ complete = obj("LevelCompleteCanvas", [
         obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},
-            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "toggleLevelComplete"}]}],
+            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "claimAndMoveOn"}]}],
             [obj("NextLevelTitle", [text("Next level", 28, "#FFFFFF")], stretch=True, pos=[0, 2])],
             pos=[0, -262], size=[260, 70])],
         pos=[0, 0], size=[440, 680]),
@@ -114,5 +114,10 @@ def templates():
     return TEMPLATES
 
 
+# Where the coins of a bonus claimed by the main button start (moved to the bonus panel's place by
+# the controller): outside the completion panel, which closes while they fly.
+coin_flight_start = obj("CoinFlightStart", None, size=[10, 10])
+
+
 def overlay_objects():
-    return [complete]
+    return [complete, coin_flight_start]
