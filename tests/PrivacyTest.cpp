@@ -61,6 +61,11 @@ protected:
 
 TEST_F(Privacy, FirstStartAsksWithTheDialogAndInitialisesTheAdvertsWithoutConsent) {
     EXPECT_TRUE(dialogShown());
+    for (const char* answer : {"AcceptConsentChosen", "DeclineConsentChosen"}) {
+        GameObject* mark = driver->find(answer);
+        ASSERT_NE(mark, nullptr) << answer;
+        EXPECT_FALSE(mark->activeSelf()) << "no answer is marked before the first";
+    }
     EXPECT_FALSE(privacy().consent);
     EXPECT_FALSE(prefs->HasKey("privacyConsent"));
     EXPECT_TRUE(logged("advertisement consent: false"));

@@ -76,6 +76,7 @@ public:
     SpriteRef fillOrange;
     Color selectedTextDefaultColor = Color::from255(29, 124, 167);
     Color selectedTextWinColor = Color::from255(127, 248, 58);
+    // The store tab of the page shown, and the other one.
     Color disabledShopTabColor = Color::from255(68, 114, 135);
     Color enableddShopTabColor = Color::from255(85, 181, 223);
     GameObject* selectedText = nullptr;

@@ -12,10 +12,14 @@ def privacy_call(op):
     return [call("privacyManager", "privacyManager", op)]
 
 
-def answer_button(name, key, color, y, op):
-    return button(name, color, privacy_call(op),
-                  [label(name + "Title", key, 26, "#FFFFFF", stretch=True, pos=[0, 2])],
-                  anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, y], size=[300, 64])
+def answer_button(name, key, color, y, op, stored):
+    """An answer; once one is stored (the dialog reopened from the menu), its button carries a check mark."""
+    mark, component = chosen_mark(name, "privacyConsent", stored, side=0)
+    b = button(name, color, privacy_call(op),
+               [label(name + "Title", key, 26, "#FFFFFF", stretch=True, pos=[0, 2]), mark],
+               anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, y], size=[300, 64])
+    b["components"].append(component)
+    return b
 
 
 dialog = overlay(DIALOG, [panel("PrivacyPanel", [
@@ -25,8 +29,8 @@ dialog = overlay(DIALOG, [panel("PrivacyPanel", [
     obj("PrivacyPolicy", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button", "onClick": privacy_call("openPrivacyURL")}],
         [label("PrivacyPolicyTitle", "PrivacyPolicy", 20, C_HEADER, stretch=True)],
         anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, 198], size=[340, 40]),
-    answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 125, "acceptConsent"),
-    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 45, "declineConsent"),
+    answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 125, "acceptConsent", "1"),
+    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 45, "declineConsent", "0"),
 ], 590, comps=[{"type": "Animator", "playOnEnable": "Show", "clips": {"Show": PANEL_SHOW}}])], sorting=40)
 # The dim covers the whole screen, header included.
 dialog["children"][0].update(anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, 0], size=[0, 0])
