@@ -40,6 +40,8 @@ TEST(RatingCounter, CountsUpToThePromptThenWaitsTheGapAgain) {
     EXPECT_FALSE(step.prompt);
     EXPECT_EQ(RatingCounter::countLevel(INT_MAX, 50).counted, INT_MAX) << "no wrap round";
     EXPECT_EQ(RatingCounter::storeAddress("org.peekword.game"), "market://details?id=org.peekword.game");
+    EXPECT_EQ(RatingCounter::storeListingAddress("org.peekword.game"),
+              "https://play.google.com/store/apps/details?id=org.peekword.game");
 }
 
 namespace {
@@ -158,13 +160,36 @@ TEST_F(RatingTest, DeclineEndsTheAskingAndOpensNothing) {
     EXPECT_TRUE(driver->system().opened.empty());
 }
 
-TEST_F(RatingTest, WhereNothingCanOpenTheStorePageItIsLoggedAndNothingElseOpens) {
-    driver->system().canOpen = false;
-    showDialog();
-    ASSERT_TRUE(driver->tap("RateUsRate"));
-    EXPECT_TRUE(logged("The store page market://details?id=" + Device::identifier() + " cannot be opened"));
-    EXPECT_EQ(driver->system().opened.size(), 1u) << "one attempt, no other address";
-    EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), -99999);
+TEST_F(RatingTest, WhereNothingOpensTheStoreAddressTheStoreListingsWebPageOpensInsteadAndIsLogged) {
+    const std::string store = "market://details?id=" + Device::identifier();
+    const std::string listing = "https://play.google.com/store/apps/details?id=" + Device::identifier();
+    struct Case {
+        const char* system;
+        std::vector<std::string> unopened;
+        bool canOpen;
+        std::vector<std::string> opened;  // the addresses asked for, in order
+        const char* line;                 // logged ("" for none)
+    };
+    const Case cases[] = {
+        {"a phone with its app store", {}, true, {store}, ""},
+        {"a desktop without one", {"market"}, true, {store, listing}, "cannot be opened on this system; opening https://"},
+        {"a system that opens nothing", {}, false, {store, listing}, "The store listing https://"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        prefs->DeleteKey("levelsWithoutRateCnt");
+        start();
+        driver->system().unopenedSchemes = c.unopened;
+        driver->system().canOpen = c.canOpen;
+        driver->system().opened.clear();
+        showDialog();
+        ASSERT_TRUE(driver->tap("RateUsRate"));
+        EXPECT_EQ(driver->system().opened, c.opened);
+        if (*c.line) {
+            EXPECT_TRUE(logged(c.line));
+        }
+        EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), -99999);
+    }
 }
 
 } // namespace

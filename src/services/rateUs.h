@@ -25,7 +25,8 @@ public:
 
     // Counts one solved level and shows the dialog when it is due.
     void checkForRateUsDialog();
-    // The dialog's answers: both end the asking; Rate also opens the game's store page.
+    // The dialog's answers: both end the asking; Rate also opens the game's store page (its web
+    // page where nothing opens the store's address).
     void Rate();
     void DontRate();
     void closeRateUsDialog();
