@@ -334,7 +334,7 @@ Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store)
         store.increaseLevel();
         Log::info("skippping unsolvable level! " + correctWord);
     } else {
-        Log::info("retrying unsolvable level! " + correctWord);
+        Log::spoiler("retrying unsolvable level! " + correctWord);
         store.unsolvableLevel = correctWord;
     }
     return LevelSetup::TryAgain;
