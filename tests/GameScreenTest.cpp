@@ -275,6 +275,25 @@ TEST_F(GameScreenTest, AnUnsolvableSavedPoolIsRebuiltOnceThenTheLevelIsSkipped) 
     EXPECT_EQ(manager().correctWord, "CAR");
 }
 
+TEST_F(GameScreenTest, LogLinesThatNameTheAnswerOfTheLevelInPlayAreSpoilers) {
+    // A level set up, a letter removed by the hint (its check spells the answer), an unsolvable
+    // saved pool retried: each names the answer while the level is played.
+    store().currency = 100;
+    manager().CheatRemoveLetter();
+    store().selectableChars.assign(14, U'Z');
+    store().Save();
+    row().ResetDisplayed();
+    manager().loadLevel();
+    ASSERT_TRUE(driver->log().contains("retrying unsolvable level! APPLE"));
+    int answerLines = 0;
+    for (const LogLine& line : driver->log().lines()) {
+        if (line.text.find("APPLE") == std::string::npos && line.text.find("found match") == std::string::npos) continue;
+        ++answerLines;
+        EXPECT_EQ(line.severity, LogSeverity::Spoiler) << line.text;
+    }
+    EXPECT_GE(answerLines, 3);
+}
+
 TEST_F(GameScreenTest, KeyboardTypesLettersTakesBackAndMovesOn) {
     std::u32string a = answer();
     driver->key(utf8::encode(a[0]), static_cast<char32_t>(a[0] + 32));  // lower case works too

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,4 +106,38 @@ TEST(Log, ALogFileThatIsAFifoIsNotWaitedFor) {
     }
     EXPECT_TRUE(done) << "opening the log waited for a reader of the FIFO";
     EXPECT_TRUE(opened.get()) << "the log says that it cannot write there";
+}
+
+TEST(Log, AnAnswerLineGoesToTheFileAndToStderrOnlyWhereTheTerminalAskedForEveryLine) {
+    struct Case {
+        const char* run;
+        bool verbose;
+        bool spoilersShown;
+        bool plainOnStderr;
+        bool spoilerOnStderr;
+    };
+    const Case cases[] = {
+        {"a terminal", false, false, false, false},
+        {"a terminal with --verbose", true, true, true, true},
+        {"the browser's console (every other line)", true, false, true, false},
+    };
+    const std::string file = ::testing::TempDir() + "/log-spoilers.log";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        Log::setFile(file, true);
+        Log::setVerbose(c.verbose);
+        Log::setSpoilersShown(c.spoilersShown);
+        ::testing::internal::CaptureStderr();
+        Log::info("a plain line");
+        Log::spoiler("CreateLetterBoxes APPLE");
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        Log::setFile("");
+        Log::setVerbose(false);
+        Log::setSpoilersShown(false);
+        EXPECT_EQ(stderrText.find("a plain line") != std::string::npos, c.plainOnStderr) << stderrText;
+        EXPECT_EQ(stderrText.find("APPLE") != std::string::npos, c.spoilerOnStderr) << stderrText;
+        std::ifstream in(file);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(written.find("a plain line\nCreateLetterBoxes APPLE\n"), std::string::npos) << "the file has every line";
+    }
 }

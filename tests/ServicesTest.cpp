@@ -142,6 +142,57 @@ TEST_F(Services, FailedFetchesKeepTheDefaultList) {
     }
 }
 
+TEST_F(Services, ASwitchedListKeepsTheLevelOnScreenAndStaysInForceInALaterRunWithoutTheServer) {
+    GameGlobalManger* g = run();
+    const std::vector<int> list2 = g->levelListArray;
+    g->increaseLevel();
+    ASSERT_EQ(g->combinedLevel, list2[1]);
+    remote(answered(R"({"levelList": 3})"));
+    enabled();
+    ASSERT_EQ(g->currentLevelList, 3);
+    const std::vector<int> list3 = g->levelListArray;
+    ASSERT_NE(list3, list2);
+    EXPECT_EQ(g->combinedLevel, list2[1]) << "the level on screen stays the player's";
+    EXPECT_EQ(g->currentLevelIdx, 1);
+    g->Save();
+
+    // A later run whose fetch fails: list 3 is in force from the start, and no choice is reported.
+    ConfigFetcher::Result refused;
+    refused.error = "no network";
+    remote(refused);
+    std::filesystem::remove(data.file(AnalyticsService::kFileName));
+    g = run();
+    EXPECT_EQ(g->currentLevelList, 3) << "before any fetch";
+    EXPECT_EQ(g->levelListArray, list3);
+    EXPECT_EQ(g->combinedLevel, list2[1]);
+    enabled();
+    EXPECT_TRUE(logged("failed to load remote config"));
+    EXPECT_EQ(g->currentLevelList, 3);
+    EXPECT_FALSE(sdkEvent("levelListSelection")) << "a kept choice is not a fetched one";
+    g->increaseLevel();
+    EXPECT_EQ(g->currentLevelIdx, 2);
+    EXPECT_EQ(g->combinedLevel, list3[2]) << "the next advance goes on in the new list after the stored position";
+}
+
+TEST_F(Services, TheSdkKeepsTheValuesActivatedLastOnTheDeviceAndDropsAKeptTextItCannotRead) {
+    run();
+    remote(answered(R"({"levelList": 3, "openersCost": 5})"));
+    EXPECT_FALSE(sdk->ActivatedValue("levelList")) << "nothing activated yet";
+    enabled();
+    LocalAnalyticsSdk later;
+    later.SetDefaults({{"levelList", 2}});
+    EXPECT_EQ(later.ActivatedValue("levelList"), 3.0);
+    EXPECT_EQ(later.GetDouble("openersCost"), 5.0);
+    EXPECT_EQ(later.GetDouble("levelList"), 3.0) << "over the default";
+
+    prefs->SetString(LocalAnalyticsSdk::kActivatedKey, R"({"levelList": "3"})");
+    LocalAnalyticsSdk broken;
+    broken.SetDefaults({{"levelList", 2}});
+    EXPECT_FALSE(broken.ActivatedValue("levelList"));
+    EXPECT_EQ(broken.GetDouble("levelList"), 2.0);
+    EXPECT_TRUE(logged("remote config: the values kept under remoteConfigActivated cannot be used"));
+}
+
 TEST_F(Services, WithoutAnAddressTheFetchFailsAndTheDefaultsStay) {
     GameGlobalManger* g = run();
     enabled();

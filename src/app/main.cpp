@@ -169,8 +169,9 @@ int main(int argc, char** argv) {
         pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
     }
     // The terminal shows only errors unless asked for every line; in the browser the page's
-    // console is the whole log.
+    // console is the whole log, except the lines that name the answer (the page has no log file).
     pw::Log::setVerbose(opts.verbose || browser);
+    pw::Log::setSpoilersShown(opts.verbose && !browser);
     if (!lockProblem.empty())
         pw::Log::info("no lock on the data folder (" + lockProblem + "); a second game on it would not be noticed");
     // A run killed in the middle of a save leaves its temporary file behind.

@@ -80,28 +80,49 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
         glow->setLocalScale({1.0f, 1.0f, 1.0f});
         vfxGlowButton = glow;
     }
+    // The advert button is offered only while there is an advert to show: without one it would
+    // do nothing when pressed, and the help stands in its place.
     AdsManager* ads = AdsManager::Instance();
     const bool bonusAdLoaded = ads && ads->bonusAd && ads->bonusAd->IsLoaded();
-    showAdvertButton(bounsAdsButton, bounsHelper, !(fill > 2.0f && bonusAdLoaded));
+    showAdvertButton(bounsAdsButton, bounsHelper, bonusAdLoaded);
     setText(nextLevelButton, langClaimBonus);
 }
 
-void Manager::claimBonus() {
+int Manager::payOutBonus(GameObject* coinsFrom) {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    if (!store) return;
+    if (!store) return 0;
     Log::info("claim bonus " + std::to_string(store->bonusCurrency));
-    if (store->bonusCurrency < GameGlobalManger::bonusMinAmount) return;
+    if (store->bonusCurrency < GameGlobalManger::bonusMinAmount) return 0;
     const int amount = claimableBonus(store->bonusCurrency, GameGlobalManger::bonusMinAmount);
     if (auto* vfx = PanelProgressBonusClaim ? PanelProgressBonusClaim->GetComponent<VFX_Effects>() : nullptr) {
         vfx->amount = static_cast<float>(amount);
-        vfx->origin = displayBonusProgressPanel;
+        vfx->origin = coinsFrom;
         vfx->SpawnClickedVFX();
         vfx->FromTo();
     }
     store->bonusCurrency -= amount;
     store->currency = saturatingAdd(store->currency, amount);
     store->Save();
-    updateCurrentBonusProgress(amount);
+    return amount;
+}
+
+void Manager::claimBonus() {
+    if (const int amount = payOutBonus(displayBonusProgressPanel); amount > 0) updateCurrentBonusProgress(amount);
+}
+
+void Manager::claimAndMoveOn() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (store && levelCompleteShow && store->bonusCurrency >= GameGlobalManger::bonusMinAmount) {
+        // The panel closes at once, so it is not redrawn for the claim, and the coins start from
+        // the bonus panel's place on a layer that stays in view.
+        GameObject* from = displayBonusProgressPanel;
+        if (coinFlightStart && displayBonusProgressPanel) {
+            coinFlightStart->setPosition(displayBonusProgressPanel->position());
+            from = coinFlightStart;
+        }
+        payOutBonus(from);
+    }
+    toggleLevelComplete();
 }
 
 } // namespace pw

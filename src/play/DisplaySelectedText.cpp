@@ -51,7 +51,7 @@ void DisplaySelectedText::setSlotText(int i, const std::string& text) {
 }
 
 void DisplaySelectedText::CreateLetterBoxes() {
-    Log::info("CreateLetterBoxes " + sCorrectText);
+    Log::spoiler("CreateLetterBoxes " + sCorrectText);
     ResetDisplayed();
     std::u32string answer = utf8::decode(sCorrectText);
     int n = slotCount();

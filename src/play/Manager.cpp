@@ -73,6 +73,7 @@ void Manager::Start() {
     ScaleUI();
     // The authored layout's own step: one column width for the board, from the fitted letter grid.
     if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
+    resumeTutorial();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -135,6 +136,7 @@ void Manager::wire() {
     PanelProgressBonusClaim = find("LevelCompleteCanvas");
     header = find("Header");
     ShopPanelCardAds = find("CategoryDisplay");
+    coinFlightStart = find("CoinFlightStart");
     langNext = localized("NextLevel");
     langClaimBonus = localized("ClaimBonus");
     langBonus = localized("Bonus");
@@ -332,7 +334,7 @@ Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store)
         store.increaseLevel();
         Log::info("skippping unsolvable level! " + correctWord);
     } else {
-        Log::info("retrying unsolvable level! " + correctWord);
+        Log::spoiler("retrying unsolvable level! " + correctWord);
         store.unsolvableLevel = correctWord;
     }
     return LevelSetup::TryAgain;

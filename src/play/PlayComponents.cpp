@@ -34,6 +34,7 @@ void registerPlayComponents() {
         .field("audioSource", &Manager::audioSource)
         .field("glowButtonVFX", &Manager::glowButtonVFX)
         .op("toggleLevelComplete", &Manager::toggleLevelComplete)
+        .op("claimAndMoveOn", &Manager::claimAndMoveOn)
         .op("loadLevel", &Manager::loadLevel)
         .op("CheatRemoveLetter", &Manager::CheatRemoveLetter)
         .op("CheatLockLetter", &Manager::CheatLockLetter)

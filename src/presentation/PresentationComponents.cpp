@@ -5,6 +5,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/ChosenMark.h"
 #include "presentation/ColumnLayout.h"
 #include "presentation/EditorOnly.h"
 #include "presentation/IncreaseMoneyScript.h"
@@ -40,6 +41,10 @@ void registerPresentationComponents() {
     r.add<OnFinished>().field("state", &OnFinished::state);
     r.add<PlayerControl>();
     r.add<EditorOnly>().field("grow", &EditorOnly::grow).field("growBy", &EditorOnly::growBy);
+    r.add<ChosenMark>()
+        .field("choice", &ChosenMark::choice)
+        .field("value", &ChosenMark::value)
+        .field("mark", &ChosenMark::mark);
     r.add<StartupManager>();
     r.add<ColumnLayout>()
         .field("letterGrid", &ColumnLayout::letterGrid)

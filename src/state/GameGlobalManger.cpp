@@ -114,10 +114,12 @@ void GameGlobalManger::Awake() {
     }
 
     // Derived values and the level list. A list chosen once (by the conversion of old
-    // progress) stays the list of every later start.
+    // progress) stays the list of every later start; otherwise the remote configuration's list
+    // stays in force from one run to the next, so that a run without network keeps the order.
     currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
     combinedLevel = currentLevel + currentCategoryIdx * 100;
     if (p.HasKey("levelListSelection")) currentLevelList = p.GetInt("levelListSelection");
+    else if (std::optional<int> remote = ServicesManager::levelListInForce()) currentLevelList = *remote;
     loadLevelList(currentLevelList);
     // A stored position beyond the list in use counts as no stored position.
     if (!StoredValues::listPosition(lang + "currentLevelIdx", currentLevelIdx, levelListArray.size(),
@@ -280,6 +282,10 @@ void GameGlobalManger::Save() {
         transaction.commit();
     }
     SaveCurrentLevel();
+}
+
+int GameGlobalManger::heldCoins() const {
+    return rewardsBookedLevel != 0 ? saturatingAdd(currency, creditsReward) : currency;
 }
 
 void GameGlobalManger::ResetSavedProgress() {

@@ -96,6 +96,9 @@ public:
     static void setRevealCostsByIdx(int level);
     void Save();
     void ResetSavedProgress();
+    // The coins the player holds: the balance, and the coins of a solved level that its advance
+    // is still to pay.
+    int heldCoins() const;
 
     // ---- Level save file ----------------------------------------------------------------------
     void SaveCurrentLevel();

@@ -499,6 +499,14 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
                 (solved && !resumed.tiles.empty()))
                 problems.push_back("the restart did not resume the killed game: killed at " + killed.describe() +
                                    (solved ? " (solved)" : "") + ", resumed at " + resumed.describe());
+            // The rating prompt's counter survives the restart: it only counts the solved level that
+            // the start moves on from (a stored answer must never be replaced by a fresh count).
+            const int counter = killed.prompts.ratingCounter;
+            const int expected = solved && counter < INT_MAX ? counter + 1 : counter;
+            if (resumed.prompts.ratingCounter != expected)
+                problems.push_back("the rating prompt's counter did not survive the restart: " + std::to_string(counter) +
+                                   " at the kill" + (solved ? " (solved)" : "") + ", " +
+                                   std::to_string(resumed.prompts.ratingCounter) + " after it");
         }
         // Progress since the last round, and the tiles open at the kill.
         const int len = static_cast<int>(levels.order.size());

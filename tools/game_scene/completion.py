@@ -82,21 +82,23 @@ complete = obj("LevelCompleteCanvas", [
             obj("DisplayBonusProgressText", [dict(text("0 / 50", 19, C_DARK), shrinkToFit=True)],
                 pos=[105, 0], size=[70, 30])],
             pos=[0, -78], size=[290, 44]),
-        obj("BonusHelpSmall", [text("", 17, "#5A7A90"), {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -170],
-            size=[380, 30]),
+        # One line each, drawn smaller where a language's words are longer.
+        obj("BonusHelpSmall", [dict(text("", 17, "#5A7A90"), wrap=False, shrinkToFit=True),
+                               {"type": "LocalizedText", "key": "BonusHelp"}], pos=[0, -170], size=[380, 30]),
         obj("WatchBonusAd", [{"type": "Canvas", "enabled": False}, rounded("#F5A623", 2.0, True),
                              {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager",
                                                              "call": "ShowIncreaseBonusAd"}]}],
             [obj("WatchBonusAdIcon", [{"type": "Image", "sprite": "UI/Video", "preserveAspect": True,
                                        "raycastTarget": False}],
                  anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 1], size=[30, 30]),
-             obj("WatchBonusAdTitle", [text("+150 Bonus", 20, "#FFFFFF"), {"type": "LocalizedText", "key": "WatchBonusAd"}],
-                 anchorMin=[0, 0], anchorMax=[1, 1], pos=[18, 1], size=[-40, 0])],
+             obj("WatchBonusAdTitle", [dict(text("+150 Bonus", 20, "#FFFFFF"), wrap=False, shrinkToFit=True),
+                                       {"type": "LocalizedText", "key": "WatchBonusAd"}],
+                 anchorMin=[0, 0], anchorMax=[1, 1], pos=[22, 1], size=[-64, 0])],
             active=False, pos=[0, -182], size=[240, 46]),
         obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},
-            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "toggleLevelComplete"}]}],
+            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "claimAndMoveOn"}]}],
             [obj("NextLevelTitle", [text("Next level", 28, "#FFFFFF")], stretch=True, pos=[0, 2])],
             pos=[0, -262], size=[260, 70])],
         pos=[0, 0], size=[440, 680]),
@@ -114,5 +116,10 @@ def templates():
     return TEMPLATES
 
 
+# Where the coins of a bonus claimed by the main button start (moved to the bonus panel's place by
+# the controller): outside the completion panel, which closes while they fly.
+coin_flight_start = obj("CoinFlightStart", None, size=[10, 10])
+
+
 def overlay_objects():
-    return [complete]
+    return [complete, coin_flight_start]

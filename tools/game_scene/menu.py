@@ -47,8 +47,16 @@ EDITOR_ENTRIES = [
 ]
 
 # One button per installed language; each restarts the game in that language (the current one just
-# closes the menu).
+# closes the menu). The current language's button carries a check mark.
 LANGUAGES = [("LanguageEnglish", "English", "UI/FlagEnglish"), ("LanguageNorwegian", "Norwegian", "UI/FlagNorwegian")]
+
+
+def language_entry(name, lang, flag):
+    mark, component = chosen_mark(name, "language", lang)
+    return list_entry(name, name, [call("GameGlobalManger", "GameGlobalManger", "changeLanguage", lang),
+                                   manager_call("disableMenuPanel")], sprite=flag, comps=[component],
+                      children=[mark])
+
 
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
@@ -61,9 +69,7 @@ language_page = obj("LanguageObject", None, [
     title("LanguageTitle", "Language"),
     obj("LanguageList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
                           "childAlignment": "UpperCenter"}],
-        [list_entry(name, name, [call("GameGlobalManger", "GameGlobalManger", "changeLanguage", lang),
-                                 manager_call("disableMenuPanel")], sprite=flag)
-         for name, lang, flag in LANGUAGES] +
+        [language_entry(name, lang, flag) for name, lang, flag in LANGUAGES] +
         [list_entry("LanguageBack", "Back", [manager_call("enableMenuPanel")], sprite="UI/Back", color=C_MUTED)],
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
 ], active=False, stretch=True)

@@ -1,5 +1,6 @@
 // The game's log: writes each line to the log file, the active test capture and (errors, or every
-// line when verbose) stderr, with control characters and malformed UTF-8 escaped.
+// line when verbose, spoilers only when also shown) stderr, with control characters and malformed
+// UTF-8 escaped.
 #include "platform/base/Log.h"
 
 #include "platform/base/RegularFile.h"
@@ -18,6 +19,16 @@ Log::Capture* activeCapture = nullptr;
 int logFile = -1;
 bool quietStderr = false;
 bool verboseStderr = false;
+bool spoilersOnStderr = false;
+
+bool toStderr(LogSeverity severity) {
+    switch (severity) {
+    case LogSeverity::Error: return true;
+    case LogSeverity::Plain: return verboseStderr;
+    case LogSeverity::Spoiler: return verboseStderr && spoilersOnStderr;
+    }
+    return false;
+}
 
 void appendHex(std::string& out, const char* prefix, unsigned value, int digits) {
     static const char* hex = "0123456789abcdef";
@@ -38,6 +49,7 @@ void writeWhole(int fd, const std::string& text) {
 
 void Log::info(const std::string& text) { write(LogSeverity::Plain, text); }
 void Log::error(const std::string& text) { write(LogSeverity::Error, text); }
+void Log::spoiler(const std::string& text) { write(LogSeverity::Spoiler, text); }
 
 std::string Log::escaped(const std::string& text) {
     std::string out;
@@ -90,6 +102,7 @@ void Log::setFile(const std::string& path, bool fresh) {
 
 void Log::setQuiet(bool quiet) { quietStderr = quiet; }
 void Log::setVerbose(bool verbose) { verboseStderr = verbose; }
+void Log::setSpoilersShown(bool shown) { spoilersOnStderr = shown; }
 
 void Log::write(LogSeverity severity, const std::string& raw) {
     // Text from outside (file names, keys, answers) must not start a line of its own or reach the
@@ -98,7 +111,7 @@ void Log::write(LogSeverity severity, const std::string& raw) {
     if (activeCapture) activeCapture->lines_.push_back({severity, text});
     const char* prefix = severity == LogSeverity::Error ? "[error] " : "";
     const std::string line = prefix + text + "\n";
-    if (!quietStderr && !activeCapture && (verboseStderr || severity == LogSeverity::Error)) std::fputs(line.c_str(), stderr);
+    if (!quietStderr && !activeCapture && toStderr(severity)) std::fputs(line.c_str(), stderr);
     if (logFile >= 0) writeWhole(logFile, line);
 }
 
