@@ -500,9 +500,11 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
                 problems.push_back("the restart did not resume the killed game: killed at " + killed.describe() +
                                    (solved ? " (solved)" : "") + ", resumed at " + resumed.describe());
             // The rating prompt's counter survives the restart: it only counts the solved level that
-            // the start moves on from (a stored answer must never be replaced by a fresh count).
+            // the start moves on from, as a next-level press would (the prompt shows at 0 and the
+            // count starts again); a stored answer must never be replaced by a fresh count.
             const int counter = killed.prompts.ratingCounter;
-            const int expected = solved && counter < INT_MAX ? counter + 1 : counter;
+            int expected = solved && counter < INT_MAX ? counter + 1 : counter;
+            if (solved && expected >= 0) expected = -kLevelsBetweenRate;
             if (resumed.prompts.ratingCounter != expected)
                 problems.push_back("the rating prompt's counter did not survive the restart: " + std::to_string(counter) +
                                    " at the kill" + (solved ? " (solved)" : "") + ", " +
