@@ -522,10 +522,13 @@ async function main() {
     const errors = [];
     let remoteValue = null;
     const remoteLines = [];
+    // Lines of the game's log that name the answer of the level on screen (the level setup writes one).
+    const answerLines = [];
     page.on("pageerror", (err) => errors.push(err.message));
     page.on("console", (msg) => {
       const text = msg.text();
       if (msg.type() === "error") errors.push(text);
+      if (/^(CreateLetterBoxes|found match|correctChars|retrying unsolvable level)/.test(text)) answerLines.push(text);
       if (/remote config/i.test(text)) remoteLines.push(text);
       const m = /^remote value level list: (\d+)/.exec(text);
       if (m) remoteValue = m[1];
@@ -635,6 +638,7 @@ async function main() {
     await sleep(300);
     await page.screenshot({ path: path.join(out, "phone-390x844-reloaded.png") });
     check("the page reported no errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+    check("the console never names the answer", answerLines.length === 0, answerLines.slice(0, 3).join(" | "));
     await context.close();
 
     // A smaller, shorter phone: the whole board still fits. Its remote configuration never ends:
