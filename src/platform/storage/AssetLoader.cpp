@@ -1,4 +1,5 @@
-// Asset loading over the resources folder: path rules, pictures by header, text files, clips.
+// Asset loading over the resources folder: path rules, picture indexes by name, sizes from headers,
+// text files, clips.
 #include "platform/storage/AssetLoader.h"
 
 #include "platform/base/Log.h"
@@ -114,13 +115,21 @@ bool AssetLoader::readPngSize(const std::string& path, int& width, int& height) 
     return width > 0 && height > 0;
 }
 
+std::pair<int, int> Sprite::size() const {
+    if (!sizeRead_) {
+        sizeRead_ = true;
+        if (path.empty() || !AssetLoader::readPngSize(path, size_.first, size_.second)) size_ = {0, 0};
+    }
+    return size_;
+}
+
 SpriteRef AssetLoader::spriteForFile(const std::string& file) {
     auto it = sprites_.find(file);
     if (it != sprites_.end()) return it->second;
     auto s = std::make_shared<Sprite>();
     s->file = file;
     s->name = fs::path(file).stem().string();
-    if (!readPngSize(fullPath(file), s->width, s->height)) s->width = s->height = 0;
+    s->path = fullPath(file);
     sprites_[file] = s;
     return s;
 }

@@ -5,16 +5,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pw {
 
-// A picture: its file and size. The pixels are decoded by the backend when first drawn.
+// A picture: its file, and its size, read from the file's header when first asked for (a folder's
+// index reads names only). The pixels are decoded by the backend when first drawn.
 struct Sprite {
     std::string name;   // file name without extension ("7_BANANA")
     std::string file;   // path relative to the resources folder, with extension
-    int width = 0;
-    int height = 0;
+    std::string path;   // the file-system path the size is read from (empty: no size)
+
+    // Size in pixels; 0 when the file is not a PNG. Asked on the main thread.
+    int width() const { return size().first; }
+    int height() const { return size().second; }
+
+private:
+    std::pair<int, int> size() const;
+    mutable bool sizeRead_ = false;
+    mutable std::pair<int, int> size_{0, 0};
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
