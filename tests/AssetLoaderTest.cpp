@@ -33,14 +33,20 @@ TEST(AssetLoader, LoadsFoldersSortedByNameWithBackslashPaths) {
     writePngHeader(dir.file("Levels/1_Fruits/10_PEAR.png"), 512, 512);
     writePngHeader(dir.file("Levels/1_Fruits/1_APPLE.png"), 512, 256);
     writePngHeader(dir.file("Levels/1_Fruits/2_BANANA.png"), 64, 64);
+    writePngHeader(dir.file("Levels/1_Fruits/3_FIG.PNG"), 32, 32);
     std::ofstream(dir.file("Levels/1_Fruits/notes.txt")) << "not a picture";
+    std::ofstream(dir.file("Levels/1_Fruits/.png")) << "a hidden file, not a picture";
+    std::filesystem::create_directories(dir.file("Levels/1_Fruits/4_FOLDER.png"));
     AssetLoader loader(dir.path());
     auto all = loader.loadAllSprites("Levels\\1_Fruits");
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u) << "pictures only, whatever the case of their extension";
     EXPECT_EQ(all[0]->name, "10_PEAR");  // plain name order, as the level lookup expects
     EXPECT_EQ(all[1]->name, "1_APPLE");
+    EXPECT_EQ(all[1]->file, "Levels/1_Fruits/1_APPLE.png");
     EXPECT_EQ(all[1]->width(), 512);
     EXPECT_EQ(all[1]->height(), 256);
+    EXPECT_EQ(all[3]->name, "3_FIG");
+    EXPECT_EQ(all[3]->width(), 32);
     EXPECT_EQ(loader.loadSprite("Levels\\1_Fruits\\2_BANANA"), all[2]) << "one picture is loaded once";
     EXPECT_TRUE(loader.loadAllSprites("Levels/0_empty").empty());
     EXPECT_EQ(loader.loadAllText("Levels/1_Fruits").size(), 1u);
