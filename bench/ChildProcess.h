@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "Ratio.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -58,6 +60,18 @@ inline std::vector<std::vector<ChildRun>> runRounds(const std::vector<std::vecto
             runs[i].push_back(runChild(programs[i]));
         }
     return runs;
+}
+
+// The median wall-clock (or CPU) seconds and the median peak memory of a program's runs.
+inline double medianSeconds(const std::vector<ChildRun>& runs, bool cpu = false) {
+    std::vector<double> v;
+    for (const ChildRun& run : runs) v.push_back(cpu ? run.cpuSeconds : run.seconds);
+    return median(v);
+}
+inline double medianPeakKb(const std::vector<ChildRun>& runs) {
+    std::vector<double> v;
+    for (const ChildRun& run : runs) v.push_back(static_cast<double>(run.peakKb));
+    return median(v);
 }
 
 // Whether every run exited with status 0.

@@ -94,7 +94,7 @@ inline int captureIfAsked(int argc, char** argv) {
 
 // The three programs that StartupBench and PeakMemoryBench run: the game headless for a number of
 // frames as a returning player (its data folder made by a first run), bare_sdl drawing that
-// game's frame as many times, and bare_sdl drawing the level's picture alone as many times.
+// game's frame a number of times, and bare_sdl drawing the level's picture alone as many times.
 struct Yardsticks {
     std::filesystem::path work;  // the benchmark's own folder; removed by the destructor
     std::vector<std::string> game, bare, barePicture;
@@ -107,7 +107,8 @@ struct Yardsticks {
 
 // Builds them in a fresh folder named name under the temporary folder; false when the game's
 // frame could not be captured.
-inline bool prepareYardsticks(const std::string& name, const std::string& frames, Yardsticks& out) {
+inline bool prepareYardsticks(const std::string& name, const std::string& gameFrames, const std::string& bareFrames,
+                              Yardsticks& out) {
     namespace fs = std::filesystem;
     const fs::path here = executableDir();
     const std::string resources = HeadlessGame::resources();
@@ -118,10 +119,10 @@ inline bool prepareYardsticks(const std::string& name, const std::string& frames
     const std::string data = (out.work / "data").string();
     const std::string frameFile = (out.work / "frame.txt").string();
     const std::string pictureFile = (out.work / "picture.txt").string();
-    out.game = {(here / "peekword").string(), "--headless", "--frames", frames, "--resources", resources,
+    out.game = {(here / "peekword").string(), "--headless", "--frames", gameFrames, "--resources", resources,
                 "--data-dir", data};
-    out.bare = {(here / "bare_sdl").string(), frameFile, frames};
-    out.barePicture = {(here / "bare_sdl").string(), pictureFile, frames};
+    out.bare = {(here / "bare_sdl").string(), frameFile, bareFrames};
+    out.barePicture = {(here / "bare_sdl").string(), pictureFile, bareFrames};
     Frame frame;
     if (!runChild(out.game).ok || !captureInChild(resources, data, frameFile) || !readFrameFile(frameFile, frame) ||
         !writeFrameFile(levelPictureOnly(frame), pictureFile))

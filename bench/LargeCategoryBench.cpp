@@ -99,10 +99,13 @@ int main(int argc, char** argv) {
     const auto normalRun = game(normal.string(), (work / "data-normal").string());
     const auto largeRun = game(large.string(), (work / "data-large").string());
     ok = pw::bench::runChild(normalRun).ok && pw::bench::runChild(largeRun).ok && ok;  // returning players
-    auto run = [&](const std::vector<std::string>& args) { ok = pw::bench::runChild(args).ok && ok; };
-    const pw::bench::Pair p = pw::bench::compare([&] { run(largeRun); }, [&] { run(normalRun); }, rounds, 1);
-    std::printf("category \"%s\": %zu pictures against those shipped\n", category.c_str(), pictures);
-    pw::bench::print("start-up, large category", "large", "as shipped", p);
+    const auto done = pw::bench::runRounds({largeRun, normalRun}, rounds);
+    ok = ok && pw::bench::allOk(done);
+    std::printf("category \"%s\": %zu pictures against those shipped, %d rounds\n", category.c_str(), pictures, rounds);
+    pw::bench::print("start-up, large category", "large", "as shipped",
+                     {pw::bench::medianSeconds(done[0]), pw::bench::medianSeconds(done[1])});
+    pw::bench::print("  in CPU time", "large", "as shipped",
+                     {pw::bench::medianSeconds(done[0], true), pw::bench::medianSeconds(done[1], true)});
     if (!ok) std::fprintf(stderr, "LargeCategoryBench: a run failed\n");
     fs::remove_all(work, ec);
     return ok ? 0 : 1;

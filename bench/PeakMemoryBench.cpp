@@ -15,16 +15,12 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
     const std::string frames = argc > 2 ? argv[2] : "600";
     pw::bench::Yardsticks runs;
-    if (!pw::bench::prepareYardsticks("peekword-peakmemorybench", frames, runs)) {
+    if (!pw::bench::prepareYardsticks("peekword-peakmemorybench", frames, frames, runs)) {
         std::fprintf(stderr, "PeakMemoryBench: no level frame to draw\n");
         return 1;
     }
     const auto done = pw::bench::runRounds({runs.game, runs.bare, runs.barePicture}, rounds);
-    auto peak = [&](size_t i) {
-        std::vector<double> v;
-        for (const auto& run : done[i]) v.push_back(static_cast<double>(run.peakKb));
-        return pw::bench::median(v);
-    };
+    auto peak = [&](size_t i) { return pw::bench::medianPeakKb(done[i]); };
     std::printf("frames: %s, frame: %zu items, %d rounds\n", frames.c_str(), runs.frameItems, rounds);
     pw::bench::print("peak RSS", "peekword", "bare SDL same frame", {peak(0), peak(1)}, 1.0 / 1024.0, "MB");
     pw::bench::print("  against the old yardstick", "peekword", "bare SDL level picture", {peak(0), peak(2)},

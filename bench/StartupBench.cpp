@@ -13,18 +13,15 @@
 int main(int argc, char** argv) {
     if (const int captured = pw::bench::captureIfAsked(argc, argv); captured >= 0) return captured;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
-    // Frame 1 starts the start scene, which hands over to the game scene; frame 2 shows the level.
+    // Frame 1 starts the start scene, which hands over to the game scene; frame 2 shows the level,
+    // which the yardstick draws once.
     pw::bench::Yardsticks runs;
-    if (!pw::bench::prepareYardsticks("peekword-startupbench", "2", runs)) {
+    if (!pw::bench::prepareYardsticks("peekword-startupbench", "2", "1", runs)) {
         std::fprintf(stderr, "StartupBench: no level frame to draw\n");
         return 1;
     }
     const auto done = pw::bench::runRounds({runs.game, runs.bare, runs.barePicture}, rounds);
-    auto seconds = [&](size_t i, bool cpu) {
-        std::vector<double> v;
-        for (const auto& run : done[i]) v.push_back(cpu ? run.cpuSeconds : run.seconds);
-        return pw::bench::median(v);
-    };
+    auto seconds = [&](size_t i, bool cpu) { return pw::bench::medianSeconds(done[i], cpu); };
     std::printf("frame: %zu items, %d rounds\n", runs.frameItems, rounds);
     pw::bench::print("start-up to a level on screen", "peekword", "bare SDL same frame",
                      {seconds(0, false), seconds(1, false)});
