@@ -70,6 +70,7 @@ private:
     SdlTextRenderer text_;
     DrawList last_;
     bool lastValid_ = false;
+    bool textScaled_ = false;  // the last frame drew a text scaled from another size
     long framesDrawn_ = 0;
 };
 
