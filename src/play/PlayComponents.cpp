@@ -13,6 +13,7 @@
 #include "play/ImageHider.h"
 #include "play/KeyboardControls.h"
 #include "play/LetterHandler.h"
+#include "play/LetterPoolControls.h"
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
 #include "play/TilePriceShade.h"
@@ -93,6 +94,9 @@ void registerPlayComponents() {
         .op("ApplyCost", &ImageHider::ApplyCost)
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
+    r.add<LetterPoolControls>()
+        .op("ShuffleLetters", &LetterPoolControls::shuffleLettersOp)
+        .op("ClearAnswer", &LetterPoolControls::clearAnswerOp);
     r.add<FocusNavigator>()
         .field("ring", &FocusNavigator::ring)
         .field("tilePanel", &FocusNavigator::tilePanel)

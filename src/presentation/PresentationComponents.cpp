@@ -13,6 +13,7 @@
 #include "presentation/PlayerControl.h"
 #include "presentation/StartupManager.h"
 #include "presentation/UI_VFX_FromTo.h"
+#include "presentation/MuteToggle.h"
 #include "presentation/VFX_Effects.h"
 #include "presentation/setCamera.h"
 #include "presentation/volumeSettings.h"
@@ -28,6 +29,10 @@ void registerPresentationComponents() {
         .field("iconVolume", &volumeSettings::iconVolume)
         .op("SetVolume", &volumeSettings::SetVolume)
         .op("updateIcon", &volumeSettings::updateIcon);
+    r.add<MuteToggle>()
+        .field("settings", &MuteToggle::settings)
+        .field("slider", &MuteToggle::slider)
+        .op("Toggle", &MuteToggle::Toggle);
     r.add<MainMenu>()
         .field("levelButtonTemplate", &MainMenu::levelButtonTemplate)
         .field("levelButtonContainer", &MainMenu::levelButtonContainer)

@@ -4,13 +4,12 @@
 "LanguageObject" the language page. The main page's entries are the list ENTRIES, top to bottom; add one
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
+from .mute import mute_button
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound."""
     return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
-        obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
-                            "raycastTarget": False}],
-            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
+        mute_button(),
         obj("VolumeSlider", [
             rounded("#C9D7E2", 4.0, True),
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
