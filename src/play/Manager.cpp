@@ -16,6 +16,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
@@ -513,6 +514,13 @@ void Manager::setSelectedTextColor(Color wantedColor) {
 void Manager::toggleLevelComplete() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
+    // The daily picture has a result panel of its own, and its next step goes back to the list.
+    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
+        levelCompleteShow = !levelCompleteShow;
+        if (levelCompleteShow) daily->completeSolved();
+        else daily->leave();
+        return;
+    }
     if (!levelCompleteShow) {
         playSoundLevelComplete();
         levelCompleteShow = true;
@@ -559,6 +567,10 @@ void Manager::toggleLevelComplete() {
 void Manager::increaseLevel() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
+    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
+        daily->leave();
+        return;
+    }
     store->DeleteLevel();
     if (DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>()) row->ResetDisplayed();
     store->increaseLevel();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/CompletionPicture.h"
+#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/Draggable.h"
@@ -94,6 +95,18 @@ void registerPlayComponents() {
         .op("ApplyCost", &ImageHider::ApplyCost)
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
+    r.add<DailyPlay>()
+        .field("resultPanel", &DailyPlay::resultPanel)
+        .field("grid", &DailyPlay::grid)
+        .field("dateText", &DailyPlay::dateText)
+        .field("statsText", &DailyPlay::statsText)
+        .field("confirmText", &DailyPlay::confirmText)
+        .field("marker", &DailyPlay::marker)
+        .field("coveredColor", &DailyPlay::coveredColor)
+        .field("openedColor", &DailyPlay::openedColor)
+        .op("Play", &DailyPlay::Play)
+        .op("Share", &DailyPlay::Share)
+        .op("Continue", &DailyPlay::Continue);
     r.add<LetterPoolControls>()
         .op("ShuffleLetters", &LetterPoolControls::shuffleLettersOp)
         .op("ClearAnswer", &LetterPoolControls::clearAnswerOp);

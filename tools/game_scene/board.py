@@ -1,7 +1,7 @@
 """The board: the answer slot, letter and tile templates, the header, the reveals counter, the
 picture with its tiles, the answer row, the letter buttons and the bottom bar (menu and store)."""
 from .common import *  # noqa: F401,F403
-from . import pool_tools
+from . import daily, pool_tools
 
 TEMPLATES = [
     obj("AnswerSlot", [
@@ -132,8 +132,11 @@ column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "he
           "reveals": "displayReveals", "pictureFrame": "PictureFrame", "picture": "ImageToGuess",
           "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput", "bottomBar": "ControlBar"}
 
+menu_button = bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0)
+menu_button["children"].append(daily.menu_marker())
+
 controls = obj("ControlBar", None, [
-    bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0),
+    menu_button,
     bar_button("StoreButton", "UI/Store", "StoreButton", C_ORANGE, "enableStoreCheatsPanel", 1),
 ] + pool_tools.bar_buttons(), anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, 64])
 

@@ -5,6 +5,7 @@
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 from .mute import mute_button
+from . import daily
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound."""
@@ -26,6 +27,7 @@ def volume_row():
 
 
 ENTRIES = [
+    daily.menu_entry(),
     list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
                sprite="UI/HowToPlay"),
     volume_row(),
