@@ -16,6 +16,7 @@
 #include "services/privacyManager.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
+#include "state/SolvedPictures.h"
 #include "state/saturatingAdd.h"
 
 namespace pw {
@@ -107,6 +108,7 @@ void DailyPlay::completeSolved() {
     const int used = std::max(0, GameGlobalManger::maxReveals - store->remainingReveals);
     DailyPicture::Solve solve = state().recordSolve(today, used, DailyPicture::tilesFromNames(store->openedButtons));
     if (solve.paid) store->currency = saturatingAdd(store->currency, DailyPicture::kReward);
+    SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).add(store->combinedLevel);
     store->Save();
     if (manager) {
         manager->playSoundLevelComplete();

@@ -24,6 +24,8 @@
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
+#include "state/SolvedPictures.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <charconv>
 #include <chrono>
@@ -527,6 +529,7 @@ void Manager::toggleLevelComplete() {
         updateCurrentBonusProgress(50);
         std::string rewards = langCoins + " +" + std::to_string(store->creditsReward);
         if (store->bonusReward >= 1) rewards += "\n" + langBonus + " +" + std::to_string(store->bonusReward);
+        SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).add(store->combinedLevel);
         store->levelsWithoutAds += 1;
         if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
         store->Save();

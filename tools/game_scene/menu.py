@@ -5,7 +5,7 @@
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 from .mute import mute_button
-from . import daily
+from . import daily, gallery
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound."""
@@ -28,6 +28,7 @@ def volume_row():
 
 ENTRIES = [
     daily.menu_entry(),
+    gallery.menu_entry(),
     list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
                sprite="UI/HowToPlay"),
     volume_row(),
@@ -70,7 +71,7 @@ language_page = obj("LanguageObject", None, [
 ], active=False, stretch=True)
 
 menu = overlay("ContentMenu", [panel("MenuPanel", [
-    main_page, language_page,
+    main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
 ], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
 
