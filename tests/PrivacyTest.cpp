@@ -188,7 +188,9 @@ TEST_F(Privacy, DecliningAfterAnEarlierConsentRestartsTheGameWithoutAnalytics) {
     restartWith(1);
     driver->step(2);
     ASSERT_TRUE(ServicesManager::instance()->servicesInitialized);
-    const ServicesManager* before = ServicesManager::instance();
+    // The controller's object by its instance id: a new controller may come to lie at the freed
+    // one's address, but its object never has the old id.
+    const uint64_t before = ServicesManager::instance()->gameObject()->instanceId();
     privacy().openPrivacyDialog();
     ASSERT_TRUE(dialogShown());
     ASSERT_TRUE(driver->tap("DeclineConsent"));
@@ -198,7 +200,7 @@ TEST_F(Privacy, DecliningAfterAnEarlierConsentRestartsTheGameWithoutAnalytics) {
     EXPECT_TRUE(logged("advertisement consent: false")) << "the decline's steps still ran in that frame";
     driver->step(3);  // the start scene hands over to a fresh game scene
     ASSERT_EQ(engine().sceneName(), "Game");
-    EXPECT_NE(ServicesManager::instance(), before);
+    EXPECT_NE(ServicesManager::instance()->gameObject()->instanceId(), before);
     EXPECT_FALSE(privacy().consent);
     EXPECT_FALSE(ServicesManager::instance()->servicesInitialized);
     EXPECT_FALSE(dialogShown());

@@ -21,6 +21,7 @@ public:
     //   levels --check                  the content checks (exit 1 on a problem)
     //   levels make-list [--seed N]     writes resources/levelsRandom3.json
     //   analytics                       a summary of the data folder's analytics.jsonl
+    //   daily [--today YYYY-MM-DD]      the daily picture of today (or that day) as JSON
     static int run(const std::vector<std::string>& args, const std::string& dataDir,
                    const std::string& resourcesDir, std::ostream& out, std::ostream& err);
 
@@ -34,6 +35,9 @@ private:
                          std::ostream& err);
     static int levels(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
                       std::ostream& err);
+    // Today's daily picture (or that of --today) as JSON for a data folder.
+    static int daily(const std::vector<std::string>& args, const std::string& dataDir,
+                     const std::string& resourcesDir, std::ostream& out, std::ostream& err);
 };
 
 } // namespace pw

@@ -21,6 +21,7 @@
 #include "app/GameComponents.h"
 #include "localization/LocalizationManager.h"
 #include "presentation/setCamera.h"
+#include "state/DailyPicture.h"
 
 #include <cstdio>
 #include <iostream>
@@ -85,7 +86,7 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
     return {};
 }
 
-// Runs a tool command ("prefs", "save", "levels", "analytics") when the words name one; -1
+// Runs a tool command ("prefs", "save", "levels", "analytics", "daily") when the words name one; -1
 // otherwise. The folder options may stand before or after the tool's own words.
 int runTool(int argc, char** argv) {
     std::vector<std::string> words;
@@ -101,7 +102,7 @@ int runTool(int argc, char** argv) {
     if (!pw::Tools::isToolCommand(words)) return -1;
     pw::Log::setQuiet(true);  // tool output is data on stdout; messages go to stderr explicitly
     std::string error;
-    if (words[0] == "levels") {
+    if (words[0] == "levels" || words[0] == "daily") {
         resourcesDir = findResources(resourcesDir, argc > 0 ? argv[0] : nullptr, error);
         if (resourcesDir.empty()) return failure(error);
     }
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     // A run killed in the middle of a save leaves its temporary file behind.
     if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
         pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
+    if (!opts.today.empty()) pw::DailyPicture::todayOverride = pw::parseIsoDate(opts.today);
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too

@@ -5,6 +5,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
+#include "play/LetterPoolControls.h"
 #include "play/Manager.h"
 
 namespace pw {
@@ -64,6 +65,14 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
     if (key.key == "Backspace") {
         if (DisplaySelectedText* row = DisplaySelectedText::Instance(); row && reachable(row->gameObject()))
             row->iAmClicked();
+        return;
+    }
+    // Delete clears the row's loose letters, 0 shuffles the free buttons (no answer has a digit).
+    if (key.key == "Delete" || key.character == U'0') {
+        if (auto* pool = gameObject()->engine()->FindObjectOfType<LetterPoolControls>()) {
+            if (key.key == "Delete") pool->ClearAnswer();
+            else pool->ShuffleLetters();
+        }
         return;
     }
     if (key.character == 0 || key.character == U' ') return;

@@ -16,6 +16,7 @@
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
+#include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/LevelListEntries.h"
 #include "state/StoredValues.h"
@@ -268,17 +269,21 @@ void GameGlobalManger::Save() {
         // All keys in one transaction: one sync, and a crash keeps all of them or none.
         PreferenceStore::Transaction transaction(p);
         p.SetInt("saveDataVersion", saveDataVersion);
-        p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
-        p.SetInt(lang + "currentLevel", currentLevel);
-        p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+        if (!playingDaily) {
+            p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
+            p.SetInt(lang + "currentLevel", currentLevel);
+            p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+        }
         p.SetInt("currency", currency);
         p.SetInt("bonusCurrency", bonusCurrency);
         p.SetInt("tutorialGame", tutorialGame);
         p.SetInt("levelsWithoutAds", levelsWithoutAds);
         p.SetFloat("masterVolume", masterVolume);
         // The solved level whose rewards are booked is stored with the bonus it booked.
-        if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
-        else p.DeleteKey(lang + kRewardsBookedKey);
+        if (!playingDaily) {
+            if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
+            else p.DeleteKey(lang + kRewardsBookedKey);
+        }
         transaction.commit();
     }
     SaveCurrentLevel();
@@ -308,6 +313,7 @@ std::string GameGlobalManger::language() {
 // ---- Level save file -------------------------------------------------------------------------
 
 std::string GameGlobalManger::levelFilePath() const {
+    if (playingDaily) return DailyPicture(prefs(), language()).filePath();
     return DataFiles::directory() + "/Data" + std::to_string(currentCategoryIdx) + "_" +
            std::to_string(currentLevel) + language() + ".dat";
 }
@@ -543,6 +549,8 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 // ---- Progression ----------------------------------------------------------------------------------
 
 void GameGlobalManger::prepareIncreaseLevel() {
+    // The daily's win pays through the daily's own record (once per day), not the list's.
+    if (playingDaily) return;
     bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
     bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
     creditsReward = levelCreditReward;

@@ -51,6 +51,9 @@ public:
     // The combined level whose win has booked its rewards and whose advance has not yet paid its
     // coins (0: none). Stored per language, so that a solved level stays solved across a quit.
     int rewardsBookedLevel = 0;
+    // The daily picture is on the board instead of the list's level: the level file is the daily's,
+    // Save leaves this language's progress keys alone and a win books no list rewards.
+    bool playingDaily = false;
 
     // ---- Class-level values ---------------------------------------------------------------
     static inline GameGlobalManger* instance = nullptr;

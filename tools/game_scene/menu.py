@@ -4,13 +4,13 @@
 "LanguageObject" the language page. The main page's entries are the list ENTRIES, top to bottom; add one
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
+from .mute import mute_button
+from . import daily, gallery
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound."""
     return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
-        obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
-                            "raycastTarget": False}],
-            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
+        mute_button(),
         obj("VolumeSlider", [
             rounded("#C9D7E2", 4.0, True),
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
@@ -27,6 +27,8 @@ def volume_row():
 
 
 ENTRIES = [
+    daily.menu_entry(),
+    gallery.menu_entry(),
     list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
                sprite="UI/HowToPlay"),
     volume_row(),
@@ -75,7 +77,7 @@ language_page = obj("LanguageObject", None, [
 ], active=False, stretch=True)
 
 menu = overlay("ContentMenu", [panel("MenuPanel", [
-    main_page, language_page,
+    main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
 ], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
 

@@ -1,4 +1,4 @@
-// A system backend with a settable language that records opened addresses and resolution requests.
+// A system backend with a settable language that records opened addresses, resolution requests and shared texts.
 #pragma once
 
 #include "platform/backend/SystemBackend.h"
@@ -23,7 +23,14 @@ public:
         requestedFullScreen = fullScreen;
     }
 
+    ShareResult shareText(const std::string& text) override {
+        shared.push_back(text);
+        return shareResult;
+    }
+
     std::string language = "English";
+    std::vector<std::string> shared;                 // every text offered for sharing
+    ShareResult shareResult = ShareResult::Copied;   // as a clipboard
     std::vector<std::string> opened;  // every address asked for, opened or not
     bool canOpen = true;              // false: as a system with nothing to open addresses with
     std::vector<std::string> unopenedSchemes;  // schemes nothing opens here ("market" on a desktop)
