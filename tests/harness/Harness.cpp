@@ -640,6 +640,13 @@ Shown shownAtStart(const Levels& levels, const Stored& st, const std::string& la
     return s;
 }
 
+// After a typed answer: an interstitial advert that the solve brought up takes every key until it
+// is closed, so it is waited out and closed first (where none came, nothing is tapped); then Return
+// asks for the next level.
+std::string nextLevelKeys() {
+    return "frames 2\nwait " + std::string(kInterstitialWait) + "\ntap-if HouseAdvertClose\nframes 1\nkey Return\nframes 3\n";
+}
+
 // Random input for a round: taps and drags anywhere and on controls, pointer moves without a press,
 // keys, waits, and now and then the typed answer of the level the round is expected to be on.
 struct RandomInput {
@@ -681,7 +688,7 @@ struct RandomInput {
             script += "tap-if AnswerSlot\n";
             ++inputs;
         }
-        script += answerKeys(answer->second, expected.locked) + "frames 2\nkey Return\nframes 3\n";
+        script += answerKeys(answer->second, expected.locked) + nextLevelKeys();
         inputs += GameLetters + 3 + static_cast<int>(characters(answer->second).size());
         const int length = static_cast<int>(levels.list(expected.selection).size());
         expected.position = length > 0 ? (expected.position + 1) % length : 0;
@@ -902,8 +909,7 @@ int monkey(const Options& o) {
             break;
         }
         std::string leave = "frames 3\ntap-if " + std::string(std::bernoulli_distribution(0.5)(rng) ? "AcceptConsent" : "DeclineConsent") +
-                            "\nframes 3\n" + answerKeys(answers->second.at(shown.combined), shown.locked) +
-                            "frames 2\nkey Return\nframes 3\n";
+                            "\nframes 3\n" + answerKeys(answers->second.at(shown.combined), shown.locked) + nextLevelKeys();
         std::ofstream(scriptPath) << leave;
         failure = start(game(ads, gameSeed + 1, {"--script", scriptPath}), 0.0, killed);
         if (!failure.empty()) {
