@@ -92,19 +92,19 @@ function peekwordBanners() {
 // program runs, so that it speaks the game's language. options: values for the {name} places in
 // its texts, and press: what its button does (without one the button closes the notice).
 function peekwordNotice(kind, options) {
-  var spec = PEEKWORD_NOTICES[kind];
+  var notice = PEEKWORD_NOTICES[kind];
   options = options || {};
   peekwordHideNotice(kind);
   peekwordNotices.wanted[kind] = options;
   var superseded = function () { return peekwordNotices.wanted[kind] !== options; };
   peekwordWhen(function () {
-    return superseded() || ((spec.blocking || Module["calledRun"]) && peekwordHasFile(peekwordLocalizations + "English.json"));
+    return superseded() || ((notice.blocking || Module["calledRun"]) && peekwordHasFile(peekwordLocalizations + "English.json"));
   }, function () {
-    if (!superseded()) peekwordDrawNotice(kind, spec, options);
+    if (!superseded()) peekwordDrawNotice(kind, notice, options);
   });
 }
 
-function peekwordDrawNotice(kind, spec, options) {
+function peekwordDrawNotice(kind, notice, options) {
   var language = peekwordLanguage();
   var texts = peekwordTexts(language);
   var fill = function (key) {
@@ -115,11 +115,11 @@ function peekwordDrawNotice(kind, spec, options) {
   document.documentElement.lang = language === "Norwegian" ? "nb" : "en";
   var box = document.createElement("div");
   box.id = "peekword-" + kind;
-  box.className = spec.blocking ? "pw-layer" : "pw-banner";
-  box.setAttribute("role", spec.blocking ? "alertdialog" : "status");
+  box.className = notice.blocking ? "pw-layer" : "pw-banner";
+  box.setAttribute("role", notice.blocking ? "alertdialog" : "status");
   var card = document.createElement("div");
   card.className = "pw-card";
-  if (spec.blocking) {
+  if (notice.blocking) {
     var icon = document.createElement("img");
     icon.src = "icons/icon-192.png";
     icon.alt = "";
@@ -127,16 +127,16 @@ function peekwordDrawNotice(kind, spec, options) {
   }
   var words = document.createElement("div");
   var title = document.createElement("h2");
-  title.textContent = fill(spec.title);
+  title.textContent = fill(notice.title);
   var text = document.createElement("p");
-  text.textContent = fill(spec.text);
+  text.textContent = fill(notice.text);
   words.appendChild(title);
   words.appendChild(text);
   card.appendChild(words);
-  if (spec.button) {
+  if (notice.button) {
     var button = document.createElement("button");
     button.type = "button";
-    button.textContent = fill(spec.button);
+    button.textContent = fill(notice.button);
     button.addEventListener("click", function () {
       if (options.press) {
         button.disabled = true;
@@ -148,7 +148,7 @@ function peekwordDrawNotice(kind, spec, options) {
     card.appendChild(button);
   }
   box.appendChild(card);
-  if (spec.blocking) {
+  if (notice.blocking) {
     // Over everything, the loading line too.
     document.body.appendChild(box);
     var status = document.getElementById("status");
