@@ -1,4 +1,5 @@
-// Offscreen drawing of hand-built draw lists: tint, fill cut, nine-slice, rotation, text, screenshots.
+// Offscreen drawing of hand-built draw lists: tint, fill cut, nine-slice, rotation, text, screenshots;
+// and a window's frames read back.
 #include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 
@@ -362,6 +363,38 @@ TEST_F(SdlRendererTest, PicturesAreConvertedOnceAndFreedWhenNoLongerDrawn) {
     list.commands = {quad(0, 0, 32, 32, Color::white(), "halves.png")};
     draw();
     expectNear(at(4, 16), {255, 0, 0}, 2, "decoded again when shown again");
+}
+
+// A window's frames go straight into it; reading one back (a screenshot) gives the last frame drawn,
+// also after frames that changed nothing and were not drawn again.
+TEST_F(SdlRendererTest, AWindowsLastFrameReadsBack) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("frames", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_TRUE(renderer->openWindow(window));
+    const struct {
+        Rgb fill;
+        Rgb clear;
+    } frames[] = {{{20, 200, 90}, {0, 0, 0}}, {{200, 20, 90}, {10, 20, 30}}, {{0, 0, 250}, {10, 20, 30}}};
+    long drawn = 0;
+    for (const auto& f : frames) {
+        list.clearColor = Color::from255(f.clear.r, f.clear.g, f.clear.b);
+        list.commands = {quad(8, 8, 40, 40, Color::from255(f.fill.r, f.fill.g, f.fill.b), "white.png")};
+        renderer->render(list);
+        renderer->render(list);  // unchanged: not drawn again
+        EXPECT_EQ(renderer->framesDrawn(), ++drawn);
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(renderer->readPixels(pixels, w, h));
+        ASSERT_EQ(w, 64);
+        ASSERT_EQ(h, 64);
+        expectNear(at(12, 12), f.fill, 1, "the picture of the last frame");
+        expectNear(at(50, 50), f.clear, 0, "its clear colour");
+    }
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheLastFrame) {

@@ -95,11 +95,14 @@ Module["peekwordSaved"] = function () {
 
 // --- Level pictures --------------------------------------------------------------------------------
 // The preloaded resources hold each level picture as its PNG header only. The packages listed in
-// pictures/index.json bring the content, one category each; a picture the program asks for moves
-// its package to the front of the queue. When the package of the pictures on the screen cannot be
-// fetched (offline, say), a notice says so until it arrives or the screen moves on.
-var peekwordPictures = { pending: {}, queue: [], fetching: null, retry: null, started: false, wanted: null,
-                         wantedAt: 0, missing: null };
+// pictures/index.json bring the content, one category each, once the first screen is shown; a
+// picture the program asks for before its package is here comes on its own at once (and is counted
+// by the loading screen while that is up), and moves its package to the front of the queue. When
+// the package of the pictures on the screen cannot be fetched (offline, say), a notice says so until
+// it arrives or the screen moves on.
+var peekwordPictures = { pending: {}, entries: {}, queue: [], fetching: null, retry: null, started: false,
+                         wanted: null, wantedAt: 0, missing: null, single: {}, singles: 0, aloneFailed: false,
+                         asked: 0 };
 
 function peekwordPictureArriving(path) {
   var pack = peekwordPictures.pending[path];
@@ -111,8 +114,55 @@ function peekwordPictureArriving(path) {
   }
   peekwordPictures.wanted = pack;
   peekwordPictures.wantedAt = Date.now();
+  peekwordFetchPicture(path);
   peekwordFetchPictures();
   return true;
+}
+
+// A file of pictures, which must have the size the index gives.
+function peekwordFetchBytes(url, size) {
+  return fetch(url)
+    .then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      return response.arrayBuffer();
+    })
+    .then(function (buffer) {
+      if (buffer.byteLength !== size) throw new Error("size " + buffer.byteLength + ", not " + size);
+      return buffer;
+    });
+}
+
+// One picture on its own, the first time the program asks for it; a failed try may be made again
+// after a while (its package brings it too).
+function peekwordFetchPicture(path) {
+  var entry = peekwordPictures.entries[path];
+  if (!entry || peekwordPictures.single[path]) return;
+  peekwordPictures.single[path] = true;
+  peekwordPictures.singles++;
+  var share = null;
+  if (!peekwordFirstScreen.shown) {
+    peekwordPictures.asked += entry.size;
+    share = peekwordLoading.expect("pictures", peekwordPictures.asked);
+  }
+  var settled = function () {
+    peekwordPictures.singles--;
+    peekwordFetchPictures();
+  };
+  peekwordFetchBytes("pictures/one/" + entry.one, entry.size)
+    .then(function (buffer) {
+      if (share) peekwordLoading.arrived(share, buffer.byteLength);
+      if (peekwordPictures.pending[path]) {
+        FS.writeFile(path, new Uint8Array(buffer));
+        delete peekwordPictures.pending[path];
+      }
+      settled();
+    })
+    .catch(function (err) {
+      console.error("peekword: could not fetch the picture " + path + " (" + (err && err.message ? err.message : err) + ")");
+      peekwordPictures.aloneFailed = true;
+      setTimeout(function () { peekwordPictures.single[path] = false; }, 3000);
+      settled();
+    });
 }
 
 function peekwordCategoryName(pack) {
@@ -126,6 +176,9 @@ function peekwordCategoryName(pack) {
 function peekwordPicturesMissing(pack) {
   if (peekwordPictures.missing === pack) return;
   peekwordPictures.missing = pack;
+  // The game shows, with the notice over it, rather than the loading screen waiting for pictures
+  // that do not come.
+  peekwordFirstScreenShown();
   peekwordNotice("pictures", { category: peekwordCategoryName(pack) });
   var watch = setInterval(function () {
     // The screen stopped asking for them (it moved on), or they arrived.
@@ -140,6 +193,9 @@ function peekwordPicturesMissing(pack) {
 }
 
 function peekwordFetchPictures() {
+  // The packages wait for the first screen and for the pictures fetched on their own. Where those
+  // fail, the package is the next try.
+  if ((!peekwordFirstScreen.shown && !peekwordPictures.aloneFailed) || peekwordPictures.singles) return;
   peekwordPictures.started = true;
   // One package at a time; after a failure, the next try waits for its time (or the network).
   if (peekwordPictures.fetching || peekwordPictures.retry || peekwordPictures.queue.length === 0) return;
@@ -158,13 +214,8 @@ function peekwordFetchPictures() {
       peekwordFetchPictures();
     }, 3000);
   };
-  fetch("pictures/" + pack.file)
-    .then(function (response) {
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      return response.arrayBuffer();
-    })
+  peekwordFetchBytes("pictures/" + pack.file, pack.size)
     .then(function (buffer) {
-      if (buffer.byteLength !== pack.size) throw new Error("size " + buffer.byteLength + ", not " + pack.size);
       var bytes = new Uint8Array(buffer);
       pack.files.forEach(function (f) {
         var path = "/resources/" + pack.folder + "/" + f.name;
@@ -194,16 +245,42 @@ Module["peekwordPicturesLeft"] = function () {
   return peekwordPictures.queue.length + (peekwordPictures.fetching ? 1 : 0);
 };
 
+// For tests: when the first screen was shown (milliseconds after the page began to load) and how
+// many of the pictures it asked for were still missing then; null before.
+Module["peekwordFirstScreen"] = function () {
+  return peekwordFirstScreen.shown ? { at: peekwordFirstScreen.at, waiting: peekwordFirstScreen.waiting } : null;
+};
+
 // For tests and tools: a scene object by name, as the program describes it (see ObjectReport).
 Module["peekwordDescribe"] = function (name) {
   return JSON.parse(Module["ccall"]("peekword_describe", "string", ["string"], [name]));
 };
 
+// --- The first screen --------------------------------------------------------------------------------
+// The program calls this once it has drawn its first screen past the start with every picture on it
+// (BrowserPage), and the pictures' notice when they cannot come: the loading screen goes, the
+// picture packages and the offline copy start (after the first screen, so that they take nothing
+// from what it needs).
+var peekwordFirstScreen = { shown: false, at: 0, waiting: 0 };
+
+function peekwordFirstScreenShown() {
+  if (peekwordFirstScreen.shown) return;
+  peekwordFirstScreen.shown = true;
+  peekwordFirstScreen.at = performance.now();
+  // Pictures the program asked for whose content had not come (the pictures' notice says so).
+  peekwordFirstScreen.waiting = Object.keys(peekwordPictures.single).filter(function (path) {
+    return !!peekwordPictures.pending[path];
+  }).length;
+  peekwordLoading.done();
+  peekwordFetchPictures();
+  peekwordStartOffline();
+}
+
 // --- The offline copy -------------------------------------------------------------------------------
 // A service worker (sw.js) keeps the program and the interface from the first start on, and each
 // picture package as it arrives, so that a visit cut short still plays offline what it fetched.
-// It is registered once the program runs, when the program's files are in the browser's cache and
-// the worker's copy costs no second download.
+// It is registered once the first screen is shown, when the program's files are in the browser's
+// cache and the worker's copy costs no second download.
 var peekwordOffline = { worker: null, kept: [] };
 
 function peekwordKeepOffline(files) {
@@ -255,18 +332,22 @@ Module["preRun"].push(function () {
   });
 
   addRunDependency("peekword-pictures");
-  fetch("pictures/index.json")
-    .then(function (response) {
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      return response.json();
-    })
+  peekwordLoading.pictureIndex
     .then(function (index) {
+      var count = 0, bytes = 0;
       index.packs.forEach(function (pack) {
         pack.files.forEach(function (f) {
-          peekwordPictures.pending["/resources/" + pack.folder + "/" + f.name] = pack;
+          var path = "/resources/" + pack.folder + "/" + f.name;
+          peekwordPictures.pending[path] = pack;
+          peekwordPictures.entries[path] = f;
+          count++;
+          bytes += f.size;
         });
         peekwordPictures.queue.push(pack);
       });
+      // Until the program names the pictures of its first screen, the loading screen counts one
+      // picture of the usual size for them.
+      if (count && !peekwordPictures.asked) peekwordLoading.expect("pictures", Math.round(bytes / count));
     })
     .catch(function (err) {
       console.error("peekword: no picture index (" + err + "); level pictures will be missing");
@@ -281,12 +362,13 @@ Module["preRun"].push(function () {
   });
 });
 
-// The packages come after the first picture the program asks for, or shortly after the start; the
-// offline copy starts with the program.
+// The packages and the offline copy come after the first screen (above); should the program never
+// report one, shortly after the start.
 Module["postRun"] = Module["postRun"] || [];
 Module["postRun"].push(function () {
-  peekwordStartOffline();
-  setTimeout(function () {
-    if (!peekwordPictures.started) peekwordFetchPictures();
-  }, 1500);
+  setTimeout(function waitForTheFirstScreen() {
+    if (peekwordFirstScreen.shown) return;
+    if (peekwordPictures.singles) setTimeout(waitForTheFirstScreen, 1500);
+    else peekwordFirstScreenShown();
+  }, 5000);
 });

@@ -1,14 +1,32 @@
 # Assembles the page's folder (run by the build as a script): the page, the program, its data, the
 # picture packages, the app's manifest and icons, the notices' font, and the offline worker stamped
-# with an id of this build's files.
+# with an id of this build's files. The program, its code, its data and the index of the level
+# pictures go out gzip-compressed too (NAME.gz, which the page unpacks itself, so that they travel
+# small from a host that compresses nothing); the page is stamped with the sizes of both forms, for
+# its loading progress.
 #   cmake -DSITE=... -DWEB_DIR=... -DPROGRAM_DIR=... -DWEB_DATA=... -P site.cmake
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
-file(COPY "${WEB_DIR}/index.html" "${WEB_DIR}/manifest.webmanifest" DESTINATION "${SITE}")
+file(COPY "${WEB_DIR}/manifest.webmanifest" DESTINATION "${SITE}")
 foreach(name peekword.js peekword.wasm peekword.data)
   file(COPY "${PROGRAM_DIR}/${name}" DESTINATION "${SITE}")
 endforeach()
 file(COPY "${WEB_DATA}/pictures/" DESTINATION "${SITE}/pictures")
+set(sizes "")
+foreach(name peekword.js peekword.wasm peekword.data pictures/index.json)
+  # -n: no name or time inside, so that the same program gives the same file.
+  execute_process(COMMAND gzip -9 -n -c "${SITE}/${name}" OUTPUT_FILE "${SITE}/${name}.gz" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "site: could not compress ${name}")
+  endif()
+  file(SIZE "${SITE}/${name}" plain)
+  file(SIZE "${SITE}/${name}.gz" packed)
+  string(APPEND sizes "\"${name}\": [${plain}, ${packed}], ")
+endforeach()
+string(REGEX REPLACE ", $" "" sizes "${sizes}")
+file(READ "${WEB_DIR}/index.html" page)
+string(REPLACE "@PROGRAM_SIZES@" "{${sizes}}" page "${page}")
+file(WRITE "${SITE}/index.html" "${page}")
 file(COPY "${WEB_DATA}/icons/" DESTINATION "${SITE}/icons")
 # The notices' font goes with its licence.
 file(COPY "${WEB_DATA}/core/fonts/Comfortaa-Bold.ttf" "${WEB_DATA}/core/fonts/OFL.txt" DESTINATION "${SITE}/fonts")

@@ -3,18 +3,29 @@
 // its own id below; a new build is a new cache, which takes over the packages it shares with the
 // old one (their names carry their content) before the old one is removed.
 const CACHE = "peekword-@BUILD_ID@";
-const CORE = ["./", "index.html", "peekword.js", "peekword.wasm", "peekword.data", "pictures/index.json",
-  "manifest.webmanifest", "fonts/Comfortaa-Bold.ttf", "icons/icon-192.png", "icons/icon-512.png",
+// The program's files in the form the page fetches: gzip-compressed where the browser unpacks them
+// (the page and this worker run in the same browser).
+const PACKED = typeof DecompressionStream === "function";
+const PICTURE_INDEX = PACKED ? "pictures/index.json.gz" : "pictures/index.json";
+const CORE = ["./", "index.html", ...["peekword.js", "peekword.wasm", "peekword.data"].map((f) => PACKED ? f + ".gz" : f),
+  PICTURE_INDEX, "manifest.webmanifest", "fonts/Comfortaa-Bold.ttf", "icons/icon-192.png", "icons/icon-512.png",
   "icons/icon-maskable-192.png", "icons/icon-maskable-512.png", "icons/apple-touch-icon.png",
   "icons/favicon-32.png"];
 
-// The page registers this worker once the program runs, so these requests are answered by the
-// browser's HTTP cache rather than fetched a second time.
+// The index of the picture packages, unpacked when it is gzip data.
+async function pictureIndex(response) {
+  const bytes = new Uint8Array(await response.arrayBuffer());
+  if (!PACKED || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return JSON.parse(new TextDecoder().decode(bytes));
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).json();
+}
+
+// The page registers this worker once its first screen is shown, so these requests are answered
+// by the browser's HTTP cache rather than fetched a second time.
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(CORE);
-    const index = await (await cache.match("pictures/index.json")).json();
+    const index = await pictureIndex(await cache.match(PICTURE_INDEX));
     const packs = new Set(index.packs.map((p) => new URL("pictures/" + p.file, self.registration.scope).href));
     for (const key of await caches.keys()) {
       if (!key.startsWith("peekword-") || key === CACHE) continue;

@@ -13,6 +13,8 @@ set(library_funcs "${CMAKE_BINARY_DIR}/library-funcs.json")
 file(WRITE "${library_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
 target_link_options(peekword PRIVATE
+  # The program is optimised for size once more as a whole (the page downloads it).
+  -Oz
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0

@@ -86,8 +86,10 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
     return {};
 }
 
+#ifndef __EMSCRIPTEN__
 // Runs a tool command ("prefs", "save", "levels", "analytics", "daily") when the words name one; -1
-// otherwise. The folder options may stand before or after the tool's own words.
+// otherwise. The folder options may stand before or after the tool's own words. (A browser page has
+// no command line: its program is built without them, which keeps it smaller to download.)
 int runTool(int argc, char** argv) {
     std::vector<std::string> words;
     std::string dataDir, resourcesDir;
@@ -118,11 +120,14 @@ int runTool(int argc, char** argv) {
     pw::DataFiles::setDirectory(dataDir);
     return pw::Tools::run(words, dataDir, resourcesDir, std::cout, std::cerr);
 }
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
     if (int tool = runTool(argc, argv); tool >= 0) return tool;
+#endif
     const pw::CommandLine::Result parsed = pw::CommandLine::parse(argc, argv);
     switch (parsed.action) {
         case pw::CommandLine::Action::Error: return usageError(parsed.error);
@@ -230,7 +235,12 @@ int main(int argc, char** argv) {
             const pw::LocalizationManager* strings = pw::LocalizationManager::instance();
             return strings ? strings->localization : std::string();
         });
-        pw::BrowserPage::runFrames([kept] { return kept->step(); });
+        pw::BrowserPage::runFrames([kept] {
+            const bool more = kept->step();
+            // The page's loading screen stays until the game's first screen is drawn whole.
+            if (kept->drewWhole() && kept->engine().sceneName() != kFirstScene) pw::BrowserPage::firstScreenShown();
+            return more;
+        });
         return 0;
     }
 

@@ -4,7 +4,10 @@
 // before the first level, load time, frame rate). Then the page as a phone app: the language and
 // storage of a first start (storage refused or missing shows a notice and the game plays), two tabs
 // (one writes; the game moves between them without losing progress), a visit cut short then
-// offline, and the browser's installability check.
+// offline, and the browser's installability check. Last, the page from a plain static host (no
+// server compression): the bytes before the first level (within a budget), the loading screen over
+// emulated phone networks, and the main thread's busy share with the completion panel open beside
+// an idle level's (printed, not judged).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -428,7 +431,8 @@ async function offlineAndInstall(url, phone) {
     const uncaught = [];
     page.on("pageerror", (err) => uncaught.push(err.message));
     const offlineFiles = () => page.evaluate(() => Module.peekwordOfflineFiles());
-    const core = ["/", "/index.html", "/peekword.js", "/peekword.wasm", "/peekword.data", "/pictures/index.json"];
+    // The program's files as this browser fetches them: gzip-compressed, unpacked by the page.
+    const core = ["/", "/index.html", "/peekword.js.gz", "/peekword.wasm.gz", "/peekword.data.gz", "/pictures/index.json.gz"];
 
     // No picture package arrives on this visit.
     await page.goto(proxy.url);
@@ -489,6 +493,164 @@ async function offlineAndInstall(url, phone) {
   if (context) await context.close();
   proxy.server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// ---- The page from a plain static host: bytes, the loading screen, the completion panel's cost ----
+
+// Python's own file server: what any static host does, with no compression of its own.
+function startPlainServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
+      { stdio: ["ignore", "pipe", "ignore"] });
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const m = /port (\d+)/.exec(text);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on("exit", (code) => reject(new Error("the plain file server ended with " + code)));
+  });
+}
+
+// The budget of bytes on the wire before the first level, from a host that compresses nothing.
+const firstLevelBudget = 1.5e6;
+// Phone networks as the browser's developer tools emulate them.
+const networks = {
+  "Fast 3G": { latency: 150, downMbps: 1.6, upMbps: 0.75 },
+  "Slow 4G": { latency: 170, downMbps: 9, upMbps: 0.75 },
+};
+
+// The loading screen's readings once it has gone (or as far as they came).
+const loadingScreenSeen = (page) => waitFor("the loading screen to go", () => page.evaluate(() =>
+  window.peekwordLoadingSeen.some((s) => s.gone) ? window.peekwordLoadingSeen : null), 10000)
+  .catch(() => page.evaluate(() => window.peekwordLoadingSeen));
+
+const firstScreen = (page) => page.evaluate(() => typeof Module !== "undefined" && Module.peekwordFirstScreen ?
+  Module.peekwordFirstScreen() : null);
+
+// What the page had fetched by the time its first screen showed, by the browser's own counters
+// (bytes on the wire with their headers): the page and every file that had arrived by then.
+const fetchedBeforeFirstScreen = (page) => page.evaluate(() => {
+  const shown = Module.peekwordFirstScreen().at;
+  const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .filter((e) => e.responseEnd <= shown);
+  return { bytes: entries.reduce((sum, e) => sum + e.transferSize, 0), files: entries.map((e) => new URL(e.name).pathname) };
+});
+
+// The loading screen as the page shows it, read every 100 ms from the start until it goes.
+const loadingScreenLog = `window.peekwordLoadingSeen = [];
+  { const tick = setInterval(() => {
+      const status = document.getElementById("status");
+      if (!status) return;
+      const gone = getComputedStyle(status).display === "none";
+      const shown = typeof Module !== "undefined" && !!Module.peekwordFirstScreen && !!Module.peekwordFirstScreen();
+      window.peekwordLoadingSeen.push({ text: status.textContent, gone, shown });
+      if (gone) clearInterval(tick);
+    }, 100); }`;
+
+// The loading screen told the truth: its count only went up, never read 100 % while it was up,
+// and it went only once the first screen was drawn whole.
+function loadingScreenTruthful(seen) {
+  const percents = seen.filter((s) => !s.gone).map((s) => /(\d+)\s*%/.exec(s.text)).filter(Boolean).map((m) => +m[1]);
+  const gone = seen.find((s) => s.gone);
+  return percents.length > 0 && percents.every((p, i) => p < 100 && (i === 0 || p >= percents[i - 1])) &&
+    !!gone && gone.shown;
+}
+
+// The main thread's share of a span spent in tasks, by the browser's own count (CDP Performance).
+async function busyShare(cdp, ms) {
+  const read = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const before = await read();
+  await sleep(ms);
+  const after = await read();
+  return (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+}
+
+const rounded = (x, places = 3) => Math.round(x * 10 ** places) / 10 ** places;
+
+async function plainHost(browser, phone) {
+  const plain = await startPlainServer();
+  try {
+    // Bytes before the first level, and pictures there when the level shows.
+    let context = await browser.newContext(phone);
+    await context.addInitScript(loadingScreenLog);
+    let page = await context.newPage();
+    const start = Date.now();
+    await page.goto(plain.url);
+    const shown = await waitFor("the first screen", () => firstScreen(page), 60000);
+    await waitForFirstLevel(page);
+    const fetched = await fetchedBeforeFirstScreen(page);
+    measures.plainHost = { bytesBeforeFirstLevel: fetched.bytes, filesBeforeFirstLevel: fetched.files,
+      firstLevelMs: Math.round(shown.at), wallMs: Date.now() - start };
+    await page.screenshot({ path: path.join(out, "phone-390x844-plain-host-first-level.png") });
+    check("from a plain static host at most 1.5 MB arrive before the first level", fetched.bytes <= firstLevelBudget,
+      `${fetched.bytes} bytes: ${fetched.files.join(" ")}`);
+    check("the first level shows with every picture it asked for", shown.waiting === 0 &&
+      !(await noticeShown(page, "pictures")), `${shown.waiting} pictures still missing`);
+    const seenHere = await loadingScreenSeen(page);
+    check("the loading screen counts up, never reads 100 % and goes with the first level", loadingScreenTruthful(seenHere),
+      JSON.stringify(seenHere.filter((s, i, all) => i === 0 || s.text !== all[i - 1].text || s.gone)));
+    await context.close();
+
+    // The first level over emulated phone networks, each from an empty cache.
+    for (const [name, network] of Object.entries(networks)) {
+      context = await browser.newContext(phone);
+      await context.addInitScript(loadingScreenLog);
+      page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: network.latency,
+        downloadThroughput: network.downMbps * 1e6 / 8, uploadThroughput: network.upMbps * 1e6 / 8 });
+      await page.goto(plain.url, { waitUntil: "commit" });
+      if (name === "Fast 3G") {
+        await sleep(2500);
+        await page.screenshot({ path: path.join(out, "phone-390x844-loading-fast-3g.png") });
+      }
+      const ready = await waitFor(`the first screen over ${name}`, () => firstScreen(page), 120000);
+      const seen = await loadingScreenSeen(page);
+      measures[`firstLevelMs${name.replace(" ", "")}`] = Math.round(ready.at);
+      check(`over ${name} the loading screen counts up and goes with the first level`, loadingScreenTruthful(seen) &&
+        ready.waiting === 0, `first level after ${Math.round(ready.at)} ms; ${seen.length} readings, last ` +
+        JSON.stringify(seen.slice(-2)));
+      await cdp.detach();
+      await context.close();
+    }
+
+    // The completion panel's cost beside an idle level's, on a phone of three device pixels a point.
+    context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+    await context.addInitScript(languagesScript(["en-US"]));
+    page = await context.newPage();
+    await page.goto(plain.url);
+    await waitForFirstLevel(page);
+    await answerPrivacy(page);
+    // Idle: the picture packages in, the level's entrance over.
+    await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
+      .catch(() => {});
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    await sleep(1500);
+    const idle = await busyShare(cdp, 3000);
+    const idleFps = await framesPerSecond(page);
+    // The first level's answer is the name of the first picture of the first category.
+    const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+    const picture = index.packs.find((p) => /^Levels\/1_/.test(p.folder)).files.find((f) => /^1_/.test(f.name));
+    await page.keyboard.type(picture.name.replace(/^\d+_/, "").replace(/\.png$/i, ""), { delay: 80 });
+    const panelShown = await waitFor("the completion panel", async () => (await describe(page, "LevelCompletePanel")).active,
+      15000).catch(() => false);
+    await sleep(2000);  // past its entrance, into the looping glow and confetti
+    const busy = await busyShare(cdp, 3000);
+    const panelFps = await framesPerSecond(page);
+    await page.screenshot({ path: path.join(out, "phone-390x844-completion-panel.png") });
+    measures.mainThreadBusy = { idleLevel: rounded(idle), completionPanel: rounded(busy), ratio: rounded(busy / idle, 2),
+      idleLevelFps: rounded(idleFps, 1), completionPanelFps: rounded(panelFps, 1) };
+    check("the answer typed in opens the completion panel", !!panelShown, picture.name);
+    await cdp.detach();
+    await context.close();
+  } catch (err) {
+    check("the plain host's measures ran to the end", false, err.stack || String(err));
+  } finally {
+    plain.server.kill();
+  }
 }
 
 // A configuration service that never stops answering: 64 KB after 64 KB, until the page lets go.
@@ -674,6 +836,7 @@ async function main() {
     // the game's language, which the first tab left for it.
     await twoTabs(browser, url, phone, ["de-DE", "en-US"], "Norwegian");
     await offlineAndInstall(url, phone);
+    await plainHost(browser, phone);
   } catch (err) {
     failure = err;
     check("the browser test ran to the end", false, err.stack || String(err));

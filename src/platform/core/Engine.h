@@ -76,6 +76,8 @@ public:
     void loadScene(const std::string& name);
     bool loadSceneNow(const std::string& name, std::string* error = nullptr);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes have been loaded so far (a frame that loads one does not draw it).
+    long sceneLoads() const { return sceneLoads_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // The loader's message for the last scene load at the end of a frame that failed (the
     // current scene stays); empty while every such load has worked.

@@ -154,7 +154,9 @@ bool SdlApp::step() {
         dt = std::clamp(dt, 0.0f, 0.25f);  // a stalled frame must not jump the game ahead
     }
     lastFrame_ = now;
+    const long loadsBefore = engine_->sceneLoads();
     engine_->step(dt);
+    drewWhole_ = engine_->sceneLoads() == loadsBefore && renderer_->hasFrame() && !renderer_->textures().drewArriving();
     // What this frame saved is copied out where the data folder lives elsewhere (the browser).
     if (DataFolderChanges::take()) BrowserPage::persistDataFolder();
     return !quit_;

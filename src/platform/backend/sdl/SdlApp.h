@@ -51,6 +51,9 @@ public:
     bool step();
     // Desktop frame pacing: sleeps out the rest of a 1/60 s frame when the display does not.
     void waitForNextFrame();
+    // Whether the last step drew the scene it ran (no scene change in between) with every picture
+    // at hand: nothing on the screen is still waiting for its content.
+    bool drewWhole() const { return drewWhole_; }
 
     Engine& engine() { return *engine_; }
     SdlRenderer& renderer() { return *renderer_; }
@@ -73,6 +76,7 @@ private:
     SdlInput input_;
     uint64_t lastFrame_ = 0;
     bool quit_ = false;
+    bool drewWhole_ = false;
 };
 
 } // namespace pw

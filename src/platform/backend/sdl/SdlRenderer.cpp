@@ -178,8 +178,20 @@ void SdlRenderer::render(const DrawList& list) {
     // The picture on screen is this list already, unless it showed a text scaled from another
     // size that is now to be drawn at its own.
     if (lastValid_ && list == last_ && !textScaled_) return;
-    const bool toTarget = window_ && ensureTarget();
-    if (toTarget) SDL_SetRenderTarget(renderer_, target_);
+    // Straight into the window (no frame texture in between: in a browser, every change of the
+    // target makes WebGL check the framebuffer, which waits for the GPU).
+    draw(list);
+    if (window_) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+    textures_.endFrame();
+    textScaled_ = text_.endFrame();
+    last_ = list;
+    // A picture still on its way is asked for again by drawing the same list again.
+    lastValid_ = !textures_.drewArriving();
+    ++framesDrawn_;
+}
+
+void SdlRenderer::draw(const DrawList& list) {
     Color background;
     const size_t first = firstVisible(list, background);
     const SDL_Color clear = sdlColor(background);
@@ -192,21 +204,6 @@ void SdlRenderer::render(const DrawList& list) {
         if (cmd.kind == DrawCommand::Kind::Text) drawText(cmd);
         else drawQuad(cmd);
     }
-    if (window_) {
-        if (toTarget) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        }
-        SDL_RenderPresent(renderer_);
-    } else {
-        SDL_RenderFlush(renderer_);
-    }
-    textures_.endFrame();
-    textScaled_ = text_.endFrame();
-    last_ = list;
-    // A picture still on its way is asked for again by drawing the same list again.
-    lastValid_ = !textures_.drewArriving();
-    ++framesDrawn_;
 }
 
 void SdlRenderer::drawColouredQuad(const DrawCommand& cmd, float fill) {
@@ -349,8 +346,12 @@ bool SdlRenderer::readPixels(std::vector<uint32_t>& out, int& width, int& height
     width = height = 0;
     if (!renderer_) return false;
     if (window_) {
-        if (!target_) return false;
+        // A window keeps no picture of a frame once it is shown: the last frame is drawn again,
+        // into a texture of the window's size, and read from there.
+        if (framesDrawn_ == 0 || !ensureTarget()) return false;
         SDL_SetRenderTarget(renderer_, target_);
+        draw(last_);
+        text_.endFrame();
         width = targetWidth_;
         height = targetHeight_;
     } else {

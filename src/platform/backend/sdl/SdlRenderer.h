@@ -21,7 +21,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // A hardware renderer for the window (software when none is available). Frames are drawn
-    // into a texture and copied to the window, so the last frame can always be read back.
+    // straight into the window; reading the last frame back draws it again into a texture.
     bool openWindow(SDL_Window* window);
     // A software renderer on a surface of the given size: no window and no display needed.
     bool openOffscreen(int width, int height);
@@ -51,7 +51,10 @@ public:
 
 private:
     void close();
+    // The window mode's texture of the window's size, for reading a frame back.
     bool ensureTarget();
+    // Clears the current target and draws the list into it.
+    void draw(const DrawList& list);
     void drawQuad(const DrawCommand& cmd);
     void drawColouredQuad(const DrawCommand& cmd, float fill);
     // The index of the first command to draw and the colour to clear with: a full-screen opaque
@@ -63,7 +66,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;  // window mode: the frame, copied to the window on present
+    SDL_Texture* target_ = nullptr;  // window mode: a frame drawn again to be read back
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     SdlTextureCache textures_;

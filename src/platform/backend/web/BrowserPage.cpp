@@ -20,6 +20,9 @@ EM_JS(void, peekword_page_persist, (), {
 EM_JS(int, peekword_page_picture_arriving, (const char* file), {
     return typeof peekwordPictureArriving === "function" && peekwordPictureArriving(UTF8ToString(file)) ? 1 : 0;
 });
+EM_JS(void, peekword_page_first_screen, (), {
+    if (typeof peekwordFirstScreenShown === "function") peekwordFirstScreenShown();
+});
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
 
@@ -58,6 +61,13 @@ bool BrowserPage::pictureArriving(const std::string& file) {
     return peekword_page_picture_arriving(file.c_str()) != 0;
 }
 
+void BrowserPage::firstScreenShown() {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    peekword_page_first_screen();
+}
+
 bool BrowserPage::viewportSize(int& width, int& height) {
     width = peekword_page_width();
     height = peekword_page_height();
@@ -93,6 +103,7 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
 }
 void BrowserPage::persistDataFolder() {}
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
+void BrowserPage::firstScreenShown() {}
 bool BrowserPage::viewportSize(int&, int&) { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 void BrowserPage::setLanguageQuery(std::function<std::string()>) {}

@@ -26,8 +26,11 @@ public:
     // a copy starts another one after it).
     static void persistDataFolder();
     // Whether the picture file is one whose content the page is still fetching; the page fetches
-    // its package next.
+    // it (and its package) next.
     static bool pictureArriving(const std::string& file);
+    // Tells the page that the program's first screen past the start is drawn whole, so that its
+    // loading screen goes (once; later calls do nothing).
+    static void firstScreenShown();
     // The page's size in CSS pixels, or false when unknown.
     static bool viewportSize(int& width, int& height);
     // What the page's peekwordDescribe(name) answers (a JSON text about a scene object), for
