@@ -14,7 +14,7 @@ namespace pw {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Tap, Drag, Key, Screenshot, Quit };
+    enum class Kind { Frames, Wait, Tap, Drag, Key, Screenshot, Window, Quit };
     Kind kind = Kind::Frames;
     int line = 0;
     long frames = 0;      // Frames
@@ -22,6 +22,8 @@ struct ScriptCommand {
     std::string target;   // Tap, Drag (from), Screenshot (path)
     std::string target2;  // Drag (to)
     KeyEvent key;         // Key
+    int width = 0;        // Window
+    int height = 0;
 };
 
 class ScriptRunner {
@@ -35,6 +37,8 @@ public:
     static bool load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
 
     ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands);
+    // What a "window WxH" command calls to resize the window (or the headless screen).
+    void setResize(std::function<void(int, int)> resize) { resize_ = std::move(resize); }
 
     // Called before each frame: queues this frame's input. Running means: run one frame, then
     // call again. Screenshots are taken here, of the frame drawn last.
@@ -60,6 +64,7 @@ private:
     double elapsed_ = 0;
     std::vector<Vector2> path_;  // tap and drag: press, moves, release
     std::string error_;
+    std::function<void(int, int)> resize_;
 };
 
 } // namespace pw

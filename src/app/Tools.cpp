@@ -2,6 +2,7 @@
 #include "app/Tools.h"
 
 #include "app/AnalyticsSummary.h"
+#include "app/LayoutCheck.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 
 #include "platform/core/Engine.h"
@@ -40,7 +41,7 @@ std::string dumpJson(const nlohmann::ordered_json& j) {
 
 bool Tools::isToolCommand(const std::vector<std::string>& args) {
     return !args.empty() && (args[0] == "prefs" || args[0] == "save" || args[0] == "levels" ||
-                              args[0] == "analytics");
+                              args[0] == "analytics" || args[0] == "check-layout");
 }
 
 int Tools::run(const std::vector<std::string>& args, const std::string& dataDir, const std::string& resourcesDir,
@@ -49,6 +50,7 @@ int Tools::run(const std::vector<std::string>& args, const std::string& dataDir,
     if (args[0] == "prefs") return prefs(args, dataDir, out, err);
     if (args[0] == "save") return save(args, out, err);
     if (args[0] == "analytics") return analytics(args, dataDir, out, err);
+    if (args[0] == "check-layout") return LayoutCheck::run(args, resourcesDir, out, err);
     return levels(args, resourcesDir, out, err);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlSystem.h"
+#include "platform/base/Insets.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,11 @@ struct SdlAppConfig {
     int width = 540;
     int height = 960;
     std::string title = "PeekWord";
+    // Headless: device pixels per CSS pixel of the screen drawn (a window measures its own).
+    float pixelRatio = 1.0f;
+    // The screen's safe-area insets in CSS pixels where the system reports none (headless runs, a
+    // desktop window); the browser page reports its own.
+    Insets safeArea;
 };
 
 class SdlApp {
@@ -51,6 +57,9 @@ public:
     bool step();
     // Desktop frame pacing: sleeps out the rest of a 1/60 s frame when the display does not.
     void waitForNextFrame();
+    // A new size for the window (headless: the offscreen target), in pixels; the engine sees it
+    // from the next frame on.
+    void resize(int width, int height);
 
     Engine& engine() { return *engine_; }
     SdlRenderer& renderer() { return *renderer_; }

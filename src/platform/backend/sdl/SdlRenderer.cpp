@@ -287,32 +287,39 @@ void SdlRenderer::drawQuad(const DrawCommand& cmd) {
     }
 }
 
-void SdlRenderer::drawText(const DrawCommand& cmd) {
-    if (cmd.text.empty()) return;
+SdlTextRenderer::Rendered SdlRenderer::renderText(const DrawCommand& cmd, float frameWidth) {
     const int size = static_cast<int>(std::lround(cmd.fontSize));
-    if (size <= 0) return;
-    const Frame f = frameOf(cmd);
-    const int align = static_cast<int>(cmd.align);
-    const int horizontal = align % 3;  // 0 left, 1 centre, 2 right
-    const int vertical = align / 3;    // 0 upper, 1 middle, 2 lower
+    if (cmd.text.empty() || size <= 0) return {};
+    const int horizontal = static_cast<int>(cmd.align) % 3;  // 0 left, 1 centre, 2 right
     const bool hasNewline = cmd.text.find('\n') != std::string::npos;
-    const int wrapWidth = std::max(1, static_cast<int>(f.w));
+    const int wrapWidth = std::max(1, static_cast<int>(frameWidth));
     bool wrapped = hasNewline;
-    if (cmd.wrap && !wrapped) wrapped = text_.measure(cmd.font, size, cmd.bold, cmd.text).x > f.w;
-    const auto r = text_.render(renderer_, cmd.font, size, cmd.bold, cmd.text, cmd.wrap ? wrapWidth : 0, horizontal,
-                                wrapped);
+    if (cmd.wrap && !wrapped) wrapped = text_.measure(cmd.font, size, cmd.bold, cmd.text).x > frameWidth;
+    return text_.render(renderer_, cmd.font, size, cmd.bold, cmd.text, cmd.wrap ? wrapWidth : 0, horizontal, wrapped);
+}
+
+void SdlRenderer::drawText(const DrawCommand& cmd) {
+    const Frame f = frameOf(cmd);
+    const auto r = renderText(cmd, f.w);
     if (!r.texture) return;
     const SDL_Color col = sdlColor(cmd.color);
     SDL_SetTextureColorMod(r.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(r.texture, col.a);
     const float tw = static_cast<float>(r.width);
     const float th = static_cast<float>(r.height);
-    const float lx = horizontal == 0 ? -f.w * 0.5f : horizontal == 1 ? -tw * 0.5f : f.w * 0.5f - tw;
-    const float ly = vertical == 0 ? -f.h * 0.5f : vertical == 1 ? -th * 0.5f : f.h * 0.5f - th;
+    const Rect at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, {tw, th});
     Frame unmirrored = f;
     unmirrored.mirrored = false;  // text always reads the right way round
-    copyPiece(renderer_, r.texture, unmirrored, SDL_Rect{0, 0, r.width, r.height}, std::round(lx + f.cx) - f.cx,
-              std::round(ly + f.cy) - f.cy, tw, th);
+    copyPiece(renderer_, r.texture, unmirrored, SDL_Rect{0, 0, r.width, r.height}, std::round(at.x) - f.cx,
+              std::round(at.y) - f.cy, tw, th);
+}
+
+Rect SdlRenderer::textBounds(const DrawCommand& cmd) {
+    const Frame f = frameOf(cmd);
+    const auto r = renderText(cmd, f.w);
+    if (!r.texture) return {f.cx, f.cy, 0.0f, 0.0f};
+    const Rect at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, {static_cast<float>(r.width), static_cast<float>(r.height)});
+    return {std::round(at.x), std::round(at.y), at.width, at.height};
 }
 
 Vector2 SdlRenderer::measureText(const std::string& font, float sizePx, const std::string& text) {

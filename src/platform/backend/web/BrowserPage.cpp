@@ -21,6 +21,14 @@ EM_JS(int, peekword_page_picture_arriving, (const char* file), {
 });
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
+// Side 0..3: left, top, right, bottom, from the page's element that carries the insets as padding.
+EM_JS(float, peekword_page_safe_inset, (int side), {
+    var e = document.getElementById("safe-area");
+    if (!e) return 0;
+    var s = getComputedStyle(e);
+    var v = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom][side];
+    return parseFloat(v) || 0;
+});
 
 namespace {
 std::function<bool()>& frameFunction() {
@@ -58,6 +66,12 @@ bool BrowserPage::viewportSize(int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+bool BrowserPage::safeArea(Insets& insets) {
+    insets = {peekword_page_safe_inset(0), peekword_page_safe_inset(1), peekword_page_safe_inset(2),
+              peekword_page_safe_inset(3)};
+    return true;
+}
+
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)> query) {
     objectQuery() = std::move(query);
 }
@@ -79,6 +93,7 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
 void BrowserPage::persistDataFolder() {}
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
 bool BrowserPage::viewportSize(int&, int&) { return false; }
+bool BrowserPage::safeArea(Insets&) { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 
 #endif
