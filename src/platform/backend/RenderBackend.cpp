@@ -1,10 +1,24 @@
 // The backend-independent part of drawing text: where a laid-out block sits in its rectangle.
 #include "platform/backend/RenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pw {
 
-Rect RenderBackend::textBounds(const DrawCommand& cmd) {
-    return alignedIn(cmd, measureText(cmd.font, cmd.fontSize, cmd.text));
+Rect RenderBackend::textBounds(const DrawCommand& cmd) { return approximateBounds(cmd, measureText(cmd.font, cmd.fontSize, cmd.text)); }
+
+Rect RenderBackend::approximateBounds(const DrawCommand& cmd, Vector2 line) {
+    // Lines wrapped at the rectangle's width, each as high as the one line measured.
+    const float frame = (cmd.corners[1] - cmd.corners[0]).magnitude();
+    float lines = 1.0f;
+    for (char c : cmd.text)
+        if (c == '\n') lines += 1.0f;
+    if (cmd.wrap && frame > 0.0f && line.x > frame) {
+        lines = std::max(lines, std::ceil(line.x / frame));
+        line.x = frame;
+    }
+    return alignedIn(cmd, {line.x, line.y * lines});
 }
 
 Rect RenderBackend::alignedIn(const DrawCommand& cmd, Vector2 size) {

@@ -373,7 +373,7 @@ Vector2 Engine::measureText(const std::string& font, float sizePx, const std::st
 
 Rect Engine::textBounds(const DrawCommand& cmd) const {
     if (render_) return render_->textBounds(cmd);
-    return RenderBackend::alignedIn(cmd, measureText(cmd.font, cmd.fontSize, cmd.text));
+    return RenderBackend::approximateBounds(cmd, measureText(cmd.font, cmd.fontSize, cmd.text));
 }
 
 } // namespace pw

@@ -34,6 +34,7 @@ template <class T> ComponentType& textFields(ComponentType& t) {
         .field("wrap", &T::wrap)
         .field("bold", &T::bold)
         .field("shrinkToFit", &T::shrinkToFit)
+        .field("fitWrapped", &T::fitWrapped)
         .field("joinLinesWhenFits", &T::joinLinesWhenFits);
     return t;
 }
