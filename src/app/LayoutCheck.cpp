@@ -95,7 +95,7 @@ bool LayoutCheck::parseScreen(const std::string& text, Screen& screen) {
 }
 
 bool LayoutCheck::check(const Screen& screen, const std::string& language, const std::string& resourcesDir,
-                        std::vector<LayoutFault>& faults, std::string& error) {
+                        std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots) {
     ScratchFolder data;
     if (data.path().empty()) {
         error = "no temporary data folder";
@@ -129,6 +129,11 @@ bool LayoutCheck::check(const Screen& screen, const std::string& language, const
     LayoutInspector inspector(app.engine(), app.renderer());
     LayoutTour tour(app, [&](const std::string& state) {
         for (LayoutFault& f : inspector.inspect(where + state)) faults.push_back(std::move(f));
+        if (screenshots.empty()) return;
+        std::string file = screen.label() + "-" + language + "-" + state + ".png";
+        for (char& ch : file)
+            if (ch == ' ' || ch == ',' || ch == '@') ch = '_';
+        app.renderer().saveScreenshot((std::filesystem::path(screenshots) / file).string());
     });
     const bool toured = tour.run(error);
     if (!toured) error = where + error;
@@ -143,6 +148,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
     std::vector<Screen> screens;
     std::vector<std::string> langs;
     Insets safe;
+    std::string screenshots;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -153,6 +159,10 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
                 return kUsage;
             }
             screens.push_back(s);
+        } else if (a == "--screenshots" && hasValue) {
+            screenshots = args[++i];
+            std::error_code ec;
+            std::filesystem::create_directories(screenshots, ec);
         } else if (a == "--lang" && hasValue) {
             langs.push_back(args[++i]);
         } else if (a == "--safe-area" && hasValue) {
@@ -161,7 +171,8 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
                 return kUsage;
             }
         } else {
-            err << "usage: peekword check-layout [--window WxH[@RATIO]]... [--lang NAME] [--safe-area L,T,R,B]\n";
+            err << "usage: peekword check-layout [--window WxH[@RATIO]]... [--lang NAME] [--safe-area L,T,R,B] "
+                   "[--screenshots DIR]\n";
             return kUsage;
         }
     }
@@ -183,7 +194,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
             if (child == 0) {
                 std::vector<LayoutFault> found;
                 std::string error;
-                const bool ok = check(screen, lang, resourcesDir, found, error);
+                const bool ok = check(screen, lang, resourcesDir, found, error, screenshots);
                 for (const LayoutFault& f : found) std::cout << f.text() << "\n";
                 if (!ok) std::cout << screen.label() << " " << lang << " | - | the check could not go on | " << error
                                    << "\n";

@@ -27,7 +27,8 @@ public:
     static std::vector<Screen> defaultScreens();
     static const std::vector<std::string>& languages();
 
-    // args: the words after "check-layout": [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B].
+    // args: the words after "check-layout": [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B]
+    // [--screenshots DIR] (a picture of every screen checked, named by size, language and state).
     // Each screen and language is checked in a process of its own, so that no state of one game
     // reaches the next.
     static int run(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
@@ -36,7 +37,7 @@ public:
     // One screen in one language, in this process: the faults, or false with a message when the
     // tour could not reach a screen.
     static bool check(const Screen& screen, const std::string& language, const std::string& resourcesDir,
-                      std::vector<LayoutFault>& faults, std::string& error);
+                      std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots = "");
 
     // "WxH" or "WxH@R".
     static bool parseScreen(const std::string& text, Screen& screen);

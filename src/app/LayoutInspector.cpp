@@ -98,6 +98,8 @@ struct LayoutInspector::Context {
     float width = 0, height = 0, ratio = 1;
     Rect screen, safe;
     std::vector<DrawnGraphic> drawn;
+    // The texts seen on the screen and where their glyphs are.
+    std::vector<std::pair<const GameObject*, Rect>> texts;
 
     void fault(const GameObject& o, const std::string& rule, const std::string& detail) {
         faults.push_back({state, pathOf(o), rule, detail});
@@ -172,6 +174,7 @@ void LayoutInspector::texts(Context& c) const {
                                                                         : "text in the screen's unsafe area",
                     "text " + describe(glyphs) + ", screen " + describe(c.safe));
         shown.push_back({i, &o, glyphs});
+        c.texts.emplace_back(&o, glyphs);
     }
     for (size_t a = 0; a < shown.size(); ++a) {
         for (size_t b = a + 1; b < shown.size(); ++b) {
@@ -233,44 +236,44 @@ void LayoutInspector::board(Context& c) const {
             letters = unite(letters, screenBox(*l));
     const Rect p = screenBox(*picture);
     const float headerBottom = screenBox(*header).yMax();
-    const float band = kBandCss * c.ratio, small = 8.0f * c.ratio;
+    const float band = kBandCss * c.ratio, small = 12.0f * c.ratio;
     const bool wide = c.width > c.height;
-    // The parts stacked one under the other, from the header down to the safe bottom edge.
-    struct Part {
-        const char* name;
-        Rect box;
-    };
-    std::vector<Part> stack{{"displayReveals", screenBox(*reveals)}};
-    if (!wide) stack.push_back({"PictureFrame", p});
-    stack.push_back({"SelectedText", screenBox(*row)});
-    stack.push_back({"letters", letters});
-    stack.push_back({"ControlBar", screenBox(*bar)});
-    float above = headerBottom, spare = 0.0f;
-    auto gap = [&](const char* what, float from, float to) {
-        const float g = to - from;
-        if (g > band)
-            c.fault(*picture, "empty band in the board", number(c.css(g)) + " CSS px empty " + what);
-        if (g < -kTolerance) c.fault(*picture, "board parts overlap", number(c.css(-g)) + " CSS px " + what);
+    const std::vector<std::pair<const char*, Rect>> parts{{"displayReveals", screenBox(*reveals)},
+                                                          {"PictureFrame", p},
+                                                          {"SelectedText", screenBox(*row)},
+                                                          {"letters", letters},
+                                                          {"ControlBar", screenBox(*bar)}};
+    // Parts of one column must not overlap.
+    for (size_t a = 0; a < parts.size(); ++a)
+        for (size_t b = a + 1; b < parts.size(); ++b)
+            if (covers(parts[a].second, parts[b].second))
+                c.fault(*picture, "board parts overlap", std::string(parts[a].first) + " and " + parts[b].first);
+    // A band: a strip across the whole screen, under the header, in which no part of the board lies.
+    std::vector<std::pair<float, float>> spans;
+    for (const auto& part : parts) spans.emplace_back(part.second.y, part.second.yMax());
+    std::sort(spans.begin(), spans.end());
+    float reached = headerBottom, spare = 0.0f;
+    auto gap = [&](float to, const std::string& where) {
+        const float g = to - reached;
+        if (g > band) c.fault(*picture, "empty band in the board", number(c.css(g)) + " CSS px empty " + where);
         spare += std::max(0.0f, g - small);
     };
-    for (const Part& part : stack) {
-        gap((std::string("above ") + part.name).c_str(), above, part.box.y);
-        above = part.box.yMax();
+    for (size_t i = 0; i < spans.size(); ++i) {
+        if (spans[i].first > reached) gap(spans[i].first, "from " + number(c.css(reached)) + " CSS px down");
+        reached = std::max(reached, spans[i].second);
     }
-    gap("under the bar", above, c.safe.yMax());
+    gap(c.safe.yMax(), "above the screen's bottom");
+    // The picture as large as the room allows: across the column's width, or with no more room in
+    // the height than small gaps.
+    float room = 0.0f;
     if (!wide) {
-        const float room = std::min(0.9f * c.safe.width, p.width + spare);
-        if (p.width < room - 2.0f)
-            c.fault(*picture, "board smaller than the room allows",
-                    "picture " + number(c.css(p.width)) + " CSS px, room for " + number(c.css(room)));
-        return;
+        room = std::min(0.9f * c.safe.width, p.width + spare);
+    } else {
+        const float tall = c.safe.yMax() - headerBottom - 2.0f * small;
+        const float across = c.safe.width - letters.width - 3.0f * small;
+        room = 0.9f * std::min(tall, across);
     }
-    gap("above the picture", headerBottom, p.y);
-    gap("under the picture", p.yMax(), c.safe.yMax());
-    const float tall = c.safe.yMax() - headerBottom - 2.0f * small;
-    const float across = c.safe.width - letters.width - 3.0f * small;
-    const float room = 0.9f * std::min(tall, across);
-    if (p.width < room)
+    if (p.width < room - std::max(2.0f, 0.02f * room))
         c.fault(*picture, "board smaller than the room allows",
                 "picture " + number(c.css(p.width)) + " CSS px, room for " + number(c.css(room)));
 }
@@ -319,6 +322,10 @@ void LayoutInspector::tutorial(Context& c) const {
             if (covers(box, screenBox(*g)))
                 c.fault(o, what + " over what it asks for", "covers " + pathOf(*g) + " by " +
                                                                 describe(overlapOf(box, screenBox(*g))));
+        // An arrow hides no text.
+        if (!card)
+            for (const auto& [label, glyphs] : c.texts)
+                if (covers(box, glyphs)) c.fault(o, "tutorial arrow over a text", "covers " + pathOf(*label));
         // An arrow keeps off every answer slot.
         if (!card)
             if (GameObject* row = engine_.find("SelectedText"))

@@ -90,7 +90,8 @@ void registerPlayComponents() {
         .field("wideEdge", &TutorialPointer::wideEdge)
         .field("wideOffset", &TutorialPointer::wideOffset)
         .field("wideRotation", &TutorialPointer::wideRotation)
-        .field("cover", &TutorialPointer::cover)
+        .field("coverWidth", &TutorialPointer::coverWidth)
+        .field("coverHeight", &TutorialPointer::coverHeight)
         .field("padding", &TutorialPointer::padding);
     r.add<ImageHider>()
         .field("smoothTime", &ImageHider::smoothTime)

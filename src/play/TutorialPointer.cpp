@@ -77,14 +77,16 @@ void TutorialPointer::place() {
         const Quaternion turn = wide() ? Quaternion::Euler(0.0f, 0.0f, wideRotation) : authoredRotation_;
         gameObject()->setLocalRotation(turn);
     }
-    if (cover) {
+    if (coverWidth || coverHeight) {
         const GameObject* parent = gameObject()->parent();
         const float parentScale = parent ? parent->lossyScale().y : 1.0f;
         const float targetScale = to->parent() ? to->parent()->lossyScale().y : parentScale;
         if (parentScale > 0.0f) {
             const Rect r = to->rect();
             const float k = targetScale / parentScale;
-            gameObject()->sizeDelta = {r.width * k + 2.0f * padding, r.height * k + 2.0f * padding};
+            Vector2& size = gameObject()->sizeDelta;
+            if (coverWidth) size.x = r.width * k + 2.0f * padding.x;
+            if (coverHeight) size.y = r.height * k + 2.0f * padding.y;
         }
     }
     const Vector2 at = placeAt(bobAt(Time::time(), bobDistance, bobSeconds));

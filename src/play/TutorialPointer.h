@@ -2,7 +2,7 @@
 // it, and bobs toward it so that the eye finds it. While the target is not shown (its overlay
 // closed), a canvas group on the pointer keeps it invisible and out of the way of taps. On a screen
 // wider than tall it may take another place (the board stands in two columns there), and a card may
-// cover its target's rectangle exactly (the bottom bar, the answer row).
+// take its target's width or cover its rectangle (the bottom bar, the answer row).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -27,9 +27,10 @@ public:
     Vector2 wideEdge;
     Vector2 wideOffset;
     float wideRotation = 0.0f;
-    // A card that covers its target: as large as the target's rectangle plus padding on each side.
-    bool cover = false;
-    float padding = 0.0f;
+    // A card as wide (and as high) as its target's rectangle, grown by padding on each side.
+    bool coverWidth = false;
+    bool coverHeight = false;
+    Vector2 padding;
 
     void Start() override;
     void Update() override { place(); }

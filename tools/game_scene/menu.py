@@ -6,23 +6,26 @@ line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 
 def volume_row():
-    """The master volume: its icon and the slider whose value is the linear gain of every sound."""
+    """The master volume: its icon and the slider whose value is the linear gain of every sound. The
+    slider takes a finger anywhere in the row's height; its track is drawn thin in the middle."""
     return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
         obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
                             "raycastTarget": False}],
             anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
         obj("VolumeSlider", [
-            rounded("#C9D7E2", 4.0, True),
+            {"type": "Image", "color": [1, 1, 1, 0]},
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
              "handleRect": "VolumeHandle",
              "onValueChanged": [call("VolumeSettings", "volumeSettings", "SetVolume")]},
             {"type": "SliderDrag"}], [
-            obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
-            obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
-                [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
-                                          "raycastTarget": False}], stretch=True, size=[-12, -12])],
-                anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
-            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, 16])],
+            obj("VolumeTrack", [rounded("#C9D7E2", 4.0, False)], [
+                obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
+                obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
+                    [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
+                                              "raycastTarget": False}], stretch=True, size=[-12, -12])],
+                    anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
+                anchorMin=[0, 0.5], anchorMax=[1, 0.5], size=[0, 16])],
+            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, TOUCH])],
         size=[0, LIST_ENTRY_HEIGHT])
 
 
@@ -68,10 +71,11 @@ language_page = obj("LanguageObject", None, [
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
 ], active=False, stretch=True)
 
+MENU_HEIGHT = 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1))
 menu = overlay("ContentMenu", [panel("MenuPanel", [
     main_page, language_page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
-], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
+], MENU_HEIGHT, wide_size=(560, MENU_HEIGHT))], on_dim_click=[manager_call("disableMenuPanel")])
 
 
 def root_objects():
