@@ -122,7 +122,7 @@ complete = obj("LevelCompleteCanvas", [
                  stretch=True, pos=[0, 2], size=[-16, 0])],
             pos=[0, -300], size=[260, 70]),
              pos=(LEFT, -150), size=(300, 70))],
-        pos=[0, 0], size=[440, 680]), pos=(0, -HEADER_HEIGHT / 2), size=WIDE_PANEL),
+        pos=[0, -HEADER_HEIGHT / 2], size=[440, 680]), pos=(0, -HEADER_HEIGHT / 2), size=WIDE_PANEL),
     obj("WindowConfetti", [{"type": "ParticleSystem", "sprite": "UI/Confetti", "duration": 1.2, "burstCount": 70,
                             "rateOverTime": 40, "aspect": 1.8, "startLifetimeMin": 1.6, "startLifetimeMax": 2.6,
                             "startSpeedMin": 120, "startSpeedMax": 420, "startSizeMin": 7, "startSizeMax": 11,
