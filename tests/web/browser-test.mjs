@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium as a touch phone: the first level shows, a tap opens
-// a tile, a tap and a drag put letters into the answer row, a reload resumes the level; and it
+// a tile, a tap and a drag put letters into the answer row, a reload resumes the level, a phone
+// turned on its side and back plays on laid out as a fresh start at each orientation; and it
 // measures what the page costs (bytes before the first level, load time, frame rate).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
@@ -165,6 +166,55 @@ async function framesPerSecond(page, ms = 2000) {
 
 const filledSlots = (row) => row.children.filter((c) => c.active && c.text.trim() !== "");
 
+// Where the board's parts are on the screen (program pixels), to compare two layouts.
+const boardParts = ["Header", "HeaderContent", "displayCurrency", "PictureFrame", "Tile (13)", "SelectedText",
+  "Letter (1)", "Letter (14)", "MenuButton", "StoreButton"];
+async function layoutOf(page) {
+  const out = {};
+  for (const name of boardParts) {
+    const d = await describe(page, name);
+    out[name] = { x: Math.round(d.x), y: Math.round(d.y), screen: `${d.screenWidth}x${d.screenHeight}` };
+  }
+  return out;
+}
+function layoutDifference(a, b) {
+  return boardParts.filter((n) => Math.abs(a[n].x - b[n].x) > 1 || Math.abs(a[n].y - b[n].y) > 1 || a[n].screen !== b[n].screen)
+    .map((n) => `${n} ${JSON.stringify(a[n])} vs ${JSON.stringify(b[n])}`).join("; ");
+}
+
+// Answers the privacy question where a first visit asks it.
+async function answerPrivacy(page) {
+  const accept = await describe(page, "AcceptConsent");
+  if (!accept.pressable) return;
+  await page.touchscreen.tap(...Object.values(await cssPoint(page, accept)));
+  await waitFor("the privacy question to close", async () => !(await describe(page, "AcceptConsent")).pressable, 10000)
+    .catch(() => {});
+}
+
+// Turns the phone to a viewport and waits until the game is laid out for it.
+async function turnTo(page, viewport, ratio) {
+  await page.setViewportSize(viewport);
+  await waitFor("the game laid out for " + viewport.width + "x" + viewport.height, async () => {
+    const d = await describe(page, "Header");
+    return d.screenWidth === viewport.width * ratio && d.screenHeight === viewport.height * ratio;
+  }, 10000);
+  // Two more frames: the refit, then its picture.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// Taps the first closed tile it finds; true when the reveals dropped.
+async function tapAClosedTile(page) {
+  const before = (await describe(page, "DisplayRevealsText")).text;
+  for (let i = 1; i <= 25; i++) {
+    const tile = await describe(page, `Tile (${i})`);
+    if (!tile.pressable) continue;
+    await page.touchscreen.tap(...Object.values(await cssPoint(page, tile)));
+    return waitFor("the reveals to drop", async () => (await describe(page, "DisplayRevealsText")).text !== before, 5000)
+      .then(() => true, () => false);
+  }
+  return false;
+}
+
 // A remote configuration on another host, as a game's configuration service would answer.
 function startConfigServer() {
   return new Promise((resolve) => {
@@ -321,6 +371,36 @@ async function main() {
     check("a 360 x 640 phone shows the whole board", lastLetter.pressable && lastLetter.y < lastLetter.screenHeight &&
       (await colourCount(browser, shot)) > 20, `last letter at y ${Math.round(lastLetter.y)} of ${lastLetter.screenHeight}`);
     await small.close();
+
+    // A phone turned on its side and back: each time the game is laid out as a fresh start (a reload)
+    // at that orientation lays it out, and a tap still opens a tile.
+    const turning = await browser.newContext(phone);
+    const turnPage = await turning.newPage();
+    const turnErrors = [];
+    turnPage.on("pageerror", (err) => turnErrors.push(err.message));
+    await openGame(turnPage, url, recordTransfers(turnPage));
+    await answerPrivacy(turnPage);
+    await waitFor("the level pictures", () => turnPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
+      .catch(() => {});
+    for (const [label, viewport] of [["landscape", { width: 844, height: 390 }], ["portrait", { width: 390, height: 844 }]]) {
+      await turnTo(turnPage, viewport, phone.deviceScaleFactor);
+      const turned = await layoutOf(turnPage);
+      shot = await turnPage.screenshot({ path: path.join(out, `phone-turned-${label}.png`) });
+      check(`turned to ${label}, the game shows`, (await colourCount(browser, shot)) > 20);
+      check(`turned to ${label}, a tap opens a tile`, await tapAClosedTile(turnPage));
+      const afterTap = await layoutOf(turnPage);
+      await waitFor("the save to be written out", () => turnPage.evaluate(() => Module.peekwordSaved()), 10000)
+        .catch(() => {});
+      await openGame(turnPage, url, recordTransfers(turnPage));
+      await turnPage.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const fresh = await layoutOf(turnPage);
+      await turnPage.screenshot({ path: path.join(out, `phone-fresh-${label}.png`) });
+      const difference = layoutDifference(afterTap, fresh);
+      check(`turned to ${label}, laid out as a fresh start there`, difference === "" && layoutDifference(turned, afterTap) === "",
+        difference);
+    }
+    check("turning the phone reported no errors", turnErrors.length === 0, turnErrors.slice(0, 3).join(" | "));
+    await turning.close();
   } catch (err) {
     failure = err;
     check("the browser test ran to the end", false, err.stack || String(err));
