@@ -143,8 +143,8 @@ bool LayoutTour::run(std::string& error) {
         store->bonusCurrency = 0;
         if (!solve() || !seconds(2.0f) || !look("completion")) return false;
         if (!tap("NextLevel") || !frames(kSettleFrames)) return false;
-        // Enough bonus points for a claim.
-        store->bonusCurrency = 2 * GameGlobalManger::bonusMinAmount;
+        // Enough bonus points for a claim, and few enough that the panel offers the bonus advert too.
+        store->bonusCurrency = GameGlobalManger::bonusMinAmount;
         if (!solve() || !seconds(2.0f) || !look("completion with a bonus to claim")) return false;
         if (!tap("NextLevel") || !frames(kSettleFrames)) return false;
         if (!tap("StoreButton") || !look("store hints page")) return false;
