@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a touch phone: the first level shows, a tap opens
 // a tile, a tap and a drag put letters into the answer row, a reload resumes the level, a phone
-// turned on its side and back plays on laid out as a fresh start at each orientation; and it
+// turned on its side and back plays on laid out as a fresh start at each orientation, a notched
+// phone keeps the header and the buttons out of the notch and the home indicator; and it
 // measures what the page costs (bytes before the first level, load time, frame rate).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
@@ -401,6 +402,28 @@ async function main() {
     }
     check("turning the phone reported no errors", turnErrors.length === 0, turnErrors.slice(0, 3).join(" | "));
     await turning.close();
+
+    // A phone with a notch and a home indicator: the page hands its safe-area insets to the game,
+    // and the header's content and the buttons keep out of them.
+    const notched = await browser.newContext(phone);
+    const notchedPage = await notched.newPage();
+    const cdp = await notched.newCDPSession(notchedPage);
+    const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    await openGame(notchedPage, url, recordTransfers(notchedPage));
+    await answerPrivacy(notchedPage);
+    const ratio = phone.deviceScaleFactor;
+    const headerContent = await describe(notchedPage, "HeaderContent");
+    const storeButton = await describe(notchedPage, "StoreButton");
+    const buttonHalf = 30 * storeButton.screenHeight / 870;  // half of a 60-unit button
+    await notchedPage.screenshot({ path: path.join(out, "phone-390x844-notch.png") });
+    check("a notched phone's header stands under the notch", headerContent.y - buttonHalf >= insets.top * ratio,
+      `header content centred at ${Math.round(headerContent.y)} px, notch ${insets.top * ratio} px`);
+    check("a notched phone's buttons stand above the home indicator",
+      storeButton.y + buttonHalf <= storeButton.screenHeight - insets.bottom * ratio,
+      `store button centred at ${Math.round(storeButton.y)} of ${storeButton.screenHeight} px`);
+    await cdp.detach();
+    await notched.close();
   } catch (err) {
     failure = err;
     check("the browser test ran to the end", false, err.stack || String(err));
