@@ -49,6 +49,13 @@ TEST_F(PresentationTest, TheLevelPictureMenuShowsOnlyInEditorMode) {
     driver->step();
     EXPECT_TRUE(driver->find("MenuLevelPictures")->activeInHierarchy());
     EXPECT_GT(driver->find("MenuPanel")->sizeDelta.y, playerHeight) << "the panel makes room for the entry";
+    const float editorHeight = driver->find("MenuPanel")->sizeDelta.y;
+    engine().setScreenSize(960, 540);
+    driver->step();
+    EXPECT_EQ(driver->find("MenuPanel")->sizeDelta.y, editorHeight) << "on a wide screen too";
+    engine().setScreenSize(540, 960);
+    driver->step();
+    EXPECT_EQ(driver->find("MenuPanel")->sizeDelta.y, editorHeight) << "and back";
     ASSERT_TRUE(driver->tap("MenuLevelPictures"));
     driver->step();
     EXPECT_EQ(engine().sceneName(), "LevelPictures");
