@@ -238,6 +238,30 @@ TEST_F(AdvertsTest, AfterFiveSolvedLevelsTheCompletionShowsTheInterstitialAndRes
     EXPECT_EQ(prefs->GetInt("levelsWithoutAds"), 0);
 }
 
+TEST_F(AdvertsTest, KeysDuringTheInterstitialLeaveTheGameBehindItAndItsCaptionGivesWayToTheCloseButton) {
+    initAdverts(false);
+    store().levelsWithoutAds = 4;
+    tapLetters(answer());
+    driver->step();
+    ASSERT_TRUE(overlay().showing());
+    for (const char* key : {"Return", "Space", "KeypadEnter", "Escape", "Backspace"}) driver->key(key);
+    driver->key("A", U'A');
+    driver->step();
+    EXPECT_TRUE(manager().levelCompleteShow) << "the completion panel behind the advert stays";
+    EXPECT_EQ(store().currentLevelIdx, 0);
+    EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), 0);
+    EXPECT_TRUE(driver->find("HouseAdvertInterstitial")->activeSelf()) << "during the countdown";
+
+    driver->stepSeconds(3.1f);
+    EXPECT_TRUE(driver->find("HouseAdvertClose")->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(driver->find("HouseAdvertInterstitial")->activeSelf()) << "the close button is active now";
+    driver->key("Return");
+    EXPECT_EQ(store().currentLevelIdx, 0);
+    closeAdvert();
+    driver->key("Return");
+    EXPECT_EQ(store().currentLevelIdx, 1) << "with the advert closed the key moves on";
+}
+
 TEST_F(AdvertsTest, RewardedRequestsRecordTheirAnalyticsOnlyWithConsentWhetherOrNotAnAdvertWasShown) {
     initAdverts(false);
     manager().ShowRewardedVideo();

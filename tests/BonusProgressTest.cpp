@@ -102,32 +102,35 @@ TEST_F(BonusProgressTest, FromFiftyTheClaimIsOfferedWithAGlowOnTheEnlargedPanel)
     EXPECT_EQ(title(), "Claim bonus");
     EXPECT_TRUE(logged("can claim 50 times, has bouns 50 fill of 1"));
     EXPECT_EQ(glows(), 1);
-    GameObject* glow = manager().vfxGlowButton;
+    GameObject* glow = manager().vfxGlowButton.get();
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->localScale(), (Vector3{1, 1, 1}));
 
     show(60);
     EXPECT_EQ(glows(), 1) << "two redraws in a row leave exactly one glow";
-    EXPECT_EQ(manager().vfxGlowButton, glow);
+    EXPECT_EQ(manager().vfxGlowButton.get(), glow);
 
     show(20);
     EXPECT_EQ(glows(), 0) << "the glow goes with the claim";
-    EXPECT_EQ(manager().vfxGlowButton, nullptr);
+    EXPECT_EQ(manager().vfxGlowButton.get(), nullptr);
 }
 
-TEST_F(BonusProgressTest, AboveOneHundredTheAdvertButtonGivesWayToTheHelpOnlyWhenTheBonusAdvertIsLoaded) {
+TEST_F(BonusProgressTest, TheAdvertButtonIsOfferedOnlyWhileTheBonusAdvertIsLoaded) {
     network->options().fill = 0.0f;
     ads().CreateAndLoadBonusAd();
     openPanelWith(101);
-    EXPECT_TRUE(adButtonShown()) << "no bonus advert loaded";
+    EXPECT_FALSE(adButtonShown()) << "no bonus advert loaded";
+    EXPECT_TRUE(helpShown());
+    show(50);
+    EXPECT_FALSE(adButtonShown()) << "no bonus advert loaded, at a fill of 1 either";
     network->options().fill = 1.0f;
     ads().CreateAndLoadBonusAd();
     driver->step();
     show(101);
-    EXPECT_FALSE(adButtonShown());
-    EXPECT_TRUE(helpShown());
+    EXPECT_TRUE(adButtonShown());
+    EXPECT_FALSE(helpShown());
     show(100);
-    EXPECT_TRUE(adButtonShown()) << "a fill of exactly 2 still shows the advert button";
+    EXPECT_TRUE(adButtonShown()) << "a fill of exactly 2 shows the advert button too";
 }
 
 TEST_F(BonusProgressTest, AClaimPaysWholeFiftiesKeepsTheRestAndShowsTheAmountJustClaimed) {
@@ -151,4 +154,44 @@ TEST_F(BonusProgressTest, AClaimPaysWholeFiftiesKeepsTheRestAndShowsTheAmountJus
               std::to_string(coins + 100 + store().creditsReward));
     ASSERT_TRUE(driver->tap("NextLevel"));
     EXPECT_EQ(store().currency, coins + 100 + 5);
+}
+
+TEST_F(BonusProgressTest, TheMainButtonClaimsAClaimableBonusThenMovesOnAsItsTitleSays) {
+    struct Case {
+        int bonus;
+        const char* title;
+        int paid;  // bonus points turned into coins
+        bool byKey;
+    };
+    const Case cases[] = {{120, "Claim bonus", 100, false}, {120, "Claim bonus", 100, true}, {30, "Next level", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bonus) + (c.byKey ? " by Enter" : " by a tap"));
+        start();
+        const int position = store().currentLevelIdx;
+        openPanelWith(c.bonus);
+        ASSERT_EQ(title(), c.title);
+        const int coins = store().currency;
+        auto* vfx = driver->find("LevelCompleteCanvas")->GetComponent<VFX_Effects>();
+        vfx->amount = 0;
+        if (c.byKey) driver->key("Return");
+        else ASSERT_TRUE(driver->tap("NextLevel"));
+        EXPECT_FALSE(manager().levelCompleteShow);
+        EXPECT_EQ(store().currentLevelIdx, position + 1);
+        EXPECT_EQ(store().bonusCurrency, c.bonus - c.paid);
+        EXPECT_EQ(store().currency, coins + c.paid + 5);
+        EXPECT_EQ(prefs->GetInt("currency"), coins + c.paid + 5);
+        if (c.paid > 0) {
+            EXPECT_TRUE(logged("claim bonus " + std::to_string(c.bonus)));
+            EXPECT_FLOAT_EQ(vfx->amount, static_cast<float>(c.paid)) << "the coins fly as for the claim button";
+            ASSERT_NE(vfx->origin, nullptr);
+            EXPECT_FALSE(vfx->origin->isChildOf(driver->find("LevelCompleteCanvas")))
+                << "the coins start on a layer that stays in view as the panel closes";
+            const Vector3 from = vfx->origin->position(), bonusPanel = driver->find("PanelProgressBonus")->position();
+            EXPECT_NEAR(from.x, bonusPanel.x, 10.0f) << "from the bonus panel's place";
+            EXPECT_NEAR(from.y, bonusPanel.y, 10.0f);
+            EXPECT_GT(vfx->origin->childCount(), 0) << "the coins are flying";
+        }
+        driver->stepSeconds(5.0f);
+        EXPECT_EQ(engine().find("DisplayCurrencyText")->GetComponent<Text>()->text, std::to_string(coins + c.paid + 5));
+    }
 }

@@ -151,6 +151,24 @@ TEST_F(DemoSceneTest, TappingTheButtonCountsPunchesBurstsAndShowsTheBannerForAWh
     EXPECT_EQ(label("Taps Label"), "Taps: 2");
 }
 
+TEST_F(DemoSceneTest, ABannerDestroyedWhileItFadesEndsItsRoutine) {
+    for (float secondsIn : {0.1f, 0.6f, 1.4f}) {  // fading in, held, fading out
+        SCOPED_TRACE(secondsIn);
+        ASSERT_TRUE(driver.tap("Tap Button"));
+        driver.stepSeconds(secondsIn);
+        ASSERT_EQ(demo->runningRoutines(), 1u);
+        driver.engine().Destroy(get("Well Done"));
+        driver.stepSeconds(2.0f);
+        EXPECT_EQ(demo->runningRoutines(), 0u) << "the routine ended without its banner";
+        // A new scene for the next round: the banner is back.
+        std::string error;
+        ASSERT_TRUE(driver.loadScene("Demo", &error)) << error;
+        driver.step();
+        demo = driver.engine().FindObjectOfType<EngineDemo>();
+        ASSERT_NE(demo, nullptr);
+    }
+}
+
 TEST_F(DemoSceneTest, ATappedBannerStartsOverInsteadOfRunningTwice) {
     ASSERT_TRUE(driver.tap("Tap Button"));
     driver.stepSeconds(1.0f);

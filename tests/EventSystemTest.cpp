@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pw;
 using namespace pw::testing;
 using nlohmann::json;
@@ -20,6 +22,21 @@ const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": 
     {"name": "Slot", "pos": [120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]},
     {"name": "Overlay", "components": [{"type": "Canvas", "sortingOrder": 5, "overrideSorting": true}], "stretch": true,
      "children": [{"name": "Cover", "pos": [-120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]}]}
+]}]})";
+
+// Notes the pointer coming and going, as the answer slots' drop zones listen for it.
+class Hover : public ComponentOf<Hover>, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    static constexpr const char* kTypeName = "Hover";
+    void OnPointerEnter(PointerEventData&) override { Recorder::journal().push_back(gameObject()->name() + ".Enter"); }
+    void OnPointerExit(PointerEventData&) override { Recorder::journal().push_back(gameObject()->name() + ".Exit"); }
+};
+
+// "Held" lies inside "Row", which takes no events itself; "Other" is beside them.
+const char* kHeldScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Row", "pos": [-120, 0], "size": [200, 200], "children": [
+        {"name": "Held", "stretch": true, "components": [{"type": "Image"}, {"type": "Recorder"}]}]},
+    {"name": "Other", "pos": [120, 0], "size": [200, 200], "components": [{"type": "Image"}, {"type": "Recorder"}]}
 ]}]})";
 
 class EventSystemTest : public ::testing::Test {
@@ -127,4 +144,59 @@ TEST_F(EventSystemTest, AnObjectScaledToNothingTakesNoHits) {
     EXPECT_NE(driver.engine().events().raycast(center("Slot")), driver.find("Slot"));
     driver.find("Left")->setLocalRotation(Quaternion::Euler(0, 0, 45));
     EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left")) << "rotated objects still hit";
+}
+
+TEST(EventSystemFreedObjects, AnObjectFreedWhileThePointerHoverPressOrDragHoldsItIsForgotten) {
+    struct Case {
+        const char* what;
+        bool hoverHandler;          // "Held" hears the pointer come and go
+        const char* destroyed;      // "Held" itself, or its parent
+        std::function<void(TestDriver&, Vector2)> hold;
+        std::vector<std::string> held;  // the journal once the pointer holds "Held"
+    };
+    const Case cases[] = {
+        {"hovered", true, "Held", [](TestDriver& d, Vector2 at) { d.move(at); }, {"Held.Enter"}},
+        {"hovered, its parent destroyed", true, "Row", [](TestDriver& d, Vector2 at) { d.move(at); }, {"Held.Enter"}},
+        {"pressed", false, "Held", [](TestDriver& d, Vector2 at) { d.press(at); }, {"Held.Down"}},
+        {"dragged", false, "Held",
+         [](TestDriver& d, Vector2 at) {
+             d.press(at);
+             d.step();
+             d.move(at + Vector2{20, 0});
+         },
+         {"Held.Down", "Held.BeginDrag", "Held.Drag"}},
+        {"pressed and hovered, its parent destroyed", true, "Row", [](TestDriver& d, Vector2 at) { d.press(at); },
+         {"Held.Enter", "Held.Down"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder::registerType();
+        Recorder::journal().clear();
+        TestDriver driver{"none"};
+        ASSERT_EQ(loadJsonScene(driver.engine(), json::parse(kHeldScene)), "");
+        driver.find("Other")->AddComponent<Hover>();
+        if (c.hoverHandler) driver.find("Held")->AddComponent<Hover>();
+        driver.step();
+        EventSystem& events = driver.engine().events();
+        const Vector2 held = events.screenCenter(*driver.find("Held"));
+        const Vector2 other = events.screenCenter(*driver.find("Other"));
+        Recorder::journal().clear();
+        c.hold(driver, held);
+        driver.step();
+        EXPECT_EQ(Recorder::journal(), c.held);
+
+        // Gone at the end of this frame; the pointer then moves on, lets go and taps the other one.
+        driver.engine().Destroy(driver.find(c.destroyed));
+        driver.step();
+        ASSERT_EQ(driver.find("Held"), nullptr);
+        Recorder::journal().clear();
+        driver.move(other);
+        driver.step();
+        driver.release(other);
+        driver.step();
+        driver.press(other);
+        driver.release(other);
+        driver.step();
+        EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"Other.Enter", "Other.Down", "Other.Up", "Other.Click"}));
+    }
 }

@@ -29,7 +29,7 @@ TEST_F(GameScreenTest, SolvingByTapsOpensTheCompletionPanelAndNextPaysTheCoins) 
     EXPECT_EQ(playedCount("levelcomplete"), 1);
     driver->stepSeconds(1.5f);
     EXPECT_TRUE(manager().imageRevealed) << "the remaining tiles pop open after a win";
-    for (auto* t : hider().objectToDisableCopy) EXPECT_NE(t, nullptr);
+    for (const ObjectHandle& t : hider().objectToDisableCopy) EXPECT_NE(t.get(), nullptr);
 
     ASSERT_TRUE(driver->tap("NextLevel"));
     EXPECT_FALSE(manager().levelCompleteShow);
@@ -87,7 +87,7 @@ TEST_F(GameScreenTest, SolvingByDragsPutsLettersIntoTheSlotsTheyAreDroppedOn) {
         LetterHandler* b = button(a[static_cast<size_t>(i)]);
         ASSERT_NE(b, nullptr);
         Vector3 home = b->gameObject()->position();
-        dragTo(b, centre(row().letterVisuals[static_cast<size_t>(i)]));
+        dragTo(b, centre(row().letterVisuals[static_cast<size_t>(i)].get()));
         EXPECT_TRUE(b->isUsed) << i;
         EXPECT_EQ(b->gameObject()->position(), home) << "the button goes home after the drop";
         EXPECT_EQ(row().slotText(i), utf8::encode(a[static_cast<size_t>(i)]));
@@ -275,6 +275,25 @@ TEST_F(GameScreenTest, AnUnsolvableSavedPoolIsRebuiltOnceThenTheLevelIsSkipped) 
     EXPECT_EQ(manager().correctWord, "CAR");
 }
 
+TEST_F(GameScreenTest, LogLinesThatNameTheAnswerOfTheLevelInPlayAreSpoilers) {
+    // A level set up, a letter removed by the hint (its check spells the answer), an unsolvable
+    // saved pool retried: each names the answer while the level is played.
+    store().currency = 100;
+    manager().CheatRemoveLetter();
+    store().selectableChars.assign(14, U'Z');
+    store().Save();
+    row().ResetDisplayed();
+    manager().loadLevel();
+    ASSERT_TRUE(driver->log().contains("retrying unsolvable level! APPLE"));
+    int answerLines = 0;
+    for (const LogLine& line : driver->log().lines()) {
+        if (line.text.find("APPLE") == std::string::npos && line.text.find("found match") == std::string::npos) continue;
+        ++answerLines;
+        EXPECT_EQ(line.severity, LogSeverity::Spoiler) << line.text;
+    }
+    EXPECT_GE(answerLines, 3);
+}
+
 TEST_F(GameScreenTest, KeyboardTypesLettersTakesBackAndMovesOn) {
     std::u32string a = answer();
     driver->key(utf8::encode(a[0]), static_cast<char32_t>(a[0] + 32));  // lower case works too
@@ -286,6 +305,31 @@ TEST_F(GameScreenTest, KeyboardTypesLettersTakesBackAndMovesOn) {
     EXPECT_TRUE(manager().levelCompleteShow);
     driver->key("Return");
     EXPECT_EQ(store().currentLevelIdx, 1);
+}
+
+TEST_F(GameScreenTest, APointerLeftOnASlotWhileTheNextLevelReplacesTheRowMovesOn) {
+    // Mouse and keyboard together: a letter taken back by a tap on its slot, the word finished by
+    // typing, Enter on the completion panel; the slot under the pointer is gone with the old row.
+    std::u32string a = answer();
+    driver->key(utf8::encode(a[0]), a[0]);
+    ASSERT_TRUE(driver->tap("AnswerSlot"));
+    EXPECT_EQ(row().slotText(0), "");
+    const Vector2 onSlot = centre(engine().events().findPressable("AnswerSlot"));
+    for (char32_t c : a) driver->key(utf8::encode(c), c);
+    driver->step();
+    ASSERT_TRUE(manager().levelCompleteShow);
+    driver->key("Return");
+    driver->step();
+    ASSERT_EQ(store().currentLevelIdx, 1);
+
+    // The mouse moves over the new row and on to a letter; the game goes on.
+    driver->move(onSlot + Vector2{4, 0});
+    driver->step();
+    driver->move(rowEdge());
+    driver->step();
+    std::u32string next = answer();
+    tapLetters(next.substr(0, 1));
+    EXPECT_EQ(row().slotText(0), utf8::encode(next[0]));
 }
 
 TEST_F(GameScreenTest, RevealsCounterShowsTheFractionAndTheGaugeColour) {

@@ -1,5 +1,6 @@
 // The game state store: first start, stored progress per language, legacy profiles, the level
 // save file, and the treatment of stored values that cannot be used.
+#include "ChildProcess.h"
 #include "StateTestSupport.h"
 
 #include "state/LevelData.h"
@@ -7,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <functional>
 
 using namespace pw;
@@ -252,7 +255,10 @@ TEST_F(GameState, StoredProgressOutsideTheTableStartsTheLanguageAfresh) {
         const char* log;
     };
     for (const Case c : {Case{"category 9", 9, 4, 3, "stored category 9"}, Case{"category -1", -1, 4, 3, "stored category -1"},
-                         Case{"level 0", 2, 0, 3, "stored level 0"}, Case{"position -1", 2, 4, -1, "stored list position -1"}}) {
+                         Case{"level 0", 2, 0, 3, "stored level 0"}, Case{"position -1", 2, 4, -1, "stored list position -1"},
+                         Case{"level 100", 2, 100, 3, "stored level 100 of English (EnglishcurrentLevel)"},
+                         Case{"level INT_MAX", 2, INT_MAX, 3, "stored level 2147483647"},
+                         Case{"category INT_MIN", INT_MIN, 4, 3, "stored category -2147483648 of English (EnglishcurrentCategoryIdx)"}}) {
         SCOPED_TRACE(c.what);
         prefs->DeleteAll();
         storeProgress(*prefs, "English", c.category, c.level, c.idx);
@@ -414,4 +420,140 @@ TEST_F(GameState, ASaveThatWouldWriteTheSameLevelFileLeavesItAlone) {
     g->Save();
     ASSERT_TRUE(LevelData::readFile(file));
     EXPECT_EQ(LevelData::readFile(file)->remainingReveals, 7);
+}
+
+TEST_F(GameState, SharedValuesThatNoPlayReachesAreReplacedByTheirFallbackWithALogLine) {
+    struct Case {
+        const char* what;
+        std::function<void(PreferenceStore&)> store;
+        std::function<double(const GameGlobalManger&)> field;
+        double expected;
+        const char* log;  // empty: the value is usable and nothing is logged
+    };
+    auto coins = [](const GameGlobalManger& g) { return double(g.currency); };
+    auto bonus = [](const GameGlobalManger& g) { return double(g.bonusCurrency); };
+    auto ads = [](const GameGlobalManger& g) { return double(g.levelsWithoutAds); };
+    auto tutorial = [](const GameGlobalManger& g) { return double(g.tutorialGame); };
+    auto volume = [](const GameGlobalManger& g) { return double(g.masterVolume); };
+    auto setInt = [](const char* key, int value) { return [=](PreferenceStore& p) { p.SetInt(key, value); }; };
+    auto setFloat = [](const char* key, float value) { return [=](PreferenceStore& p) { p.SetFloat(key, value); }; };
+    const std::vector<Case> cases = {
+        {"coins below 0", setInt("currency", -5), coins, 0, "stored currency -5 is outside 0 to 2147483647"},
+        {"coins at INT_MIN", setInt("currency", INT_MIN), coins, 0, "stored currency -2147483648"},
+        {"coins at INT_MAX", setInt("currency", INT_MAX), coins, INT_MAX, ""},
+        {"bonus at INT_MIN", setInt("bonusCurrency", INT_MIN), bonus, 0, "stored bonusCurrency -2147483648"},
+        {"bonus below 0", setInt("bonusCurrency", -1), bonus, 0, "stored bonusCurrency -1"},
+        {"bonus of a long game", setInt("bonusCurrency", 1234567), bonus, 1234567, ""},
+        {"advert count at INT_MAX", setInt("levelsWithoutAds", INT_MAX), ads, 0,
+         "stored levelsWithoutAds 2147483647 is outside -1 to 9999999, which no play reaches; using 0"},
+        {"advert count below -1", setInt("levelsWithoutAds", -2), ads, 0, "stored levelsWithoutAds -2"},
+        {"advert count of a fresh start", setInt("levelsWithoutAds", -1), ads, -1, ""},
+        {"tutorial step below 0", setInt("tutorialGame", -3), tutorial, 0, "stored tutorialGame -3"},
+        {"tutorial long over", setInt("tutorialGame", 900), tutorial, 900, ""},
+        {"volume not a number", setFloat("masterVolume", std::nanf("")), volume, 0.75, "stored masterVolume nan"},
+        {"volume above 1", setFloat("masterVolume", 7.5f), volume, 0.75, "stored masterVolume 7.5 is outside 0 to 1"},
+        {"volume below 0", setFloat("masterVolume", -0.25f), volume, 0.75, "stored masterVolume -0.25"},
+        {"full volume", setFloat("masterVolume", 1.0f), volume, 1.0, ""},
+        {"an old per-language balance below 0", setInt("Englishcurrency", -500), coins, 200,
+         "stored Englishcurrency -500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs->DeleteAll();
+        storeProgress(*prefs, "English", 2, 3, 10);
+        prefs->SetInt("currency", 200);
+        c.store(*prefs);
+        const GameGlobalManger* g = run();
+        EXPECT_DOUBLE_EQ(c.field(*g), c.expected);
+        if (*c.log) EXPECT_TRUE(logged(c.log)) << "the log names the key, the value and the fallback";
+        else EXPECT_FALSE(logged("which no play reaches"));
+        EXPECT_EQ(g->combinedLevel, 203) << "the progress itself stays";
+    }
+}
+
+TEST_F(GameState, AStoredPositionBeyondTheListCountsAsNoPositionAndTheGamePlaysOn) {
+    const std::vector<int> random2 = listFile("levelsRandom2");
+    const std::vector<int> sorted = listFile("levelsSorted");
+    const int sortedPlace = static_cast<int>(std::find(sorted.begin(), sorted.end(), 307) - sorted.begin());
+    struct Case {
+        const char* what;
+        int category, level, idx;
+        int position;  // where the player is placed
+        int list;      // the list in use afterwards
+    };
+    for (const Case c : {Case{"the first level at INT_MAX", 1, 1, INT_MAX, 0, 2},
+                         Case{"the first level just past the end", 1, 1, static_cast<int>(random2.size()), 0, 2},
+                         Case{"a later level at INT_MAX", 3, 7, INT_MAX, sortedPlace, 0}}) {
+        SCOPED_TRACE(c.what);
+        prefs->DeleteAll();
+        storeProgress(*prefs, "English", c.category, c.level, c.idx);
+        GameGlobalManger* g = run();
+        EXPECT_TRUE(logged("stored EnglishcurrentLevelIdx " + std::to_string(c.idx) + " is beyond the level list of " +
+                           std::to_string(random2.size()) + " entries, which no play reaches; using the place of a "
+                           "profile without a position"));
+        ASSERT_EQ(g->currentLevelIdx, c.position);
+        EXPECT_EQ(g->currentLevelList, c.list);
+        EXPECT_EQ(g->combinedLevel, c.category * 100 + c.level) << "the level itself stays";
+        EXPECT_EQ(GameGlobalManger::revealCost.data(),
+                  (c.position < 41 ? GameGlobalManger::revealCostIntro : GameGlobalManger::revealCostHard).data())
+            << "the tile prices of the new position";
+
+        g->prepareIncreaseLevel();
+        g->increaseLevel();
+        g->Save();
+        EXPECT_EQ(g->currentLevelIdx, c.position + 1);
+        EXPECT_EQ(g->combinedLevel, g->levelListArray[static_cast<size_t>(c.position + 1)]);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), c.position + 1);
+        g = run();
+        EXPECT_EQ(g->currentLevelIdx, c.position + 1) << "the next start finds a usable position";
+    }
+}
+
+TEST_F(GameState, ASaveWithRevealsNoLevelHoldsPaysTheBonusOfAFreshLevel) {
+    struct Case {
+        const char* what;
+        int stored;
+        int reveals;  // used
+        bool logged;
+    };
+    for (const Case c : {Case{"two billion", 2000000000, 12, true}, Case{"INT_MAX", INT_MAX, 12, true},
+                         Case{"a million", 1000000, 12, true}, Case{"below 0", -4, 12, true},
+                         Case{"INT_MIN", INT_MIN, 12, true}, Case{"none left", 0, 0, false},
+                         Case{"many bought", 999999, 999999, false}}) {
+        SCOPED_TRACE(c.what);
+        prefs->DeleteAll();
+        run();
+        prefs->SetInt("bonusCurrency", 40);
+        LevelData record;
+        record.saveDataVersion = 13;
+        record.remainingReveals = c.stored;
+        ASSERT_TRUE(record.writeFileAtomic(levelFile(1, 1, "English")));
+        GameGlobalManger* g = run();
+        EXPECT_EQ(g->remainingReveals, c.reveals);
+        EXPECT_EQ(logged("stored remainingReveals of " + levelFile(1, 1, "English") + " " + std::to_string(c.stored) +
+                         " is outside 0 to 999999, which no play reaches; using 12"),
+                  c.logged);
+        g->prepareIncreaseLevel();
+        EXPECT_EQ(g->bonusReward, c.reveals + GameGlobalManger::levelClearBonus);
+        EXPECT_EQ(g->bonusCurrency, 40 + c.reveals + GameGlobalManger::levelClearBonus);
+    }
+}
+
+TEST_F(GameState, AFifoWhereTheLevelSaveFileBelongsGivesAFreshLevelWithoutWaiting) {
+    run();
+    std::filesystem::remove(levelFile(1, 1, "English"));
+    ASSERT_EQ(::mkfifo(levelFile(1, 1, "English").c_str(), 0644), 0);
+    const int status = exitStatusWithin(std::chrono::seconds(10), [&] {
+        GameGlobalManger* g = run();
+        if (!logged("level save file " + levelFile(1, 1, "English") + " holds no usable record (not a regular file"))
+            return 2;
+        if (g->remainingReveals != 12) return 3;
+        g->remainingReveals = 7;
+        g->Save();
+        return 0;
+    });
+    ASSERT_EQ(status, 0) << (status == -1 ? "the load waited on the FIFO" : "the load did not say why");
+    auto record = LevelData::readFile(levelFile(1, 1, "English"));
+    ASSERT_TRUE(record) << "the next save put a level save file in the FIFO's place";
+    EXPECT_EQ(record->remainingReveals, 7);
 }

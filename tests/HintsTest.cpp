@@ -194,6 +194,19 @@ TEST_F(HintsTest, SkippingWithEightRevealsLeftSolvesTheLevelWithItsRewardsThenTa
     EXPECT_EQ(manager().correctWord, "CAR");
 }
 
+TEST_F(HintsTest, ASkipIsStoredInOneCommitThatHoldsTheSolvedLevelAndItsPrice) {
+    setCoins(400);
+    const unsigned long before = prefs->commitCount();
+    manager().cheatSkipLevel();
+    EXPECT_EQ(prefs->commitCount(), before + 1) << "no kill can fall between the solved level and its payment";
+    EXPECT_EQ(prefs->GetInt("EnglishrewardsBookedLevel"), 101);
+    EXPECT_EQ(prefs->GetInt("currency"), 100);
+    // Killed here: the restart moves on and pays the level's coins once.
+    start();
+    EXPECT_EQ(store().currency, 105);
+    EXPECT_EQ(store().currentLevelIdx, 1);
+}
+
 TEST_F(HintsTest, MoreRevealsGoPastTheAllowanceWithoutSettingTheLevelUpAgain) {
     const std::u32string a = answer();
     tapLetters(a.substr(0, 1));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +26,16 @@ protected:
     }
     TestDriver driver{"resources-that-do-not-exist"};
     Engine& engine = driver.engine();
+};
+
+// Destroys another component when it goes itself, as a component tidying up after itself might.
+class DestroysPartner : public ComponentOf<DestroysPartner> {
+public:
+    static constexpr const char* kTypeName = "DestroysPartner";
+    Component* partner = nullptr;
+    void OnDestroy() override {
+        if (partner) gameObject()->engine()->Destroy(partner);
+    }
 };
 
 json twoObjects() {
@@ -159,6 +170,31 @@ TEST_F(LifecycleTest, DestroyingAnObjectTwiceOrAfterItsParentIsHarmless) {
     engine.Destroy(engine.find("A"));
     driver.step(10);
     EXPECT_TRUE(engine.roots().empty());
+}
+
+TEST_F(LifecycleTest, AComponentDestroyedFromAnOnDestroyGoesWithItsObjectAndIsNotTouchedAgain) {
+    // The partner is freed with the object in the same end of frame, after it was asked to go.
+    const struct {
+        const char* where;
+        const char* partnerObject;
+    } cases[] = {{"a later component of the same object", "B"}, {"a component of a child", "B1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TestDriver d{"resources-that-do-not-exist"};
+        ASSERT_EQ(loadJsonScene(d.engine(), twoObjects()), "");
+        GameObject* b = d.engine().find("B");
+        auto* tidy = b->AddComponent<DestroysPartner>();
+        // Added after the tidying one, so that it has not gone yet when the tidying one goes.
+        tidy->partner = d.engine().find(c.partnerObject)->AddComponent<Recorder>();
+        d.step();
+        Recorder::journal().clear();
+        d.engine().Destroy(b);
+        d.step(3);
+        auto& j = Recorder::journal();
+        EXPECT_EQ(std::count(j.begin(), j.end(), std::string(c.partnerObject) + ".OnDestroy"), 2)
+            << "the object's own recorder and the partner, each once";
+        EXPECT_EQ(d.engine().find("B"), nullptr);
+    }
 }
 
 TEST_F(LifecycleTest, FindsObjectsByInstanceIdUntilTheyAreGone) {

@@ -8,6 +8,8 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Text.h"
 
+#include <regex>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -166,4 +168,33 @@ TEST_F(Localization, SeedingAKeyIntoTheShippedFileChangesOnlyThatKeysLine) {
     const std::string written = readText(res.file("Localizations/English.json"));
     EXPECT_EQ(written, "{\n  \"AAAFirst\": \"MISSINGTEXT\"," + original.substr(1))
         << "same layout as the content tool: sorted keys, two-space indent, final newline";
+}
+
+// The Norwegian texts, on screen and in the privacy policy, call a reveal by one word: "titt"
+// (plural "titter"), never "åpning" or "avdekning"; every text about reveals uses it.
+TEST(NorwegianWording, OneWordForARevealEverywhere) {
+    const auto english = nlohmann::json::parse(readText(realResources() + "/Localizations/English.json"));
+    const auto norwegian = nlohmann::json::parse(readText(realResources() + "/Localizations/Norwegian.json"));
+    const std::string policy = readText(realResources() + "/PrivacyPolicy.html");
+    const auto section = policy.find("lang=\"nb\"");
+    ASSERT_NE(section, std::string::npos) << "the policy's Norwegian section";
+    std::vector<std::pair<std::string, std::string>> texts = {{"PrivacyPolicy.html", policy.substr(section)}};
+    for (const auto& [key, value] : norwegian.items()) texts.emplace_back(key, value.get<std::string>());
+    const std::regex revealWord("\\b[Tt]itt\\w*");
+    for (const auto& [where, text] : texts) {
+        SCOPED_TRACE(where);
+        for (const char* other : {"åpning", "Åpning", "avdekning", "Avdekning"})
+            EXPECT_EQ(text.find(other), std::string::npos) << other << " in: " << text;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), revealWord); it != std::sregex_iterator(); ++it) {
+            std::string word = it->str();
+            word[0] = 't';
+            EXPECT_TRUE(word == "titt" || word == "titten" || word == "titter" || word == "tittene") << word;
+        }
+        EXPECT_EQ(text.find("flere titt "), std::string::npos) << "the plural after \"flere\"";
+        EXPECT_EQ(text.find("flere titt."), std::string::npos) << "the plural after \"flere\"";
+        const std::string inEnglish = english.value(where, std::string());
+        if (inEnglish.find("reveal") != std::string::npos) {
+            EXPECT_TRUE(std::regex_search(text, revealWord)) << "about reveals: " << inEnglish;
+        }
+    }
 }

@@ -39,7 +39,7 @@ protected:
     }
     WrongAnswerShake& shake() { return *engine().find("SelectedText")->GetComponent<WrongAnswerShake>(); }
     Image* slotBackground(int i) {
-        return row().letterVisuals[static_cast<size_t>(i)]->GetComponent<selectedButtonClicked>()->background;
+        return row().letterVisuals[static_cast<size_t>(i)].get()->GetComponent<selectedButtonClicked>()->background;
     }
     FocusNavigator& focus() { return *engine().find("Manager")->GetComponent<FocusNavigator>(); }
     std::string focusedName() { return focus().focused() ? focus().focused()->name() : ""; }

@@ -1,9 +1,10 @@
 // The preference store: typed values, durability across reopen and a killed writer, recovery from
-// a broken database file, and the text form used by the command-line tools.
+// a broken database file (or a FIFO where it belongs), and the text form used by the command-line tools.
 #include "platform/storage/PreferenceStore.h"
 
 #include "platform/storage/DataFiles.h"
 #include "platform/base/Log.h"
+#include "ChildProcess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <limits>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -596,4 +598,68 @@ TEST(PreferenceStore, StoringTheValueAKeyHoldsWritesNothing) {
     EXPECT_EQ(store.GetFloat("i"), 2.0f);
     EXPECT_EQ(store.GetInt("i", -1), -1);
     EXPECT_FALSE(store.HasKey("s"));
+}
+
+TEST(PreferenceStore, AnEmptyDatabaseBesideALogThatHoldsTheProgressGoesAsideWithTheLog) {
+    TempDir dir;
+    const std::string path = prefsFile(dir);
+    {
+        PreferenceStore store(dir.path());
+        for (int i = 0; i < 20; ++i) store.SetInt("EnglishcurrentLevelIdx" + std::to_string(i), i);
+        store.SetInt("currency", 200);
+    }
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u) << "the progress is in the write-ahead log";
+    const auto log = DataFiles::readAll(path + "-wal");
+    fs::resize_file(path, 0);
+
+    Log::Capture capture;
+    {
+        PreferenceStore store(dir.path());
+        EXPECT_TRUE(capture.contains(path + " is not a usable database (an empty database beside a write-ahead log"));
+        EXPECT_TRUE(capture.contains("moved it to " + path + ".corrupt-1"));
+        ASSERT_TRUE(store.isPersistent());
+        EXPECT_TRUE(store.all().empty());
+        store.SetInt("fresh", 1);
+    }
+    EXPECT_EQ(fs::file_size(path + ".corrupt-1"), 0u);
+    EXPECT_TRUE(DataFiles::readAll(path + ".corrupt-1-wal") == log) << "the log went aside untouched";
+
+    // An empty database without a log is simply a new one.
+    TempDir other;
+    ASSERT_TRUE(DataFiles::writeAll(prefsFile(other), ""));
+    capture.clear();
+    PreferenceStore fresh(other.path());
+    EXPECT_FALSE(capture.contains("not a usable database"));
+    EXPECT_TRUE(fresh.isPersistent());
+}
+
+TEST(PreferenceStore, AFifoOrADeviceWhereTheDatabaseOrItsLogBelongsIsNotWaitedFor) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> place;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO as the database", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a FIFO as its write-ahead log",
+         [](const std::string& path) {
+             { PreferenceStore store(fs::path(path).parent_path().string()); store.SetInt("currency", 5); }
+             fs::remove(path + "-wal");
+             ASSERT_EQ(::mkfifo((path + "-wal").c_str(), 0644), 0);
+         }},
+        {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.place(prefsFile(dir));
+        const int status = pw::test::exitStatusWithin(std::chrono::seconds(10), [&] {
+            Log::Capture capture;
+            PreferenceStore store(dir.path());
+            if (!capture.contains("(not a regular file); keeping preferences in memory for this run")) return 2;
+            store.SetInt("k", 3);
+            return store.isOpen() && !store.isPersistent() && store.GetInt("k") == 3 ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "the store waited on the file" : "the store did not say why");
+        EXPECT_FALSE(fs::exists(prefsFile(dir) + ".corrupt-1")) << "what is there is left alone";
+    }
 }

@@ -9,6 +9,7 @@
 #include "services/privacyHandler.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace pw::test {
 namespace {
@@ -42,6 +43,15 @@ protected:
             if (lines[i].text.find(fragment) != std::string::npos) return i;
         return lines.size();
     }
+    // Accepts in the dialog and solves the first level; the level the list holds next.
+    int acceptAndSolve() {
+        EXPECT_TRUE(driver->tap("AcceptConsent"));
+        driver->step(3);
+        const int next = store().levelListArray[1];
+        tapLetters(answer());
+        driver->step(2);
+        return next;
+    }
     // Restart with an answer stored (as after an earlier run).
     void restartWith(int stored) {
         prefs->SetInt("privacyConsent", stored);
@@ -51,6 +61,11 @@ protected:
 
 TEST_F(Privacy, FirstStartAsksWithTheDialogAndInitialisesTheAdvertsWithoutConsent) {
     EXPECT_TRUE(dialogShown());
+    for (const char* answer : {"AcceptConsentChosen", "DeclineConsentChosen"}) {
+        GameObject* mark = driver->find(answer);
+        ASSERT_NE(mark, nullptr) << answer;
+        EXPECT_FALSE(mark->activeSelf()) << "no answer is marked before the first";
+    }
     EXPECT_FALSE(privacy().consent);
     EXPECT_FALSE(prefs->HasKey("privacyConsent"));
     EXPECT_TRUE(logged("advertisement consent: false"));
@@ -100,8 +115,9 @@ TEST_F(Privacy, AcceptingEnablesAnalyticsReinitialisesTheAdvertsAndStartsTheTuto
     EXPECT_TRUE(logged("failed to load remote config"));
     EXPECT_TRUE(logged("uses random list!"));
     EXPECT_TRUE(logged("remote value level list: 2"));
+    // The default list stays in force without being reported: only a fetched choice is.
     EXPECT_EQ(sdkNames(), (std::vector<std::string>{"analyticsCollectionEnabled", "sessionTimeoutDuration", "login",
-                                                     "Language", "newUser", "levelListSelection"}));
+                                                     "Language", "newUser"}));
     const auto sdk = records("sdk");
     EXPECT_EQ(sdk[1]["parameters"].dump(), R"({"milliseconds":1800000})");
     EXPECT_EQ(sdk[3]["type"], "userProperty");
@@ -110,11 +126,7 @@ TEST_F(Privacy, AcceptingEnablesAnalyticsReinitialisesTheAdvertsAndStartsTheTuto
 }
 
 TEST_F(Privacy, SolvedLevelsAfterAcceptingAddProgressAndLevelCompleteRecords) {
-    ASSERT_TRUE(driver->tap("AcceptConsent"));
-    driver->step(3);
-    const int next = store().levelListArray[1];
-    tapLetters(answer());
-    driver->step(2);
+    const int next = acceptAndSolve();
     ASSERT_TRUE(manager().levelCompleteShow);
     ASSERT_TRUE(driver->tap("NextLevel"));
     const auto sdk = records("sdk");
@@ -125,6 +137,35 @@ TEST_F(Privacy, SolvedLevelsAfterAcceptingAddProgressAndLevelCompleteRecords) {
     const auto engineRecords = records("engine");
     ASSERT_EQ(engineRecords.size(), 1u);
     EXPECT_EQ(engineRecords[0]["name"], "levelComplete");
+}
+
+TEST_F(Privacy, ALevelSolvedBeforeTheGameWasLeftReportsItsProgressWhenTheStartMovesOn) {
+    const int next = acceptAndSolve();
+    ASSERT_TRUE(manager().levelCompleteShow);
+    std::filesystem::remove(data.file(AnalyticsService::kFileName));
+    start();  // left on the completion panel: the start moves on before collection has started
+    driver->step(3);
+    ASSERT_TRUE(ServicesManager::instance()->servicesInitialized);
+    std::vector<std::string> progress;
+    for (const auto& e : records("sdk"))
+        if (e["name"] == "progress") progress.push_back(e["parameters"].dump());
+    EXPECT_EQ(progress, (std::vector<std::string>{nlohmann::ordered_json(
+                            {{"currentLevelIdx", 1}, {"levelList", 2}, {"combinedLevel", next}}).dump()}));
+    const auto engineRecords = records("engine");
+    ASSERT_EQ(engineRecords.size(), 1u);
+    EXPECT_EQ(engineRecords[0]["name"], "levelComplete");
+}
+
+TEST_F(Privacy, AnEventFromBeforeTheConsentIsNotRecordedOnceCollectionStarts) {
+    manager().CheatMoreReveals();  // reported to the adapter whatever the consent
+    ASSERT_TRUE(driver->tap("AcceptConsent"));
+    driver->step(3);
+    ASSERT_TRUE(ServicesManager::instance()->servicesInitialized);
+    const auto before = sdkNames();
+    EXPECT_EQ(std::count(before.begin(), before.end(), "CheatMoreReveals"), 0);
+    manager().CheatMoreReveals();
+    const auto after = sdkNames();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "CheatMoreReveals"), 1);
 }
 
 TEST_F(Privacy, DecliningOnTheFirstStartStaysInTheGameAndRecordsNothing) {
@@ -147,7 +188,9 @@ TEST_F(Privacy, DecliningAfterAnEarlierConsentRestartsTheGameWithoutAnalytics) {
     restartWith(1);
     driver->step(2);
     ASSERT_TRUE(ServicesManager::instance()->servicesInitialized);
-    const ServicesManager* before = ServicesManager::instance();
+    // The controller's object by its instance id: a new controller may come to lie at the freed
+    // one's address, but its object never has the old id.
+    const uint64_t before = ServicesManager::instance()->gameObject()->instanceId();
     privacy().openPrivacyDialog();
     ASSERT_TRUE(dialogShown());
     ASSERT_TRUE(driver->tap("DeclineConsent"));
@@ -157,7 +200,7 @@ TEST_F(Privacy, DecliningAfterAnEarlierConsentRestartsTheGameWithoutAnalytics) {
     EXPECT_TRUE(logged("advertisement consent: false")) << "the decline's steps still ran in that frame";
     driver->step(3);  // the start scene hands over to a fresh game scene
     ASSERT_EQ(engine().sceneName(), "Game");
-    EXPECT_NE(ServicesManager::instance(), before);
+    EXPECT_NE(ServicesManager::instance()->gameObject()->instanceId(), before);
     EXPECT_FALSE(privacy().consent);
     EXPECT_FALSE(ServicesManager::instance()->servicesInitialized);
     EXPECT_FALSE(dialogShown());

@@ -1,9 +1,19 @@
 // The whole program on broken installs and data folders: a game scene that cannot be loaded, a
-// folder that cannot be written, temporary files left by a killed save.
+// folder that cannot be written, temporary files left by a killed save, a second game on a folder
+// in use, stored values that no play reaches, a FIFO where a file belongs, text from outside that
+// would forge the log.
 #include "RunProgram.h"
 #include "StateTestSupport.h"
 
+#include "platform/storage/FileAddress.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <thread>
 
 using namespace pw::test;
 namespace fs = std::filesystem;
@@ -24,6 +34,33 @@ bool refusesWrites(const fs::path& folder, const std::string& wrapper) {
     std::error_code ec;
     fs::remove(probe, ec);
     return !written;
+}
+
+// Every file of the folder (not its subfolders) with its bytes and modification time.
+std::map<std::string, std::pair<std::string, long long>> snapshot(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, long long>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        const long long mtime = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        files[entry.path().filename().string()] = {readText(entry.path().string()), mtime};
+    }
+    return files;
+}
+
+// Runs frames until the game's log (fresh at each start) holds the text; false after 30 s.
+bool waitForLog(const std::string& folder, const std::string& text) {
+    for (int i = 0; i < 3000; ++i) {
+        if (readText(folder + "/peekword.log").find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
 }
 
 } // namespace
@@ -102,4 +139,119 @@ TEST(ProgramRun, AReadOnlyDataFolderShowsTheStoredProgressAndSavesNothing) {
     std::vector<std::string> after;
     for (const auto& entry : fs::directory_iterator(data.path())) after.push_back(entry.path().filename().string());
     EXPECT_EQ(after, before);
+}
+
+TEST(ProgramRun, ASecondGameOnAFolderInUseSaysSoExitsAndChangesNothingWhileReadingToolsWork) {
+    TempDir data;
+    const std::vector<std::string> game = {"--headless", "--data-dir", data.path(), "--lang", "English"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = game;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    ASSERT_EQ(runProgram(with({"--frames", "5"})).exitCode, 0);
+    writeText(data.file("analytics.jsonl"),
+              R"({"time": "2024-01-01T00:00:00.000Z", "service": "engine", "type": "event", "name": "levelComplete", "parameters": {"currentLevelIdx": 1}})" "\n");
+    fs::remove(data.file("peekword.log"));
+
+    const pid_t first = startProgram(with({"--frames", "100000000"}));
+    ASSERT_GT(first, 0);
+    // The first game's last line of its start: its advert loads complete a moment after it.
+    ASSERT_TRUE(waitForLog(data.path(), "rewarded video loaded")) << "the first game did not start";
+    auto before = snapshot(data.path());
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        auto now = snapshot(data.path());
+        if (now == before) break;
+        before = std::move(now);
+    }
+
+    const ProgramResult second = runProgram(with({"--frames", "5", "--verbose"}));
+    EXPECT_EQ(second.exitCode, 3) << second.output;
+    EXPECT_NE(second.output.find("peekword: the game is already running with the data folder " + data.path()),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(snapshot(data.path()), before) << "the second start changed the folder";
+    const ProgramResult set = runProgram({"prefs", "set", "currency", "int", "5", "--data-dir", data.path()});
+    EXPECT_EQ(set.exitCode, 3) << set.output;
+    EXPECT_EQ(snapshot(data.path()), before) << "prefs set changed the folder";
+
+    // The tools that only read work beside the game.
+    const ProgramResult dump = runProgram({"prefs", "dump", "--data-dir", data.path()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("\"EnglishcurrentLevel\": 1"), std::string::npos) << dump.output;
+    const ProgramResult save = runProgram({"save", "dump", data.file("Data1_1English.dat")});
+    EXPECT_EQ(save.exitCode, 0) << save.output;
+    EXPECT_EQ(runProgram({"levels", "--resources", realResources()}).exitCode, 0);
+    const ProgramResult summary = runProgram({"analytics", "--data-dir", data.path()});
+    EXPECT_EQ(summary.exitCode, 0) << summary.output;
+
+    // A killed game leaves no lock that blocks.
+    stop(first);
+    const ProgramResult after = runProgram(with({"--frames", "5"}));
+    EXPECT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_EQ(runProgram({"prefs", "set", "currency", "int", "5", "--data-dir", data.path()}).exitCode, 0);
+}
+
+TEST(ProgramRun, AStoredPositionAtTheTopOfTheIntRangeStartsAndPlays) {
+    TempDir temp;
+    const std::string data = temp.file("data");
+    for (const char* entry : {"saveDataVersion 13", "EnglishcurrentCategoryIdx 1", "EnglishcurrentLevel 1",
+                                   "EnglishcurrentLevelIdx 2147483647", "privacyConsent 0", "levelsWithoutRateCnt -99999"}) {
+        const std::string key = entry;
+        const size_t space = key.find(' ');
+        ASSERT_EQ(runProgram({"prefs", "set", key.substr(0, space), "int", key.substr(space + 1), "--data-dir", data}).exitCode, 0);
+    }
+    writeText(temp.file("play.txt"), "frames 3\nkey A\nkey P\nkey P\nkey L\nkey E\nframes 30\nkey Return\nframes 5\n");
+    const ProgramResult r = runProgram({"--headless", "--verbose", "--data-dir", data, "--lang", "English", "--ads", "fill=0",
+                                        "--script", temp.file("play.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("stored EnglishcurrentLevelIdx 2147483647 is beyond the level list"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Correct! APPLE"), std::string::npos) << r.output;
+    const auto prefs = nlohmann::json::parse(runProgram({"prefs", "dump", "--data-dir", data}).output);
+    EXPECT_EQ(prefs["EnglishcurrentLevelIdx"], 1) << "the solved level moved on to the next position";
+}
+
+TEST(ProgramRun, AFifoWhereTheLevelSaveOrTheRemoteConfigurationBelongsHoldsNothingUp) {
+    TempDir temp;
+    const std::string data = temp.file("data");
+    ASSERT_EQ(runProgram({"--headless", "--frames", "5", "--data-dir", data, "--lang", "English"}).exitCode, 0);
+    ASSERT_EQ(runProgram({"prefs", "set", "privacyConsent", "int", "1", "--data-dir", data}).exitCode, 0);
+    fs::remove(data + "/Data1_1English.dat");
+    ASSERT_EQ(::mkfifo((data + "/Data1_1English.dat").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(temp.file("remote.json").c_str(), 0644), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramResult r = runProgram({"--headless", "--verbose", "--frames", "300", "--data-dir", data, "--remote-config",
+                                        temp.file("remote.json")},
+                                       "timeout -s KILL 20");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_LT(took, std::chrono::seconds(15));
+    EXPECT_NE(r.output.find("holds no usable record (not a regular file"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("remote.json' is not a regular file"), std::string::npos) << r.output;
+    EXPECT_EQ(runProgram({"save", "dump", data + "/Data1_1English.dat"}, "timeout -s KILL 20").exitCode, 0)
+        << "a save file took the FIFO's place";
+}
+
+TEST(ProgramRun, ARemoteKeyHoldingANewlineAndEscapeCodesForgesNoLogLine) {
+    TempDir temp;
+    const std::string data = temp.file("data");
+    ASSERT_EQ(runProgram({"prefs", "set", "privacyConsent", "int", "1", "--data-dir", data}).exitCode, 0);
+    writeText(temp.file("remote.json"), "{\"x\\n[error] FORGED\\u001b[31m\\u001b]0;title\\u0007\": \"not a number\"}");
+    ProgramResult r;
+    for (int frames = 300; frames <= 30000; frames *= 10) {
+        r = runProgram({"--headless", "--verbose", "--frames", std::to_string(frames), "--data-dir", data, "--lang", "English",
+                        "--remote-config", temp.file("remote.json")});
+        if (r.output.find("failed to load remote config") != std::string::npos) break;
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string log = readText(data + "/peekword.log");
+    EXPECT_NE(log.find("is not a JSON object of numbers (the value of \"x\\n[error] FORGED\\x1b[31m\\x1b]0;title\\x07\" is a string"),
+              std::string::npos)
+        << log;
+    for (const std::string& text : {log, r.output}) {
+        for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 || c == '\n') << "a raw control byte " << int(c);
+        EXPECT_EQ(text.find("\n[error] FORGED"), std::string::npos);
+        EXPECT_NE(text.rfind("[error] FORGED", 0), 0u);
+    }
 }

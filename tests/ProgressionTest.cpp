@@ -249,6 +249,32 @@ TEST_F(Progression, ListEntriesOutsideTheCategoryTableAreSkipped) {
     EXPECT_EQ(g->currentLevelIdx, 2);
 }
 
+TEST(LevelListText, OneUnusableNumberCostsOnlyItsOwnEntry) {
+    struct Case {
+        const char* text;
+        std::vector<int> kept;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"[101, 1e999, 102]", {101, 102}, "level list L: skipping entry \" 1e999\", not a level number"},
+        {"[-1e400, 101]", {101}, "skipping entry \"-1e400\""},
+        {"[101, 0x10, 102, 00]", {101, 102}, "skipping entry \" 0x10\""},
+        {"[101, 18446744073709551615, 102]", {101, 102}, "skipping entry 18446744073709551615, not a level number"},
+        {"[101, 4294967397]", {101}, "skipping entry 4294967397"},
+        {"[101, [1e999], \"a,]\", 102,]", {101, 102}, "skipping entry \"\""},
+        {" [ ] ", {}, "level list L holds no levels"},
+        {"{\"a\": 1e999}", {}, "level list L is not a JSON array"},
+        {"[101, 1e999, 102", {}, "level list L is not a JSON array"},
+        {"[101, 1e999] 7", {}, "level list L is not a JSON array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::Capture capture;
+        EXPECT_EQ(GameGlobalManger::parseLevelList(c.text, "L"), c.kept);
+        EXPECT_TRUE(capture.contains(c.log));
+    }
+}
+
 TEST_F(Progression, WithoutAPlayableListASolvedLevelKeepsTheStoredProgress) {
     for (const char* list : {"[]", "not json", "[0, 0, 100]"}) {
         SCOPED_TRACE(list);

@@ -6,6 +6,7 @@
 #include "services/rateUs.h"
 
 #include <climits>
+#include <optional>
 
 using namespace pw;
 using namespace pw::test;
@@ -39,6 +40,8 @@ TEST(RatingCounter, CountsUpToThePromptThenWaitsTheGapAgain) {
     EXPECT_FALSE(step.prompt);
     EXPECT_EQ(RatingCounter::countLevel(INT_MAX, 50).counted, INT_MAX) << "no wrap round";
     EXPECT_EQ(RatingCounter::storeAddress("org.peekword.game"), "market://details?id=org.peekword.game");
+    EXPECT_EQ(RatingCounter::storeListingAddress("org.peekword.game"),
+              "https://play.google.com/store/apps/details?id=org.peekword.game");
 }
 
 namespace {
@@ -100,10 +103,40 @@ TEST_F(RatingTest, AStoredCounterOfMinusOneShowsTheDialogAtTheNextLevelAfterARes
     EXPECT_FALSE(dialogShown());
     solveAndMoveOn();
     EXPECT_TRUE(dialogShown());
-    // While the dialog is open the board behind it takes no tap.
+    // While the dialog is open the board behind it takes no tap and no key.
     const int before = store().remainingReveals;
     driver->tap("Tile (1)");
     EXPECT_EQ(store().remainingReveals, before);
+    const std::u32string word = answer();
+    driver->key(utf8::encode(word[0]), word[0]);
+    EXPECT_EQ(row().slotText(0), "");
+    ASSERT_TRUE(driver->tap("RateUsClose"));
+    driver->key(utf8::encode(word[0]), word[0]);
+    EXPECT_EQ(row().slotText(0), utf8::encode(word[0]));
+}
+
+TEST_F(RatingTest, AStartThatMovesOnFromASolvedLevelCountsItOnTheStoredCounter) {
+    struct Case {
+        std::optional<int> stored;
+        int counted;  // the counter after the start
+        bool prompt;
+    };
+    const Case cases[] = {{RatingCounter::kAnswered, -99998, false}, {-1, -50, true}, {std::nullopt, -19, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        if (c.stored) prefs->SetInt("levelsWithoutRateCnt", *c.stored);
+        else prefs->DeleteKey("levelsWithoutRateCnt");
+        start();
+        tapLetters(answer());
+        driver->step();
+        ASSERT_TRUE(manager().levelCompleteShow);
+        start();  // left on the completion panel: the start moves on and counts the level
+        EXPECT_TRUE(logged("was solved before the game was left; moving on"));
+        EXPECT_EQ(rating().levelsWithoutRate, c.counted);
+        EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), c.counted);
+        driver->step(2);
+        EXPECT_EQ(dialogShown(), c.prompt);
+    }
 }
 
 TEST_F(RatingTest, RateOpensTheStorePageAndEndsTheAsking) {
@@ -127,13 +160,36 @@ TEST_F(RatingTest, DeclineEndsTheAskingAndOpensNothing) {
     EXPECT_TRUE(driver->system().opened.empty());
 }
 
-TEST_F(RatingTest, WhereNothingCanOpenTheStorePageItIsLoggedAndNothingElseOpens) {
-    driver->system().canOpen = false;
-    showDialog();
-    ASSERT_TRUE(driver->tap("RateUsRate"));
-    EXPECT_TRUE(logged("The store page market://details?id=" + Device::identifier() + " cannot be opened"));
-    EXPECT_EQ(driver->system().opened.size(), 1u) << "one attempt, no other address";
-    EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), -99999);
+TEST_F(RatingTest, WhereNothingOpensTheStoreAddressTheStoreListingsWebPageOpensInsteadAndIsLogged) {
+    const std::string store = "market://details?id=" + Device::identifier();
+    const std::string listing = "https://play.google.com/store/apps/details?id=" + Device::identifier();
+    struct Case {
+        const char* system;
+        std::vector<std::string> unopened;
+        bool canOpen;
+        std::vector<std::string> opened;  // the addresses asked for, in order
+        const char* line;                 // logged ("" for none)
+    };
+    const Case cases[] = {
+        {"a phone with its app store", {}, true, {store}, ""},
+        {"a desktop without one", {"market"}, true, {store, listing}, "cannot be opened on this system; opening https://"},
+        {"a system that opens nothing", {}, false, {store, listing}, "The store listing https://"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        prefs->DeleteKey("levelsWithoutRateCnt");
+        start();
+        driver->system().unopenedSchemes = c.unopened;
+        driver->system().canOpen = c.canOpen;
+        driver->system().opened.clear();
+        showDialog();
+        ASSERT_TRUE(driver->tap("RateUsRate"));
+        EXPECT_EQ(driver->system().opened, c.opened);
+        if (*c.line) {
+            EXPECT_TRUE(logged(c.line));
+        }
+        EXPECT_EQ(prefs->GetInt("levelsWithoutRateCnt"), -99999);
+    }
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(RefitGameTest, ALetterDraggedWhileTheScreenTurnsStaysUnderTheFingerAndDro
     resize(844, 390);
     // Where the finger now is on the turned screen: the button follows it from the next move on, held
     // at the same place (scaled with the button).
-    const Vector2 target = centre(row().letterVisuals[1]);
+    const Vector2 target = centre(row().letterVisuals[1].get());
     driver->move(target);
     driver->step();
     EXPECT_LT((centre(b->gameObject()) - target).magnitude(), 60.0f) << "under the finger";

@@ -1,12 +1,15 @@
 // The remote configuration over real connections: libcurl against a server on 127.0.0.1 that
 // answers, answers garbage, refuses or never answers, file:// addresses, and the whole way from the
 // adapter's fetch to the level list in play.
+#include "ChildProcess.h"
 #include "LocalHttpServer.h"
 #include "RunProgram.h"
 #include "StateTestSupport.h"
 
 #include "platform/storage/FileAddress.h"
 #include "platform/sdk/analytics/CurlConfigFetcher.h"
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <future>
@@ -120,6 +123,19 @@ TEST(CurlFetch, FileAddressesAreRead) {
     const auto r = fetchNow(fileAddress(dir.file("remote config.json")));
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.body, R"({"levelList": 0})");
+}
+
+TEST(CurlFetch, AFileAddressOfAFifoOrADeviceFailsWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("remote.json").c_str(), 0644), 0);
+    for (const std::string& path : {dir.file("remote.json"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const int status = exitStatusWithin(10s, [&] {
+            const auto r = fetchNow(fileAddress(path));
+            return !r.ok && r.error.find("is not a regular file") != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "the fetch waited on the file" : "the fetch did not refuse it");
+    }
 }
 
 // The adapter fetching through libcurl while the game's frames run.

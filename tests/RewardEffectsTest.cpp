@@ -13,6 +13,8 @@
 #include "presentation/UI_VFX_FromTo.h"
 #include "presentation/VFX_Effects.h"
 
+#include <functional>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -30,8 +32,9 @@ protected:
     }
     std::string counter() { return engine().find("DisplayCurrencyText")->GetComponent<Text>()->text; }
     bool glowPlaying() { return driver->find("RewardsGlow")->GetComponent<ParticleSystem>()->isPlaying(); }
-    // Starts a reward from the header as the completion panel does.
+    // Pays coins and starts their reward from the header, as the completion panel does.
     void reward(float coins, float rate, float time) {
+        store().currency += static_cast<int>(coins);
         vfx().rate = rate;
         vfx().time = time;
         vfx().amount = coins;
@@ -134,6 +137,47 @@ TEST_F(RewardEffectsTest, ASolvedLevelsCoinsCountTheCounterUpFromWhatItShows) {
     driver->stepSeconds(2.0f);
     EXPECT_EQ(counter(), "105");
     EXPECT_GE(playedCount("coin"), 1);
+}
+
+TEST_F(RewardEffectsTest, TheCountUpNeverShowsCoinsThePlayerDoesNotHoldAndEndsOnThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> earn;     // a coin reward whose count-up then runs
+        std::function<void()> refresh;  // what the player does while it runs
+        int held;                       // the coins held at the end
+    };
+    const Case cases[] = {
+        {"a rewarded video, then a hint of 20 coins", [&] { manager().HandleShowRewardedResult(100); },
+         [&] { manager().CheatMoreReveals(); }, 180},
+        {"a claim of 1000 bonus points, then the next level",
+         [&] {
+             tapLetters(answer());
+             driver->step();
+             store().bonusCurrency = 1000;
+             manager().claimBonus();
+         },
+         [&] { ASSERT_TRUE(driver->tap("NextLevel")); }, 1105},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().currency = 100;
+        manager().updateCurrencyText();
+        c.earn();
+        auto shown = [&] { return std::stoi(counter()); };
+        // The balance, and the coins of a solved level that moving on pays.
+        auto held = [&] { return store().currency + (store().rewardsBookedLevel != 0 ? store().creditsReward : 0); };
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->step();
+            ASSERT_LE(shown(), held()) << "frame " << frame;
+        }
+        ASSERT_LT(shown(), held()) << "the count-up is still running";
+        c.refresh();
+        EXPECT_EQ(held(), c.held);
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            driver->step();
+            ASSERT_EQ(shown(), c.held) << "frame " << frame << " after the refresh";
+        }
+    }
 }
 
 TEST(RewardShowcase, EachCoinOfTheFlightAddsTenToTheMoneyLabelHalfASecondLater) {

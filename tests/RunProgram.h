@@ -1,7 +1,10 @@
-// Runs the built peekword program as a whole process for tests: exit code and combined output.
+// Runs the built peekword program as a whole process for tests: exit code and combined output, or
+// in the background.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -33,6 +36,26 @@ inline ProgramResult runProgram(const std::vector<std::string>& args, const std:
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Starts the program in the background with its output going nowhere; the caller ends it (kill,
+// then waitpid). -1 when it cannot be started.
+inline pid_t startProgram(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+    }
+    std::vector<char*> argv;
+    std::string binary = PEEKWORD_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = args;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
 }
 
 } // namespace pw::test

@@ -58,6 +58,37 @@ TEST(ScriptRunnerParse, ReadsEveryCommand) {
     EXPECT_EQ(cmds[12].line, 15);
 }
 
+TEST(ScriptRunnerParse, ReadsTheCommandsOfPointsAndOfObjectsThatMayBeAbsent) {
+    const std::string text =
+        "tap-if Store Button\n"
+        "drag-if \"Letter (1)\" AnswerSlot\n"
+        "tap-at 10 20.5\n"
+        "drag-at 1 2 300 -4\n"
+        "move 5 6\n"
+        "key Shift+Tab\n"
+        "key Tab\n";
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::parse(text, cmds, error)) << error;
+    ASSERT_EQ(cmds.size(), 7u);
+    EXPECT_EQ(cmds[0].kind, Kind::TapIf);
+    EXPECT_EQ(cmds[0].target, "Store Button");
+    EXPECT_EQ(cmds[1].kind, Kind::DragIf);
+    EXPECT_EQ(cmds[1].target, "Letter (1)");
+    EXPECT_EQ(cmds[1].target2, "AnswerSlot");
+    EXPECT_EQ(cmds[2].kind, Kind::TapAt);
+    EXPECT_FLOAT_EQ(cmds[2].at.x, 10.0f);
+    EXPECT_FLOAT_EQ(cmds[2].at.y, 20.5f);
+    EXPECT_EQ(cmds[3].kind, Kind::DragAt);
+    EXPECT_FLOAT_EQ(cmds[3].to.x, 300.0f);
+    EXPECT_FLOAT_EQ(cmds[3].to.y, -4.0f);
+    EXPECT_EQ(cmds[4].kind, Kind::Move);
+    EXPECT_FLOAT_EQ(cmds[4].at.y, 6.0f);
+    EXPECT_EQ(cmds[5].key.key, "Tab");
+    EXPECT_TRUE(cmds[5].key.shift);
+    EXPECT_FALSE(cmds[6].key.shift);
+}
+
 TEST(ScriptRunnerParse, ErrorsNameTheLine) {
     struct Case {
         std::string text;
@@ -84,6 +115,14 @@ TEST(ScriptRunnerParse, ErrorsNameTheLine) {
         {"window", "script line 1: window needs WIDTHxHEIGHT"},
         {"window 844", "script line 1: window needs WIDTHxHEIGHT"},
         {"window 0x390", "script line 1: window needs WIDTHxHEIGHT"},
+        {"tap-if", "script line 1: tap-if: a name is missing"},
+        {"drag-if A", "script line 1: drag-if needs two names"},
+        {"tap-at 10", "script line 1: tap-at: needs 2 coordinates, got 1"},
+        {"move 1 2 3", "script line 1: move: needs 2 coordinates, got 3"},
+        {"drag-at 1 2 3", "script line 1: drag-at: needs 4 coordinates, got 3"},
+        {"tap-at left top", "script line 1: tap-at: 'left' is not a screen coordinate"},
+        {"tap-at 1e9 0", "script line 1: tap-at: '1e9' is not a screen coordinate"},
+        {"key Shift+x", "script line 1: key: 'Shift+x' is neither a named key nor one character"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> cmds;
@@ -162,6 +201,53 @@ TEST_F(ScriptRunnerRun, WindowResizesThroughTheProgramAndNeedsAWayTo) {
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{844, 390}, {390, 844}}));
     EXPECT_EQ(run("frames 1\nwindow 844x390\n"), ScriptRunner::Status::Failed);
     EXPECT_NE(runner->error().find("script line 2: this run cannot resize its window"), std::string::npos) << runner->error();
+}
+
+// Counts the pointer's entries into the object it is on.
+class EnterCounter : public ComponentOf<EnterCounter>, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    static constexpr const char* kTypeName = "EnterCounter";
+    void OnPointerEnter(PointerEventData&) override { ++entered; }
+    void OnPointerExit(PointerEventData&) override { ++left; }
+    int entered = 0;
+    int left = 0;
+};
+
+TEST_F(ScriptRunnerRun, PointsAreScreenPixelsFromTheTopLeftAndMovesPressNothing) {
+    GameObject* button = driver.find("Play Button");
+    auto* counter = button->AddComponent<EnterCounter>();
+    const Vector2 centre = driver.engine().events().screenCenter(*button);
+    const float fromTop = static_cast<float>(driver.engine().screenHeight()) - centre.y;
+    auto at = [&](float x, float y) { return std::to_string(x) + " " + std::to_string(y); };
+    EXPECT_EQ(run("move " + at(centre.x, fromTop) + "\nmove 1 1\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(counter->entered, 1);
+    EXPECT_EQ(counter->left, 1);
+    EXPECT_EQ(meter(), 0.0f) << "a move without a press clicks nothing";
+    EXPECT_EQ(run("tap-at " + at(centre.x, centre.y) + "\n"), ScriptRunner::Status::Finished) << "the point seen upside down";
+    EXPECT_EQ(meter(), 0.0f);
+    EXPECT_EQ(run("tap-at " + at(centre.x, fromTop) + "\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(meter(), 1.0f);
+
+    GameObject* slider = driver.find("Meter");
+    const Vector2 left = driver.engine().events().screenCenter(*slider) - Vector2{190.0f, 0.0f};
+    const float sliderTop = static_cast<float>(driver.engine().screenHeight()) - left.y;
+    EXPECT_EQ(run("drag-at " + at(left.x + 200.0f, sliderTop) + " " + at(left.x, sliderTop) + "\n"),
+              ScriptRunner::Status::Finished)
+        << runner->error();
+    EXPECT_LT(meter(), 0.1f);
+}
+
+TEST_F(ScriptRunnerRun, TapIfAndDragIfPassOverWhatCannotBePressed) {
+    EXPECT_EQ(run("tap-if Nothing Here\ntap-if Hidden Button\ntap-if Covered\ndrag-if Meter Covered\n"
+                  "drag-if Nothing Meter\nframes 1\n"),
+              ScriptRunner::Status::Finished)
+        << runner->error();
+    EXPECT_EQ(frames, 1) << "nothing was pressed, so no frame went by for it";
+    EXPECT_EQ(meter(), 0.0f);
+    EXPECT_EQ(run("tap-if Play Button\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(meter(), 1.0f);
+    EXPECT_EQ(run("drag-if Meter \"Right End\"\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_GT(meter(), 0.9f);
 }
 
 TEST_F(ScriptRunnerRun, QuitEndsTheRunEarly) {

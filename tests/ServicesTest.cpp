@@ -142,6 +142,57 @@ TEST_F(Services, FailedFetchesKeepTheDefaultList) {
     }
 }
 
+TEST_F(Services, ASwitchedListKeepsTheLevelOnScreenAndStaysInForceInALaterRunWithoutTheServer) {
+    GameGlobalManger* g = run();
+    const std::vector<int> list2 = g->levelListArray;
+    g->increaseLevel();
+    ASSERT_EQ(g->combinedLevel, list2[1]);
+    remote(answered(R"({"levelList": 3})"));
+    enabled();
+    ASSERT_EQ(g->currentLevelList, 3);
+    const std::vector<int> list3 = g->levelListArray;
+    ASSERT_NE(list3, list2);
+    EXPECT_EQ(g->combinedLevel, list2[1]) << "the level on screen stays the player's";
+    EXPECT_EQ(g->currentLevelIdx, 1);
+    g->Save();
+
+    // A later run whose fetch fails: list 3 is in force from the start, and no choice is reported.
+    ConfigFetcher::Result refused;
+    refused.error = "no network";
+    remote(refused);
+    std::filesystem::remove(data.file(AnalyticsService::kFileName));
+    g = run();
+    EXPECT_EQ(g->currentLevelList, 3) << "before any fetch";
+    EXPECT_EQ(g->levelListArray, list3);
+    EXPECT_EQ(g->combinedLevel, list2[1]);
+    enabled();
+    EXPECT_TRUE(logged("failed to load remote config"));
+    EXPECT_EQ(g->currentLevelList, 3);
+    EXPECT_FALSE(sdkEvent("levelListSelection")) << "a kept choice is not a fetched one";
+    g->increaseLevel();
+    EXPECT_EQ(g->currentLevelIdx, 2);
+    EXPECT_EQ(g->combinedLevel, list3[2]) << "the next advance goes on in the new list after the stored position";
+}
+
+TEST_F(Services, TheSdkKeepsTheValuesActivatedLastOnTheDeviceAndDropsAKeptTextItCannotRead) {
+    run();
+    remote(answered(R"({"levelList": 3, "openersCost": 5})"));
+    EXPECT_FALSE(sdk->ActivatedValue("levelList")) << "nothing activated yet";
+    enabled();
+    LocalAnalyticsSdk later;
+    later.SetDefaults({{"levelList", 2}});
+    EXPECT_EQ(later.ActivatedValue("levelList"), 3.0);
+    EXPECT_EQ(later.GetDouble("openersCost"), 5.0);
+    EXPECT_EQ(later.GetDouble("levelList"), 3.0) << "over the default";
+
+    prefs->SetString(LocalAnalyticsSdk::kActivatedKey, R"({"levelList": "3"})");
+    LocalAnalyticsSdk broken;
+    broken.SetDefaults({{"levelList", 2}});
+    EXPECT_FALSE(broken.ActivatedValue("levelList"));
+    EXPECT_EQ(broken.GetDouble("levelList"), 2.0);
+    EXPECT_TRUE(logged("remote config: the values kept under remoteConfigActivated cannot be used"));
+}
+
 TEST_F(Services, WithoutAnAddressTheFetchFailsAndTheDefaultsStay) {
     GameGlobalManger* g = run();
     enabled();
@@ -297,6 +348,26 @@ TEST(RemoteValues, OnlyAJsonObjectOfNumbersIsAnAnswer) {
     }
 }
 
+TEST(RemoteValues, AnAnswerWithANulByteIsRefusedWhateverFollowsIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"garbage after the object", std::string("{\"levelList\": 3}\0garbage", 24), "a NUL byte at offset 16"},
+        {"a second object after it", std::string("{\"levelList\": 3}\0{\"levelList\": 0}", 33), "offset 16"},
+        {"a NUL at the end only", std::string("{\"levelList\": 3}\0", 17), "offset 16"},
+        {"a NUL first", std::string("\0{\"levelList\": 3}", 17), "offset 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(parseRemoteConfig(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
 TEST(LocalSdk, ValuesInForceAreActivatedOverDefaults) {
     int calls = 0;
     LocalAnalyticsSdk local("file:///nowhere.json", std::make_unique<CannedFetcher>(answered(R"({"levelList": 1})"), &calls));
@@ -362,6 +433,25 @@ TEST(FileAddresses, AbsoluteAndPercentEncoded) {
         EXPECT_TRUE(hasAddressScheme(scheme)) << scheme;
     for (const char* path : {"config.json", "/tmp/config.json", "./a:b", "C:/x", ""})
         EXPECT_FALSE(hasAddressScheme(path)) << path;
+}
+
+TEST(FileAddresses, ThePathOfAFileAddressIsDecoded) {
+    struct Case {
+        std::string address;
+        std::optional<std::string> path;
+    };
+    const std::vector<Case> cases = {
+        {"file:///srv/remote.json", "/srv/remote.json"},
+        {"FILE:///srv/remote.json", "/srv/remote.json"},
+        {"file://localhost/srv/remote.json", "/srv/remote.json"},
+        {fileAddress("/a b/#1?/æ.html"), "/a b/#1?/æ.html"},
+        {"file:///a/b.json?x=1#top", "/a/b.json"},
+        {"file:///a%2", "/a%2"},
+        {"file://otherhost/a.json", std::nullopt},
+        {"http://127.0.0.1/a.json", std::nullopt},
+        {"/srv/remote.json", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(filePathOfAddress(c.address), c.path) << c.address;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
 
 } // namespace
 
-TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndColoursTheTabsByTheirPairing) {
+TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndTheTabOfThePageShownIsTheBrightOne) {
     const Color on = manager().enableddShopTabColor, off = manager().disabledShopTabColor;
     EXPECT_EQ(on, Color::from255(85, 181, 223));
     EXPECT_EQ(off, Color::from255(68, 114, 135));
@@ -31,6 +31,8 @@ TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndColoursTheTabsByTheirPairin
     EXPECT_EQ(manager().cheatCanvas, engine().find("StoreObject"));
     EXPECT_EQ(manager().ContentHintsTab, engine().find("SelectCredits"));
     EXPECT_EQ(manager().ContentCoinsTab, engine().find("SelectHint"));
+    EXPECT_EQ(tab("SelectCredits"), on) << "the scene opens on the hints page";
+    EXPECT_EQ(tab("SelectHint"), off);
 
     struct Step {
         const char* tap;
@@ -44,8 +46,8 @@ TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndColoursTheTabsByTheirPairin
         EXPECT_EQ(active("ContentHints"), s.hints) << s.tap;
         EXPECT_EQ(active("ContentCoins"), !s.hints) << s.tap;
         EXPECT_EQ(scrollerContent(), engine().find(s.hints ? "ContentHints" : "ContentCoins")) << s.tap;
-        EXPECT_EQ(tab("SelectHint"), s.hints ? on : off) << s.tap;
-        EXPECT_EQ(tab("SelectCredits"), s.hints ? off : on) << s.tap;
+        EXPECT_EQ(tab("SelectCredits"), s.hints ? on : off) << s.tap;
+        EXPECT_EQ(tab("SelectHint"), s.hints ? off : on) << s.tap;
     }
     ASSERT_TRUE(driver->tap("StoreClose"));
     EXPECT_FALSE(canvasOn("StoreObject"));
@@ -168,4 +170,35 @@ TEST_F(StoreAndMenuTest, ChangingTheLanguageRestartsTheGameAndEachLanguageKeepsI
     EXPECT_EQ(store().currentLevelIdx, 1);
     EXPECT_EQ(manager().correctWord, "CAR");
     EXPECT_EQ(store().openedButtons[0], "Tile (1)") << "the English level resumes where it was left";
+}
+
+TEST_F(StoreAndMenuTest, TheLanguagePageAndThePrivacyDialogMarkTheChoiceInForce) {
+    struct Case {
+        const char* language;
+        int consent;
+        const char* languageMarked;
+        const char* answerMarked;
+    };
+    const Case cases[] = {{"English", 0, "LanguageEnglish", "DeclineConsent"},
+                          {"Norwegian", 1, "LanguageNorwegian", "AcceptConsent"}};
+    auto marked = [&](const std::string& entry) {
+        GameObject* mark = driver->find(entry + "Chosen");
+        EXPECT_NE(mark, nullptr) << entry << " has no mark";
+        return mark && mark->activeInHierarchy();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        prefs->SetString("localization", c.language);
+        prefs->SetInt("privacyConsent", c.consent);
+        start();
+        ASSERT_TRUE(driver->tap("MenuButton"));
+        ASSERT_TRUE(driver->tap("MenuLanguage"));
+        for (const char* entry : {"LanguageEnglish", "LanguageNorwegian"})
+            EXPECT_EQ(marked(entry), std::string(entry) == c.languageMarked) << entry;
+        ASSERT_TRUE(driver->tap("LanguageBack"));
+        ASSERT_TRUE(driver->tap("MenuPrivacy"));
+        driver->step();
+        for (const char* answer : {"AcceptConsent", "DeclineConsent"})
+            EXPECT_EQ(marked(answer), std::string(answer) == c.answerMarked) << answer;
+    }
 }

@@ -1,11 +1,15 @@
 // The tool commands: preferences, level save files, the level listing and the content checks;
 // and the content checks themselves over the shipped resources and over broken copies.
+#include "ChildProcess.h"
 #include "StateTestSupport.h"
 
 #include "app/Tools.h"
 #include "platform/base/Utf8.h"
 #include "state/ContentCheck.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -96,6 +100,19 @@ TEST(Tools, AFileWithoutAUsableRecordExitsWith2) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.dat")));
 }
 
+TEST(Tools, SaveDumpOfAFifoOrADeviceRefusesItWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("Data1_1English.dat").c_str(), 0644), 0);
+    for (const std::string& path : {dir.file("Data1_1English.dat"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const int status = exitStatusWithin(std::chrono::seconds(10), [&] {
+            const ToolRun r = tool({"save", "dump", path}, dir.path());
+            return r.code == 2 && r.err.find("not a regular file") != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "save dump waited on the file" : "save dump did not refuse it");
+    }
+}
+
 class ToolsAfterAStart : public StateTest {};
 
 TEST_F(ToolsAfterAStart, PrefsDumpShowsTheStoredProgress) {
@@ -124,7 +141,7 @@ TEST(Tools, LevelsListsEveryLevelWithItsAnswers) {
     std::istringstream lines(r.out);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    EXPECT_GE(rows.size(), 275u);
+    EXPECT_GE(rows.size(), static_cast<size_t>(ContentCheck::kMinLevelsTotal));
     const auto english = table("English");
     const auto norwegian = table("Norwegian");
     const auto levels = ContentCheck::levels(realResources());
@@ -147,7 +164,7 @@ TEST(Tools, LevelsCheckPassesOnTheShippedContent) {
 // The shipped content, checked directly: what the game will load.
 TEST(ShippedContent, EveryPictureHasAnAnswerInBothLanguagesMadeOfItsDrawableLetters) {
     const auto levels = ContentCheck::levels(realResources());
-    EXPECT_GE(levels.size(), 275u);
+    EXPECT_GE(levels.size(), static_cast<size_t>(ContentCheck::kMinLevelsTotal));
     for (const char* lang : {"English", "Norwegian"}) {
         const auto words = table(lang);
         const std::u32string drawable = utf8::decode(words.at("PossibleCharsToDraw"));
@@ -163,15 +180,30 @@ TEST(ShippedContent, KeysAreUniqueAndEveryListHoldsEveryLevelOnce) {
     const auto levels = ContentCheck::levels(realResources());
     std::set<std::string> keys;
     std::vector<int> all;
+    std::map<int, const ContentCheck::Level*> byCombined;
     for (const auto& lv : levels) {
         EXPECT_TRUE(keys.insert(lv.key).second) << lv.key;
         all.push_back(lv.combined);
+        byCombined[lv.combined] = &lv;
     }
     for (const auto& name : GameGlobalManger::levelLists) {
         SCOPED_TRACE(name);
         auto list = nlohmann::json::parse(readText(realResources() + "/" + name + ".json")).get<std::vector<int>>();
         if (name == "levelsSorted") {
-            EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+            // Every shipment appends its levels in ascending order and a new level takes the next
+            // number of its category, so each category runs 1, 2, 3, ... through the whole list
+            // however many times content has shipped; what has not shipped yet is ascending.
+            const auto record = nlohmann::json::parse(readText(realResources() + "/" + ContentCheck::kRecordFile));
+            const auto cut = list.begin() + static_cast<std::ptrdiff_t>(record["lists"][name].size());
+            EXPECT_TRUE(std::is_sorted(cut, list.end()));
+            std::map<int, int> lastNumber;  // category -> number of its level listed last
+            for (int combined : list) {
+                auto it = byCombined.find(combined);
+                if (it == byCombined.end()) continue;  // reported by the comparison with every level below
+                int& last = lastNumber[it->second->categoryIdx];
+                EXPECT_EQ(it->second->number, last + 1) << combined;
+                last = it->second->number;
+            }
         }
         std::sort(list.begin(), list.end());
         EXPECT_EQ(list, all);
@@ -228,6 +260,7 @@ public:
         for (const auto& name : GameGlobalManger::levelLists) writeText(res.file(name + ".json"), nlohmann::json(all).dump());
         for (const char* gauge : {"UI_Fill_Green", "UI_Fill_Orange"})
             std::filesystem::copy_file(realResources() + "/" + gauge + ".png", res.file(std::string(gauge) + ".png"));
+        setRecord(nlohmann::json::object(), {});
         baseline = problems();
     }
     std::set<std::string> problems() {
@@ -251,6 +284,18 @@ public:
         if (value.empty()) doc.erase(key);
         else doc[key] = value;
         writeText(file("Localizations/" + lang + ".json"), doc.dump());
+    }
+    // A record of what has shipped: the levels' first keys, the list prefixes, renames and limits.
+    void setRecord(const nlohmann::json& shipped, const nlohmann::json& lists,
+                   const nlohmann::json& renames = nlohmann::json::array(),
+                   const nlohmann::json& familyLimits = nlohmann::json::object()) {
+        auto object = [](const nlohmann::json& j) { return j.is_null() ? nlohmann::json::object() : j; };
+        nlohmann::json record = {{"shipped", object(shipped)}, {"renames", renames}, {"lists", object(lists)},
+                                 {"familyLimits", familyLimits}};
+        writeText(file(ContentCheck::kRecordFile), record.dump());
+    }
+    std::vector<int> list(const std::string& name) const {
+        return nlohmann::json::parse(readText(file(name + ".json"))).get<std::vector<int>>();
     }
     std::string file(const std::string& name) const { return resDir->file(name); }
     std::unique_ptr<TempDir> resDir;
@@ -296,6 +341,53 @@ TEST_F(BrokenContent, EachFaultIsReported) {
          }, "levelsSorted.json: not in ascending order"},
         {"list that is no list", [](BrokenContent& t) { writeText(t.file("levelsRandom.json"), "{}"); }, "not a JSON array"},
         {"missing gauge", [](BrokenContent& t) { std::filesystem::remove(t.file("UI_Fill_Green.png")); }, "UI_Fill_Green.png"},
+        {"shipped level with another key", [dyr](BrokenContent& t) {
+             t.setRecord({{"301", "KDB"}, {"302", "KDC"}}, {});
+             std::filesystem::rename(t.file(dyr + "2_KDC.png"), t.file(dyr + "2_KDX.png"));
+             t.setWord("English", "KDX", "DOG");
+             t.setWord("Norwegian", "KDX", "HUND");
+         }, "shipped level 302 holds KDX instead of KDC"},
+        {"shipped level gone", [dyr](BrokenContent& t) {
+             t.setRecord({{"301", "KDB"}, {"302", "KDC"}}, {});
+             std::filesystem::remove(t.file(dyr + "2_KDC.png"));
+         }, "shipped level 302 (KDC) is gone"},
+        {"rename from a key the level never held", [](BrokenContent& t) {
+             t.setRecord({{"301", "KDB"}}, {}, nlohmann::json::array({{{"level", 301}, {"from", "KXX"}, {"to", "KDB"}}}));
+         }, "rename of level 301 from KXX, but it holds KDB there"},
+        {"rename of a level that never shipped", [](BrokenContent& t) {
+             t.setRecord({{"301", "KDB"}}, {}, nlohmann::json::array({{{"level", 302}, {"from", "KDC"}, {"to", "KDC"}}}));
+         }, "rename of level 302, which never shipped"},
+        {"shipped list reordered", [](BrokenContent& t) {
+             std::vector<int> shipped = t.list("levelsRandom");
+             t.setRecord(nlohmann::json::object(), {{"levelsRandom", shipped}});
+             std::swap(shipped[1], shipped[2]);
+             writeText(t.file("levelsRandom.json"), nlohmann::json(shipped).dump());
+         }, "levelsRandom.json: does not start with its 16 shipped entries (first difference at position 1)"},
+        {"new level put before the shipped ones", [](BrokenContent& t) {
+             std::vector<int> all = t.list("levelsRandom2");
+             t.setRecord(nlohmann::json::object(), {{"levelsRandom2", std::vector<int>(all.begin() + 1, all.end())}});
+         }, "levelsRandom2.json: does not start with its 15 shipped entries (first difference at position 0)"},
+        {"shipped list cut short", [](BrokenContent& t) {
+             std::vector<int> all = t.list("levelsRandom3");
+             t.setRecord(nlohmann::json::object(), {{"levelsRandom3", all}});
+             all.pop_back();
+             writeText(t.file("levelsRandom3.json"), nlohmann::json(all).dump());
+         }, "levelsRandom3.json: does not start with its 16 shipped entries (first difference at position 15)"},
+        {"new sorted levels out of order", [](BrokenContent& t) {
+             std::vector<int> all = t.list("levelsSorted");
+             t.setRecord(nlohmann::json::object(), {{"levelsSorted", std::vector<int>(all.begin(), all.begin() + 4)}});
+             std::swap(all[10], all[11]);
+             writeText(t.file("levelsSorted.json"), nlohmann::json(all).dump());
+         }, "levelsSorted.json: not in ascending order after its shipped entries"},
+        {"category below its family limit", [](BrokenContent& t) {
+             t.setRecord(nlohmann::json::object(), {}, nlohmann::json::array(), {{"3", {{"levels", 3}}}});
+         }, "Levels/3_Dyr: 2 levels, at least 3 needed"},
+        {"record missing", [](BrokenContent& t) { std::filesystem::remove(t.file(ContentCheck::kRecordFile)); },
+         "levelRecord.json: cannot read"},
+        {"record that is no record", [](BrokenContent& t) { writeText(t.file(ContentCheck::kRecordFile), "[]"); },
+         "levelRecord.json: malformed"},
+        {"record with a shipped key that is no key", [](BrokenContent& t) { t.setRecord({{"301", "kdb"}}, {}); },
+         "levelRecord.json: malformed shipped level 301"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,6 +395,50 @@ TEST_F(BrokenContent, EachFaultIsReported) {
         c.breakIt(*this);
         EXPECT_TRUE(reports(c.report)) << ::testing::PrintToString(added());
     }
+}
+
+TEST_F(BrokenContent, WhatTheRecordAllowsPasses) {
+    struct Case {
+        const char* what;
+        std::function<void(BrokenContent&)> change;
+    };
+    const std::string dyr = "Levels/3_Dyr/";
+    const std::vector<Case> cases = {
+        {"a fairness rename in the record", [dyr](BrokenContent& t) {
+             t.setRecord({{"301", "KDB"}, {"302", "KZZ"}}, {},
+                         nlohmann::json::array({{{"level", 302}, {"from", "KZZ"}, {"to", "KDY"}},
+                                                {{"level", 302}, {"from", "KDY"}, {"to", "KDC"}}}));
+         }},
+        {"new levels after every shipped list", [](BrokenContent& t) {
+             nlohmann::json lists = nlohmann::json::object();
+             for (const auto& name : GameGlobalManger::levelLists) {
+                 const std::vector<int> all = t.list(name);
+                 lists[name] = std::vector<int>(all.begin(), all.begin() + 5);
+             }
+             t.setRecord({{"101", "KBB"}, {"102", "KBC"}}, lists);
+         }},
+        {"a family limit at the category's size", [](BrokenContent& t) {
+             t.setRecord(nlohmann::json::object(), {}, nlohmann::json::array(), {{"3", {{"levels", 2}}}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        c.change(*this);
+        EXPECT_TRUE(added().empty()) << ::testing::PrintToString(added());
+    }
+}
+
+TEST_F(BrokenContent, AFamilyLimitLowersOnlyItsCategorysMinimum) {
+    setRecord(nlohmann::json::object(), {}, nlohmann::json::array(), {{"3", {{"levels", 2}}}});
+    const auto now = problems();
+    auto mentions = [](const std::set<std::string>& problems, const std::string& fragment) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions(baseline, "Levels/3_Dyr: 2 levels, at least 40 needed"));
+    EXPECT_FALSE(mentions(now, "Levels/3_Dyr: 2 levels"));
+    EXPECT_TRUE(mentions(now, "Levels/4_Mat: 2 levels, at least 40 needed"));
 }
 
 TEST(Analytics, EventsAreAppendedAsJsonLinesWithTheirParametersInOrder) {

@@ -167,11 +167,43 @@ TEST_F(TutorialTest, AnyHigherStepIsTakenDirectlyAndResetStartsOverFromAnyStep) 
     }
 }
 
-TEST_F(TutorialTest, TheStepSurvivesARestartButThePanelIsNotShownAgain) {
+TEST_F(TutorialTest, TheStepSurvivesARestartAndAStepWaitingForItsButtonShowsItsPanelAgain) {
+    struct Case {
+        int step;
+        std::string panel;  // shown after the restart
+    };
+    const Case cases[] = {{1, ""}, {2, "Tutorial_2_ChooseLetters"}, {3, ""}, {4, "Tutorial_4_OutOfOpeners"},
+                          {5, ""}, {6, "Tutorial_6_OutOfCredits"}, {7, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        store().tutorialGame = c.step;
+        store().Save();
+        start();
+        EXPECT_EQ(store().tutorialGame, c.step);
+        EXPECT_EQ(shownPanel(), c.panel);
+        if (c.panel.empty()) continue;
+        // The panel's button leads on, as before the restart (the out-of-coins panel lies on the store).
+        if (c.step == 6) manager().enableStoreCoinPanel();
+        driver->step(30);
+        ASSERT_TRUE(driver->tap("TutorialNext"));
+        EXPECT_EQ(storedStep(), c.step + 1);
+        EXPECT_EQ(shownPanel(), "");
+        manager().disableStorePanel();
+    }
+}
+
+TEST_F(TutorialTest, ThePrivacyDialogOpenedFromTheMenuGivesTheWaitingPanelBackWhenItCloses) {
     manager().incrementTutorial(2);
-    start();
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step();
+    ASSERT_TRUE(driver->tap("MenuPrivacy"));
+    driver->step();
+    ASSERT_TRUE(driver->tap("DeclineConsent"));
+    driver->step();
     EXPECT_EQ(store().tutorialGame, 2);
-    EXPECT_EQ(shownPanel(), "");
+    EXPECT_EQ(shownPanel(), "Tutorial_2_ChooseLetters");
+    ASSERT_TRUE(driver->tap("TutorialNext"));
+    EXPECT_EQ(storedStep(), 3);
 }
 
 TEST_F(TutorialTest, TheArrowFollowsItsTargetAndBobsTowardIt) {

@@ -14,6 +14,9 @@ LOCALIZATIONS_DIR = os.path.join(RESOURCES_DIR, "Localizations")
 CACHE_DIR = os.path.join(ROOT, "tools", ".cache")
 
 LEVELS_TSV = os.path.join(CONTENT_DIR, "levels.tsv")
+# What has shipped: every (category, number) -> key, the fairness renames since, every list as
+# shipped and the categories that hold every fair picture of the family. Read by both checks.
+RECORD_NAME = "levelRecord.json"
 STRINGS_TSV = os.path.join(CONTENT_DIR, "strings.tsv")
 OPENING_TXT = os.path.join(CONTENT_DIR, "opening.txt")
 
@@ -52,8 +55,8 @@ ALPHABETS = {
 LABEL_KEYS = ["NextLevel", "ClaimBonus", "Bonus", "Coins", "Level"]
 CHARS_KEY = "PossibleCharsToDraw"
 
-MIN_LEVELS_PER_CATEGORY = 20
-MIN_LEVELS_TOTAL = 275
+MIN_LEVELS_PER_CATEGORY = 40
+MIN_LEVELS_TOTAL = 400
 MAX_LEVEL_NUMBER = 99
 MAX_ANSWER_LENGTH = 14
 # The first levels of the default list: short words in every language.
@@ -191,6 +194,99 @@ def write_text_if_changed(path, text):
         f.write(data)
     os.replace(tmp, path)
     return True
+
+
+class Record:
+    """The shipped content: levels by combined number, renames, lists and family limits."""
+
+    def __init__(self, shipped, renames, lists, family_limits):
+        self.shipped = shipped  # combined number -> key as first shipped
+        self.renames = renames  # [(combined, from key, to key, why)] in the order they were made
+        self.lists = lists  # list name -> the list as last shipped
+        self.family_limits = family_limits  # category -> (levels the family has, why)
+
+    def current_keys(self):
+        """combined number -> key after the renames, and the problems of the rename history."""
+        keys = dict(self.shipped)
+        problems = []
+        for combined_number, old, new, _ in self.renames:
+            if combined_number not in keys:
+                problems.append("rename of level %d, which never shipped" % combined_number)
+            elif keys[combined_number] != old:
+                problems.append("rename of level %d from %s, but it holds %s there"
+                                % (combined_number, old, keys[combined_number]))
+            else:
+                keys[combined_number] = new
+        return keys, problems
+
+    def minimum(self, category):
+        """Fewest levels a category may hold: the family's limit where one is recorded."""
+        limit = self.family_limits.get(category)
+        return min(MIN_LEVELS_PER_CATEGORY, limit[0]) if limit else MIN_LEVELS_PER_CATEGORY
+
+
+def parse_record(doc):
+    """A Record from the parsed JSON of the record file; raises ContentError on a malformed one."""
+    try:
+        shipped = {int(k): v for k, v in doc["shipped"].items()}
+        renames = [(int(r["level"]), r["from"], r["to"], r.get("why", "")) for r in doc["renames"]]
+        lists = {name: list(values) for name, values in doc["lists"].items()}
+        limits = {int(k): (int(v["levels"]), v.get("why", "")) for k, v in doc.get("familyLimits", {}).items()}
+    except (KeyError, TypeError, ValueError, AttributeError) as e:
+        raise ContentError("%s: malformed: %s" % (RECORD_NAME, e))
+    if not all(isinstance(k, str) and is_level_key(k) for k in shipped.values()):
+        raise ContentError("%s: a shipped key is not upper-case ASCII letters" % RECORD_NAME)
+    if not all(isinstance(v, int) for values in lists.values() for v in values):
+        raise ContentError("%s: a shipped list holds something else than level numbers" % RECORD_NAME)
+    return Record(shipped, renames, lists, limits)
+
+
+def read_record(resources=RESOURCES_DIR):
+    path = os.path.join(resources, RECORD_NAME)
+    try:
+        return parse_record(read_json(path))
+    except (OSError, ValueError) as e:
+        raise ContentError("%s: cannot read: %s" % (path, e))
+
+
+def record_problems(record, key_of, lists):
+    """Why the content (combined number -> key, list name -> list) breaks what has shipped."""
+    expected, problems = record.current_keys()
+    for combined_number, key in sorted(expected.items()):
+        if combined_number not in key_of:
+            problems.append("shipped level %d (%s) is gone" % (combined_number, key))
+        elif key_of[combined_number] != key:
+            problems.append("shipped level %d holds %s instead of %s (a fairness rename goes into %s)"
+                            % (combined_number, key_of[combined_number], key, RECORD_NAME))
+    for name, shipped in sorted(record.lists.items()):
+        values = lists.get(name)
+        if values is None:
+            continue
+        if values[:len(shipped)] != shipped:
+            at = next((i for i, v in enumerate(shipped) if i >= len(values) or values[i] != v), len(shipped))
+            problems.append("%s.json: does not start with its %d shipped entries (first difference at position %d)"
+                            % (name, len(shipped), at))
+    return problems
+
+
+def write_record(record, path):
+    """Writes the record with one level or rename a line and every list on one line."""
+    out = ["{", '  "about": "What has shipped. Shipped levels keep their number and key and shipped lists '
+           'their order; a fairness rename is added to renames, never made in shipped.",', '  "shipped": {']
+    items = sorted(record.shipped.items())
+    out += ['    "%d": "%s"%s' % (c, k, "," if i + 1 < len(items) else "") for i, (c, k) in enumerate(items)]
+    out += ["  },", '  "renames": [']
+    out += ["    " + json.dumps({"level": c, "from": a, "to": b, "why": w}, ensure_ascii=False) +
+            ("," if i + 1 < len(record.renames) else "") for i, (c, a, b, w) in enumerate(record.renames)]
+    out += ["  ],", '  "lists": {']
+    names = [n for n in LEVEL_LISTS if n in record.lists]
+    out += ['    "%s": %s%s' % (n, json.dumps(record.lists[n]), "," if i + 1 < len(names) else "") for i, n in enumerate(names)]
+    out += ["  },", '  "familyLimits": {']
+    limits = sorted(record.family_limits.items())
+    out += ['    "%d": %s%s' % (c, json.dumps({"levels": n, "why": w}, ensure_ascii=False), "," if i + 1 < len(limits) else "")
+            for i, (c, (n, w)) in enumerate(limits)]
+    out += ["  }", "}"]
+    return write_text_if_changed(path, "\n".join(out) + "\n")
 
 
 class PngInfo:

@@ -1,13 +1,17 @@
 # Assembles the page's folder (run by the build as a script): the page, the program, its data, the
-# picture packages, and the offline worker stamped with an id of this build's files.
-#   cmake -DSITE=... -DWEB_DIR=... -DPROGRAM_DIR=... -DPICTURES=... -P site.cmake
+# picture packages, the app's manifest and icons, the notices' font, and the offline worker stamped
+# with an id of this build's files.
+#   cmake -DSITE=... -DWEB_DIR=... -DPROGRAM_DIR=... -DWEB_DATA=... -P site.cmake
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
-file(COPY "${WEB_DIR}/index.html" DESTINATION "${SITE}")
+file(COPY "${WEB_DIR}/index.html" "${WEB_DIR}/manifest.webmanifest" DESTINATION "${SITE}")
 foreach(name peekword.js peekword.wasm peekword.data)
   file(COPY "${PROGRAM_DIR}/${name}" DESTINATION "${SITE}")
 endforeach()
-file(COPY "${PICTURES}/" DESTINATION "${SITE}/pictures")
+file(COPY "${WEB_DATA}/pictures/" DESTINATION "${SITE}/pictures")
+file(COPY "${WEB_DATA}/icons/" DESTINATION "${SITE}/icons")
+# The notices' font goes with its licence.
+file(COPY "${WEB_DATA}/core/fonts/Comfortaa-Bold.ttf" "${WEB_DATA}/core/fonts/OFL.txt" DESTINATION "${SITE}/fonts")
 set(id_text "")
 file(GLOB_RECURSE site_files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT site_files)

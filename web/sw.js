@@ -1,17 +1,32 @@
-// Keeps the page's files in the browser so that the game starts and plays offline once loaded.
-// The build writes its own id below; a new build is a new cache and the old one is removed.
+// Keeps the page's files in the browser so that the game starts and plays offline: the program and
+// the interface from the first start on, each picture package once it has arrived. The build writes
+// its own id below; a new build is a new cache, which takes over the packages it shares with the
+// old one (their names carry their content) before the old one is removed.
 const CACHE = "peekword-@BUILD_ID@";
+const CORE = ["./", "index.html", "peekword.js", "peekword.wasm", "peekword.data", "pictures/index.json",
+  "manifest.webmanifest", "fonts/Comfortaa-Bold.ttf", "icons/icon-192.png", "icons/icon-512.png",
+  "icons/icon-maskable-192.png", "icons/icon-maskable-512.png", "icons/apple-touch-icon.png",
+  "icons/favicon-32.png"];
 
-// The page registers this worker once everything has loaded, so these requests are answered by the
+// The page registers this worker once the program runs, so these requests are answered by the
 // browser's HTTP cache rather than fetched a second time.
 self.addEventListener("install", (event) => {
-  event.waitUntil(
-    caches.open(CACHE)
-      .then((cache) => fetch("pictures/index.json")
-        .then((response) => response.json())
-        .then((index) => cache.addAll(["./", "index.html", "peekword.js", "peekword.wasm", "peekword.data",
-                                       "pictures/index.json"].concat(index.packs.map((p) => "pictures/" + p.file)))))
-      .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    await cache.addAll(CORE);
+    const index = await (await cache.match("pictures/index.json")).json();
+    const packs = new Set(index.packs.map((p) => new URL("pictures/" + p.file, self.registration.scope).href));
+    for (const key of await caches.keys()) {
+      if (!key.startsWith("peekword-") || key === CACHE) continue;
+      const old = await caches.open(key);
+      for (const request of await old.keys()) {
+        if (!packs.has(request.url)) continue;
+        const kept = await old.match(request);
+        if (kept) await cache.put(request, kept);
+      }
+    }
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener("activate", (event) => {
@@ -21,11 +36,18 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
-// Files of this build come from the cache once fetched; everything is fetched from the network the
-// first time and kept.
+// Picture packages the page fetched before this worker controlled it: {keep: [addresses]}.
+self.addEventListener("message", (event) => {
+  const files = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(files.map((file) =>
+    cache.match(file).then((hit) => hit || cache.add(file)).catch(() => {})))));
+});
+
+// Files of this build come from the cache once kept; everything else of the site is fetched and
+// kept. Requests that ask for no cache (the remote configuration) go to the network alone.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  if (request.method !== "GET" || request.cache === "no-store" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.open(CACHE).then((cache) =>
       cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request).then((response) => {

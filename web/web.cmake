@@ -20,13 +20,26 @@ target_link_options(peekword PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-  --pre-js "${web_dir}/pre.js"
+  # (SHELL: keeps each option with its file: the build tools drop repeated options otherwise.)
+  "SHELL:--pre-js ${web_dir}/notices.js"
+  "SHELL:--pre-js ${web_dir}/writer.js"
+  "SHELL:--pre-js ${web_dir}/pre.js"
   --preload-file "${PEEKWORD_WEB_DATA}/core@/resources")
-set_property(TARGET peekword APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js" "${PEEKWORD_WEB_DATA}/stamp")
+set_property(TARGET peekword APPEND PROPERTY LINK_DEPENDS
+  "${web_dir}/notices.js" "${web_dir}/writer.js" "${web_dir}/pre.js" "${PEEKWORD_WEB_DATA}/stamp")
 
-# site/: the page, the program, its data and the picture packages.
-add_custom_command(TARGET peekword POST_BUILD
+# site/: the page, the program, its data, the picture packages, the app's manifest and icons and the
+# notices' font; assembled again whenever any of them changes.
+set(site_icons icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png apple-touch-icon.png
+  favicon-32.png)
+list(TRANSFORM site_icons PREPEND "${PEEKWORD_WEB_DATA}/icons/")
+set(site_stamp "${CMAKE_BINARY_DIR}/site.stamp")
+add_custom_command(OUTPUT "${site_stamp}"
   COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR}/site -DWEB_DIR=${web_dir}
-          -DPROGRAM_DIR=$<TARGET_FILE_DIR:peekword> -DPICTURES=${PEEKWORD_WEB_DATA}/pictures
+          -DPROGRAM_DIR=$<TARGET_FILE_DIR:peekword> -DWEB_DATA=${PEEKWORD_WEB_DATA}
           -P ${web_dir}/site.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch "${site_stamp}"
+  DEPENDS peekword "${web_dir}/site.cmake" "${web_dir}/index.html" "${web_dir}/sw.js"
+          "${web_dir}/manifest.webmanifest" "${PEEKWORD_WEB_DATA}/stamp" ${site_icons}
   VERBATIM)
+add_custom_target(site ALL DEPENDS "${site_stamp}")

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/base/FloatChars.h"
+#include "state/DailyDate.h"
 
 #include <charconv>
 
@@ -136,6 +137,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             uint32_t seed = 0;
             if (!parseNumber(v, seed)) return fail("option --seed: '" + v + "' is not a whole number 0..4294967295");
             o.seed = seed;
+        } else if (name == "--today") {
+            if (!value(v)) return fail("option --today needs a value (a date YYYY-MM-DD)");
+            if (!parseIsoDate(v)) return fail("option --today: '" + v + "' is not a date YYYY-MM-DD");
+            o.today = v;
         } else if (name == "--ads") {
             if (!value(v)) return fail("option --ads needs a value (for example fill=1,delay=0.5)");
             std::string why;
@@ -175,6 +180,7 @@ Plays the game in a window. Options:
                       corners or a home indicator take (the browser page reports its own)
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
+  --today YYYY-MM-DD  play the daily picture of that day instead of today's
   --ads fill=F,delay=S  house adverts: the share F (0..1) of loads that are filled (default 1) and
                       the seconds S a load takes (default 0.5)
   --remote-config URL where the remote configuration is fetched from once the player has agreed to

@@ -23,6 +23,7 @@ struct CommandLineOptions {
     Insets safeArea;            // CSS pixels of the screen kept free of controls (notch, home bar)
     std::string language;       // empty: the system's language
     std::optional<uint32_t> seed;  // seed of the shared random generator
+    std::string today;          // YYYY-MM-DD: the day the daily picture is played as; empty: today
     bool headless = false;
     std::optional<long> frames; // frames to run (see the help text)
     std::string screenshot;

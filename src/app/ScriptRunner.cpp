@@ -1,5 +1,5 @@
-// Scripted runs: parses input scripts (taps, drags, keys, waits by object name) and feeds them
-// to the engine one frame at a time.
+// Scripted runs: parses input scripts (taps, drags, keys, waits by object name or at screen points,
+// pointer moves) and feeds them to the engine one frame at a time.
 #include "app/ScriptRunner.h"
 
 #include "app/CommandLine.h"
@@ -92,6 +92,28 @@ bool oneName(const std::string& rest, std::string& name, std::string& error) {
     return true;
 }
 
+// Exactly count numbers (screen coordinates) in the text; false with a message otherwise.
+bool numbers(const std::string& text, size_t count, std::vector<float>& out, std::string& error) {
+    std::vector<std::string> words;
+    if (!tokenize(text, words, error)) return false;
+    out.clear();
+    for (const std::string& w : words) {
+        float v = 0.0f;
+        const char* end = w.data() + w.size();
+        auto [p, ec] = floatFromChars(w.data(), end, v);
+        if (ec != std::errc() || p != end || !std::isfinite(v) || std::fabs(v) > 1e6f) {
+            error = "'" + w + "' is not a screen coordinate";
+            return false;
+        }
+        out.push_back(v);
+    }
+    if (out.size() != count) {
+        error = "needs " + std::to_string(count) + " coordinates, got " + std::to_string(out.size());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ScriptRunner::parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
@@ -130,13 +152,24 @@ bool ScriptRunner::parse(const std::string& text, std::vector<ScriptCommand>& ou
         } else if (word == "tap") {
             cmd.kind = ScriptCommand::Kind::Tap;
             if (!oneName(rest, cmd.target, why)) return bad("tap: " + why);
-        } else if (word == "drag") {
-            cmd.kind = ScriptCommand::Kind::Drag;
-            if (!tokenize(rest, args, why)) return bad("drag: " + why);
+        } else if (word == "tap-if") {
+            cmd.kind = ScriptCommand::Kind::TapIf;
+            if (!oneName(rest, cmd.target, why)) return bad("tap-if: " + why);
+        } else if (word == "drag" || word == "drag-if") {
+            cmd.kind = word == "drag" ? ScriptCommand::Kind::Drag : ScriptCommand::Kind::DragIf;
+            if (!tokenize(rest, args, why)) return bad(word + ": " + why);
             if (args.size() != 2 || args[0].empty() || args[1].empty())
-                return bad("drag needs two names (in double quotes when they hold spaces)");
+                return bad(word + " needs two names (in double quotes when they hold spaces)");
             cmd.target = args[0];
             cmd.target2 = args[1];
+        } else if (word == "tap-at" || word == "move" || word == "drag-at") {
+            cmd.kind = word == "tap-at" ? ScriptCommand::Kind::TapAt
+                       : word == "move" ? ScriptCommand::Kind::Move
+                                        : ScriptCommand::Kind::DragAt;
+            std::vector<float> xy;
+            if (!numbers(rest, cmd.kind == ScriptCommand::Kind::DragAt ? 4 : 2, xy, why)) return bad(word + ": " + why);
+            cmd.at = {xy[0], xy[1]};
+            if (xy.size() == 4) cmd.to = {xy[2], xy[3]};
         } else if (word == "key") {
             cmd.kind = ScriptCommand::Kind::Key;
             std::string name;
@@ -209,17 +242,42 @@ bool ScriptRunner::resolve(const ScriptCommand& cmd, const std::string& name, Ve
     return true;
 }
 
+bool ScriptRunner::resolveIfPressable(const std::string& name, Vector2& centre) const {
+    GameObject* object = engine_.events().findPressable(name);
+    if (!object || !engine_.events().isHitTestable(*object)) return false;
+    centre = engine_.events().screenCenter(*object);
+    return true;
+}
+
+Vector2 ScriptRunner::screenPoint(Vector2 scriptPoint) const {
+    return {scriptPoint.x, static_cast<float>(engine_.screenHeight()) - scriptPoint.y};
+}
+
 bool ScriptRunner::start(const ScriptCommand& cmd) {
     path_.clear();
-    if (cmd.kind == ScriptCommand::Kind::Tap) {
-        Vector2 p;
-        if (!resolve(cmd, cmd.target, p)) return false;
-        path_ = PointerPath::tap(p);
-    } else if (cmd.kind == ScriptCommand::Kind::Drag) {
-        Vector2 from;
-        Vector2 to;
+    const float threshold = engine_.events().pixelDragThreshold;
+    Vector2 from;
+    Vector2 to;
+    switch (cmd.kind) {
+    case ScriptCommand::Kind::Tap:
+        if (!resolve(cmd, cmd.target, from)) return false;
+        path_ = PointerPath::tap(from);
+        break;
+    case ScriptCommand::Kind::Drag:
         if (!resolve(cmd, cmd.target, from) || !resolve(cmd, cmd.target2, to)) return false;
-        path_ = PointerPath::drag(from, to, engine_.events().pixelDragThreshold);
+        path_ = PointerPath::drag(from, to, threshold);
+        break;
+    case ScriptCommand::Kind::TapIf:
+        if (resolveIfPressable(cmd.target, from)) path_ = PointerPath::tap(from);
+        break;
+    case ScriptCommand::Kind::DragIf:
+        if (resolveIfPressable(cmd.target, from) && resolveIfPressable(cmd.target2, to))
+            path_ = PointerPath::drag(from, to, threshold);
+        break;
+    case ScriptCommand::Kind::TapAt: path_ = PointerPath::tap(screenPoint(cmd.at)); break;
+    case ScriptCommand::Kind::DragAt: path_ = PointerPath::drag(screenPoint(cmd.at), screenPoint(cmd.to), threshold); break;
+    case ScriptCommand::Kind::Move: path_ = {screenPoint(cmd.at)}; break;
+    default: break;
     }
     return true;
 }
@@ -251,8 +309,19 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
                 }
                 break;
             }
+            case ScriptCommand::Kind::Move:
+                if (phase_ == 0) {
+                    events.pointerMove(0, path_[0]);
+                    ++phase_;
+                    return Status::Running;
+                }
+                break;
             case ScriptCommand::Kind::Tap:
-            case ScriptCommand::Kind::Drag: {
+            case ScriptCommand::Kind::Drag:
+            case ScriptCommand::Kind::TapIf:
+            case ScriptCommand::Kind::DragIf:
+            case ScriptCommand::Kind::TapAt:
+            case ScriptCommand::Kind::DragAt: {
                 const auto i = static_cast<size_t>(phase_);
                 if (i < path_.size()) {
                     if (i == 0) events.pointerDown(0, path_[i]);

@@ -1,5 +1,5 @@
-// Scripted runs: parses input scripts (taps, drags, keys, waits by object name) and feeds them
-// to the engine one frame at a time.
+// Scripted runs: parses input scripts (taps, drags, keys, waits by object name or at screen points,
+// pointer moves) and feeds them to the engine one frame at a time.
 #pragma once
 
 #include "platform/input/PointerEventData.h"
@@ -14,13 +14,17 @@ namespace pw {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Tap, Drag, Key, Screenshot, Window, Quit };
+    // TapIf and DragIf do nothing where their objects cannot be pressed; TapAt, DragAt and Move
+    // give screen points (pixels from the top-left corner).
+    enum class Kind { Frames, Wait, Tap, Drag, TapIf, DragIf, TapAt, DragAt, Move, Key, Screenshot, Window, Quit };
     Kind kind = Kind::Frames;
     int line = 0;
     long frames = 0;      // Frames
     double seconds = 0;   // Wait
-    std::string target;   // Tap, Drag (from), Screenshot (path)
-    std::string target2;  // Drag (to)
+    std::string target;   // Tap, Drag, TapIf, DragIf (from), Screenshot (path)
+    std::string target2;  // Drag, DragIf (to)
+    Vector2 at;           // TapAt, DragAt (from), Move
+    Vector2 to;           // DragAt (to)
     KeyEvent key;         // Key
     int width = 0;        // Window
     int height = 0;
@@ -53,6 +57,10 @@ public:
 private:
     bool start(const ScriptCommand& cmd);
     bool resolve(const ScriptCommand& cmd, const std::string& name, Vector2& centre);
+    // The centre of the named object when it can be pressed now (no failure otherwise).
+    bool resolveIfPressable(const std::string& name, Vector2& centre) const;
+    // A script point (top-left origin) as the engine's screen point (bottom-left origin).
+    Vector2 screenPoint(Vector2 scriptPoint) const;
     Status fail(const ScriptCommand& cmd, const std::string& message);
     void next();
 

@@ -5,10 +5,12 @@
 #include "app/LayoutCheck.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/base/Random.h"
 #include "state/ContentCheck.h"
+#include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
 
@@ -41,7 +43,8 @@ std::string dumpJson(const nlohmann::ordered_json& j) {
 
 bool Tools::isToolCommand(const std::vector<std::string>& args) {
     return !args.empty() && (args[0] == "prefs" || args[0] == "save" || args[0] == "levels" ||
-                              args[0] == "analytics" || args[0] == "check-layout");
+                              args[0] == "analytics" || args[0] == "check-layout" ||
+                              args[0] == "daily");
 }
 
 int Tools::run(const std::vector<std::string>& args, const std::string& dataDir, const std::string& resourcesDir,
@@ -51,6 +54,7 @@ int Tools::run(const std::vector<std::string>& args, const std::string& dataDir,
     if (args[0] == "save") return save(args, out, err);
     if (args[0] == "analytics") return analytics(args, dataDir, out, err);
     if (args[0] == "check-layout") return LayoutCheck::run(args, resourcesDir, out, err);
+    if (args[0] == "daily") return daily(args, dataDir, resourcesDir, out, err);
     return levels(args, resourcesDir, out, err);
 }
 
@@ -191,6 +195,37 @@ int Tools::levels(const std::vector<std::string>& args, const std::string& resou
         return 0;
     }
     return usage(err, "levels | levels --check | levels make-list [--seed N]");
+}
+
+int Tools::daily(const std::vector<std::string>& args, const std::string& dataDir, const std::string& resourcesDir,
+                 std::ostream& out, std::ostream& err) {
+    CivilDate day = DailyPicture::today();
+    if (args.size() == 3 && args[1] == "--today") {
+        std::optional<CivilDate> given = parseIsoDate(args[2]);
+        if (!given) return usage(err, "daily [--today YYYY-MM-DD]");
+        day = *given;
+    } else if (args.size() != 1) {
+        return usage(err, "daily [--today YYYY-MM-DD]");
+    }
+    std::ifstream in(resourcesDir + "/" + DailyPicture::kLevelList + ".json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int level = DailyPicture::levelFor(day, GameGlobalManger::parseLevelList(text, DailyPicture::kLevelList));
+    PreferenceStore store(dataDir);
+    // The language the game plays in: the stored choice, else the game's default.
+    std::string language = store.GetString("localization");
+    if (language.empty()) language = LocalizationManager::getDefaultLocale();
+    DailyPicture daily(store, language);
+    const bool solved = daily.solvedOn(day);
+    nlohmann::ordered_json j;
+    j["date"] = isoDate(day);
+    j["language"] = language;
+    j["combinedLevel"] = level;
+    j["solved"] = solved;
+    j["revealsUsed"] = solved ? nlohmann::ordered_json(daily.revealsUsed()) : nlohmann::ordered_json(nullptr);
+    j["streak"] = daily.streakOn(day);
+    j["bestStreak"] = daily.bestStreak();
+    out << dumpJson(j) << "\n";
+    return level == 0 ? 1 : 0;
 }
 
 } // namespace pw

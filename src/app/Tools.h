@@ -23,6 +23,7 @@ public:
     //   analytics                       a summary of the data folder's analytics.jsonl
     //   check-layout [--window WxH[@R]]...  every screen of the game at each size and in each
     //                                   language against the layout rules (exit 1 on a fault)
+    //   daily [--today YYYY-MM-DD]      the daily picture of today (or that day) as JSON
     static int run(const std::vector<std::string>& args, const std::string& dataDir,
                    const std::string& resourcesDir, std::ostream& out, std::ostream& err);
 
@@ -36,6 +37,9 @@ private:
                          std::ostream& err);
     static int levels(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
                       std::ostream& err);
+    // Today's daily picture (or that of --today) as JSON for a data folder.
+    static int daily(const std::vector<std::string>& args, const std::string& dataDir,
+                     const std::string& resourcesDir, std::ostream& out, std::ostream& err);
 };
 
 } // namespace pw

@@ -6,6 +6,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/DataFiles.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/core/Device.h"
 #include "platform/storage/FileAddress.h"
 #include "platform/core/Engine.h"
@@ -18,7 +19,9 @@
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
 #include "play/Manager.h"
 #include "app/GameComponents.h"
+#include "localization/LocalizationManager.h"
 #include "presentation/setCamera.h"
+#include "state/DailyPicture.h"
 
 #include <cstdio>
 #include <iostream>
@@ -34,6 +37,8 @@ namespace fs = std::filesystem;
 
 // The scene the game starts in.
 constexpr const char* kFirstScene = "Loading";
+// The exit status of a start on a data folder that another game (or prefs set) is using.
+constexpr int kFolderInUse = 3;
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "peekword: %s\nTry 'peekword --help' for the options.\n", message.c_str());
@@ -41,7 +46,8 @@ int usageError(const std::string& message) {
 }
 
 int failure(const std::string& message) {
-    std::fprintf(stderr, "peekword: %s\n", message.c_str());
+    // The message may hold names from files (a scene's objects): escaped as log lines are.
+    std::fprintf(stderr, "peekword: %s\n", pw::Log::escaped(message).c_str());
     return 1;
 }
 
@@ -80,7 +86,7 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
     return {};
 }
 
-// Runs a tool command ("prefs", "save", "levels", "analytics", "check-layout") when the words name one; -1
+// Runs a tool command ("prefs", "save", "levels", "analytics", "check-layout", "daily") when the words name one; -1
 // otherwise. The folder options may stand before or after the tool's own words.
 int runTool(int argc, char** argv) {
     std::vector<std::string> words;
@@ -96,11 +102,19 @@ int runTool(int argc, char** argv) {
     if (!pw::Tools::isToolCommand(words)) return -1;
     pw::Log::setQuiet(true);  // tool output is data on stdout; messages go to stderr explicitly
     std::string error;
-    if (words[0] == "levels" || words[0] == "check-layout") {
+    if (words[0] == "levels" || words[0] == "check-layout" || words[0] == "daily") {
         resourcesDir = findResources(resourcesDir, argc > 0 ? argv[0] : nullptr, error);
         if (resourcesDir.empty()) return failure(error);
     }
     if (dataDir.empty()) dataDir = pw::SdlSystem::defaultDataDir();
+    // prefs set writes the store that a running game writes (and would undo the change); the
+    // commands that only read work beside a game.
+    pw::DataFolderLock lock;
+    if (words.size() >= 2 && words[0] == "prefs" && words[1] == "set" &&
+        lock.acquire(dataDir) == pw::DataFolderLock::State::InUse) {
+        failure("the game is running with the data folder " + dataDir + "; prefs set needs it to have ended");
+        return kFolderInUse;
+    }
     pw::DataFiles::setDirectory(dataDir);
     return pw::Tools::run(words, dataDir, resourcesDir, std::cout, std::cerr);
 }
@@ -128,6 +142,23 @@ int main(int argc, char** argv) {
                                   : (opts.dataDir.empty() ? pw::SdlSystem::defaultDataDir() : opts.dataDir);
     if (dataDir.empty()) return failure("no data folder available; use --data-dir DIR");
     if (!pw::DataFiles::ensureDirectory(dataDir)) return failure("cannot create the data folder '" + dataDir + "'");
+    // One game per data folder: two would write the same store and each would roll the other
+    // back. Nothing in the folder is written before the lock is held. (A browser tab is a process
+    // of its own with its own storage.)
+    static pw::DataFolderLock folderLock;
+    std::string lockProblem;
+    if (!browser) {
+        switch (folderLock.acquire(dataDir, &lockProblem)) {
+        case pw::DataFolderLock::State::Held: break;
+        case pw::DataFolderLock::State::InUse: {
+            const std::string message = "the game is already running with the data folder " + dataDir;
+            failure(message);
+            if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord: " + message + ".");
+            return kFolderInUse;
+        }
+        case pw::DataFolderLock::State::Unavailable: break;
+        }
+    }
     pw::DataFiles::setDirectory(dataDir);
     if (browser) {
         // The browser's storage takes the folder as whole files after every save: a rollback
@@ -139,11 +170,15 @@ int main(int argc, char** argv) {
         pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
     }
     // The terminal shows only errors unless asked for every line; in the browser the page's
-    // console is the whole log.
+    // console is the whole log, except the lines that name the answer (the page has no log file).
     pw::Log::setVerbose(opts.verbose || browser);
+    pw::Log::setSpoilersShown(opts.verbose && !browser);
+    if (!lockProblem.empty())
+        pw::Log::info("no lock on the data folder (" + lockProblem + "); a second game on it would not be noticed");
     // A run killed in the middle of a save leaves its temporary file behind.
     if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
         pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
+    if (!opts.today.empty()) pw::DailyPicture::todayOverride = pw::parseIsoDate(opts.today);
     if (opts.seed) {
         pw::Random::InitState(*opts.seed);
         pw::Manager::shuffleSeed = *opts.seed;  // the letter shuffles repeat too
@@ -192,6 +227,10 @@ int main(int argc, char** argv) {
         pw::SdlApp* kept = appOwner.release();
         pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
             return pw::ObjectReport::describe(kept->engine(), name);
+        });
+        pw::BrowserPage::setLanguageQuery([] {
+            const pw::LocalizationManager* strings = pw::LocalizationManager::instance();
+            return strings ? strings->localization : std::string();
         });
         pw::BrowserPage::runFrames([kept] { return kept->step(); });
         return 0;

@@ -53,9 +53,9 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
         bar->fillAmount = fill;
 
     if (fill < 1.0f) {
-        if (vfxGlowButton) {
-            gameObject()->engine()->Destroy(vfxGlowButton);
-            vfxGlowButton = nullptr;
+        if (GameObject* glow = vfxGlowButton.get()) {
+            gameObject()->engine()->Destroy(glow);
+            vfxGlowButton.reset();
         }
         if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.0f, 1.0f, 1.0f});
         setText(displayBonusProgressText, std::to_string(store->bonusCurrency) + " / " + std::to_string(lastCash));
@@ -74,33 +74,55 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
     setInteractable(displayBonusClaimButton, true);
     if (displayBonusProgressPanel) displayBonusProgressPanel->setLocalScale({1.5f, 1.5f, 1.0f});
     if (!vfxGlowButton && glowButtonVFX && displayBonusProgressPanel) {
-        vfxGlowButton = gameObject()->engine()->Instantiate(*glowButtonVFX, displayBonusProgressPanel->position());
-        vfxGlowButton->setRotation(Quaternion::identity());
-        vfxGlowButton->SetParent(displayBonusProgressPanel, true);
-        vfxGlowButton->setLocalScale({1.0f, 1.0f, 1.0f});
+        GameObject* glow = gameObject()->engine()->Instantiate(*glowButtonVFX, displayBonusProgressPanel->position());
+        glow->setRotation(Quaternion::identity());
+        glow->SetParent(displayBonusProgressPanel, true);
+        glow->setLocalScale({1.0f, 1.0f, 1.0f});
+        vfxGlowButton = glow;
     }
+    // The advert button is offered only while there is an advert to show: without one it would
+    // do nothing when pressed, and the help stands in its place.
     AdsManager* ads = AdsManager::Instance();
     const bool bonusAdLoaded = ads && ads->bonusAd && ads->bonusAd->IsLoaded();
-    showAdvertButton(bounsAdsButton, bounsHelper, !(fill > 2.0f && bonusAdLoaded));
+    showAdvertButton(bounsAdsButton, bounsHelper, bonusAdLoaded);
     setText(nextLevelButton, langClaimBonus);
 }
 
-void Manager::claimBonus() {
+int Manager::payOutBonus(GameObject* coinsFrom) {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    if (!store) return;
+    if (!store) return 0;
     Log::info("claim bonus " + std::to_string(store->bonusCurrency));
-    if (store->bonusCurrency < GameGlobalManger::bonusMinAmount) return;
+    if (store->bonusCurrency < GameGlobalManger::bonusMinAmount) return 0;
     const int amount = claimableBonus(store->bonusCurrency, GameGlobalManger::bonusMinAmount);
     if (auto* vfx = PanelProgressBonusClaim ? PanelProgressBonusClaim->GetComponent<VFX_Effects>() : nullptr) {
         vfx->amount = static_cast<float>(amount);
-        vfx->origin = displayBonusProgressPanel;
+        vfx->origin = coinsFrom;
         vfx->SpawnClickedVFX();
         vfx->FromTo();
     }
     store->bonusCurrency -= amount;
     store->currency = saturatingAdd(store->currency, amount);
     store->Save();
-    updateCurrentBonusProgress(amount);
+    return amount;
+}
+
+void Manager::claimBonus() {
+    if (const int amount = payOutBonus(displayBonusProgressPanel); amount > 0) updateCurrentBonusProgress(amount);
+}
+
+void Manager::claimAndMoveOn() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (store && levelCompleteShow && store->bonusCurrency >= GameGlobalManger::bonusMinAmount) {
+        // The panel closes at once, so it is not redrawn for the claim, and the coins start from
+        // the bonus panel's place on a layer that stays in view.
+        GameObject* from = displayBonusProgressPanel;
+        if (coinFlightStart && displayBonusProgressPanel) {
+            coinFlightStart->setPosition(displayBonusProgressPanel->position());
+            from = coinFlightStart;
+        }
+        payOutBonus(from);
+    }
+    toggleLevelComplete();
 }
 
 } // namespace pw

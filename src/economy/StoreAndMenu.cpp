@@ -53,8 +53,9 @@ void Manager::enableStoreCheatsPanel() {
     activate(ContentHints, true);
     activate(ContentCoins, false);
     showInScroller(ShopContentScroller, ContentHints);
-    tint(ContentCoinsTab, enableddShopTabColor);
-    tint(ContentHintsTab, disabledShopTabColor);
+    // The tab of the page shown is the bright one.
+    tint(ContentHintsTab, enableddShopTabColor);
+    tint(ContentCoinsTab, disabledShopTabColor);
     enableStorePanel();
 }
 
@@ -62,8 +63,8 @@ void Manager::enableStoreCoinPanel() {
     activate(ContentHints, false);
     activate(ContentCoins, true);
     showInScroller(ShopContentScroller, ContentCoins);
-    tint(ContentCoinsTab, disabledShopTabColor);
-    tint(ContentHintsTab, enableddShopTabColor);
+    tint(ContentCoinsTab, enableddShopTabColor);
+    tint(ContentHintsTab, disabledShopTabColor);
     updateInteractableStatusStore();
     enableStorePanel();
 }

@@ -41,17 +41,17 @@ int DisplaySelectedText::slotCount() const {
 }
 
 std::string DisplaySelectedText::slotText(int i) const {
-    if (i < 0 || i >= kCapacity || !letterVisuals[i]) return "";
-    auto* s = slotOf(letterVisuals[i]);
+    if (i < 0 || i >= kCapacity) return "";
+    auto* s = slotOf(letterVisuals[i].get());
     return s && s->label ? s->label->text : "";
 }
 
 void DisplaySelectedText::setSlotText(int i, const std::string& text) {
-    if (auto* s = slotOf(letterVisuals[i]); s && s->label) s->label->text = text;
+    if (auto* s = slotOf(letterVisuals[i].get()); s && s->label) s->label->text = text;
 }
 
 void DisplaySelectedText::CreateLetterBoxes() {
-    Log::info("CreateLetterBoxes " + sCorrectText);
+    Log::spoiler("CreateLetterBoxes " + sCorrectText);
     ResetDisplayed();
     std::u32string answer = utf8::decode(sCorrectText);
     int n = slotCount();
@@ -100,7 +100,7 @@ void DisplaySelectedText::fitSlots() {
     const float cell = slotCell();
     if (auto* grid = GetComponent<GridLayoutGroup>()) grid->cellSize = {cell, grid->cellSize.y};
     for (int i = 0; i < slotCount(); ++i)
-        if (GameObject* slot = letterVisuals[i]; slot && !slot->isDestroyed()) sizeSlotBackground(slot, cell);
+        if (GameObject* slot = letterVisuals[i].get(); slot && !slot->isDestroyed()) sizeSlotBackground(slot, cell);
 }
 
 bool DisplaySelectedText::isFull() const {
@@ -114,20 +114,19 @@ bool DisplaySelectedText::isFull() const {
 void DisplaySelectedText::ResetDisplayed() {
     Engine* engine = gameObject()->engine();
     for (int i = kCapacity - 1; i >= 0; --i) {
-        GameObject* o = letterVisuals[i];
+        GameObject* o = letterVisuals[i].get();
         if (!o || o->isDestroyed() || !engine) continue;
         engine->Destroy(o);
-        // The object goes at the end of the frame; until then it must not count as a slot, and
-        // afterwards the entry must not point at freed memory.
+        // The object goes at the end of the frame; until then it must not count as a slot.
         o->SetActive(false);
-        letterVisuals[i] = nullptr;
+        letterVisuals[i].reset();
     }
 }
 
 void DisplaySelectedText::placeLetter(int i, char32_t a, const std::string& owner) {
     setSlotText(i, utf8::encode(a));
     letterOwnerObject[i] = owner;
-    fireEnter(letterVisuals[i]);
+    fireEnter(letterVisuals[i].get());
     checkInsertedLetters();
 }
 
@@ -147,7 +146,7 @@ bool DisplaySelectedText::InsertLetter(char32_t a, const std::string& owner, Gam
     int n = slotCount();
     int i = 0;
     for (int k = 0; k < n; ++k)
-        if (letterVisuals[k] && ObjectToAdd && letterVisuals[k]->instanceId() == ObjectToAdd->instanceId()) {
+        if (ObjectToAdd && letterVisuals[k] == ObjectToAdd) {
             i = k;
             break;
         }
@@ -159,9 +158,9 @@ bool DisplaySelectedText::InsertLetter(char32_t a, const std::string& owner, Gam
 void DisplaySelectedText::LockLetter(char32_t a, int idx, const std::string& owner) {
     if (idx < 0 || idx >= kCapacity || !letterVisuals[idx]) return;
     setSlotText(idx, utf8::encode(a));
-    if (auto* s = slotOf(letterVisuals[idx]); s && s->background) s->background->color = selectedTextWinColor;
+    if (auto* s = slotOf(letterVisuals[idx].get()); s && s->background) s->background->color = selectedTextWinColor;
     letterOwnerObject[idx] = owner;
-    fireEnter(letterVisuals[idx]);
+    fireEnter(letterVisuals[idx].get());
     checkInsertedLetters();
 }
 
@@ -170,7 +169,8 @@ void DisplaySelectedText::RemoveLetter(uint64_t id) {
     for (int i = n - 1; i >= 0; --i) {
         std::string text = slotText(i);
         if (text.empty() || text == " ") continue;
-        if (id != 0 && (!letterVisuals[i] || letterVisuals[i]->instanceId() != id)) continue;
+        const GameObject* slot = letterVisuals[i].get();
+        if (id != 0 && (!slot || slot->instanceId() != id)) continue;
         const std::string& owner = letterOwnerObject[i];
         Log::info(" removing letter at idx " + std::to_string(i) + " value " + text + " owner " + owner);
         if (owner.empty()) {

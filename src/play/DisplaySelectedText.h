@@ -3,6 +3,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     GameObject* slotTemplate = nullptr;  // configured
     bool levelComplete = false;
     bool created = false;
-    std::array<GameObject*, kCapacity> letterVisuals{};
+    std::array<ObjectHandle, kCapacity> letterVisuals{};  // the slots of the current answer
     std::array<std::string, kCapacity> letterOwnerObject{};
     Color selectedTextWinColor{0.49803922f, 0.972549f, 0.22745098f, 1.0f};
     // The widest a slot gets (layout units); the layout raises it where 40 units are narrower than

@@ -7,7 +7,7 @@
 namespace pw {
 
 void DropZone::OnDrop(PointerEventData& e) {
-    GameObject* dragged = e.pointerDrag;
+    GameObject* dragged = e.pointerDrag.get();
     if (!dragged) return;
     if (auto* h = dragged->GetComponent<LetterHandler>()) h->imAmDropped(gameObject());
 }

@@ -72,10 +72,7 @@ bool FocusNavigator::isValid(GameObject* o) const {
     return false;
 }
 
-GameObject* FocusNavigator::focused() const {
-    if (focusedId_ == 0 || !gameObject()->engine()) return nullptr;
-    return gameObject()->engine()->findByInstanceId(focusedId_);
-}
+GameObject* FocusNavigator::focused() const { return focused_.get(); }
 
 std::vector<GameObject*> FocusNavigator::focusables() const {
     std::vector<GameObject*> out;
@@ -91,7 +88,7 @@ std::vector<GameObject*> FocusNavigator::focusables() const {
 }
 
 void FocusNavigator::focus(GameObject* o) {
-    focusedId_ = o ? o->instanceId() : 0;
+    focused_ = o;
     shown_ = o != nullptr;
     placeRing();
 }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/base/Vector2.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace pw {
@@ -50,7 +50,7 @@ private:
     void press(GameObject* o);
     void placeRing();
 
-    uint64_t focusedId_ = 0;
+    ObjectHandle focused_;  // empty once the control is freed (its level or overlay went away)
     bool shown_ = false;
 };
 

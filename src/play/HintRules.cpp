@@ -29,14 +29,14 @@ bool poolSpellsAnswerWithout(const std::vector<char32_t>& pool, size_t without, 
         if (a == U' ') continue;
         for (size_t j = 0; j < letters.size(); ++j) {
             if (j == without || letters[j] == U'-' || letters[j] != a) continue;
-            Log::info("found match " + utf8::encode(letters[j]) + " and " + utf8::encode(a));
+            Log::spoiler("found match " + utf8::encode(letters[j]) + " and " + utf8::encode(a));
             letters[j] = U'-';
             a = U';';
             ++found;
             break;
         }
     }
-    Log::info("correctChars " + utf8::encode(wanted));
+    Log::spoiler("correctChars " + utf8::encode(wanted));
     return found == countAnswerLetters(answer);
 }
 

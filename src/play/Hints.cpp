@@ -95,11 +95,12 @@ void Manager::cheatSkipLevel() {
     std::u32string word = utf8::decode(correctWord);
     for (size_t p = 0; p < word.size() && p < store->lockedInChars.size(); ++p)
         if (word[p] != U' ' && !store->lockedInChars[p]) store->lockedInChars[p] = true;
-    store->Save();
     // The set-up locks every letter into the row, and its win test solves the level (the rewards
-    // are booked then, as for any win); the price is taken only afterwards.
+    // are booked then, as for any win). The price is taken first, so that the set-up's one save
+    // stores the solved level together with its payment: no kill can leave the one without the
+    // other.
+    store->currency -= GameGlobalManger::costSkipLevel;
     setUpLevelAgain();
-    payForHint(GameGlobalManger::costSkipLevel);
     updateCurrencyText();
     disableStorePanel();
     reportHint("cheatSkipLevel", &ServicesManager::UsedCheatSkipLevel, false);

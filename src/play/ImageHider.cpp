@@ -81,7 +81,7 @@ void ImageHider::RemoveObjectNoCheck(GameObject* tile) {
 
 void ImageHider::Update() {
     for (int i = 0; i < idxUsed && i < kTiles; ++i) {
-        GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)];
+        GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)].get();
         if (!tile) continue;
         float s = tile->localScale().x;
         float next = Mathf::SmoothDamp(s, target.x, yVelocity[static_cast<size_t>(i)], smoothTime, Time::deltaTime());
@@ -92,7 +92,7 @@ void ImageHider::Update() {
 void ImageHider::RestoreAllHiders() {
     ApplyCost();
     for (int i = 0; i < idxUsed && i < kTiles; ++i)
-        if (GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)]) tile->setLocalScale({1, 1, 1});
+        if (GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)].get()) tile->setLocalScale({1, 1, 1});
     idxUsed = 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
 
 #include <array>
@@ -14,7 +15,7 @@ public:
     static constexpr int kTiles = 25;
 
     int idxUsed = 0;
-    std::array<GameObject*, kTiles> objectToDisableCopy{};
+    std::array<ObjectHandle, kTiles> objectToDisableCopy{};  // the opened tiles, in opening order
     std::array<float, kTiles> yVelocity{};
     float smoothTime = 0.05f;
     Vector3 target{0, 0, 0};

@@ -5,8 +5,8 @@
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
+#include "play/LetterPoolControls.h"
 #include "play/Manager.h"
-#include "services/privacyManager.h"
 
 namespace pw {
 
@@ -32,39 +32,54 @@ void KeyboardControls::OnDestroy() {
     token_ = 0;
 }
 
+bool KeyboardControls::reachable(const GameObject* o) const {
+    return o && o->activeInHierarchy() && gameObject()->engine()->events().isHitTestable(*o);
+}
+
 void KeyboardControls::handleKey(const KeyEvent& key) {
     Manager* manager = Manager::Instance();
     if (!manager || !isActiveAndEnabled()) return;
-    // Arrows, Tab, and Enter or Space on a focused control belong to the keyboard focus.
+    // Arrows, Tab, and Enter or Space on a focused control belong to the keyboard focus (which
+    // reaches only the controls of the top layer).
     if (auto* focus = GetComponent<FocusNavigator>(); focus && focus->handleKey(key)) return;
-    // The consent dialog is modal: the game behind it takes no other key (the focus reaches
-    // only the dialog's buttons).
-    if (privacyManager* privacy = privacyManager::Instance(); privacy && privacy->dialogOpen()) return;
-    if (manager->levelCompleteShow) {
-        if (key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") manager->toggleLevelComplete();
-        return;
-    }
+    // Every other key acts as a tap on its control would, and only on a control a tap reaches
+    // now: nothing under an advert, a dialog, the store or the menu takes a key.
     if (key.key == "Escape") {
-        if (manager->storeVisible()) manager->disableStorePanel();
-        else if (manager->menuVisible()) manager->disableMenuPanel();
+        if (manager->storeVisible() && reachable(manager->cheatCanvas)) manager->disableStorePanel();
+        else if (manager->menuVisible() && reachable(manager->ContentMenu)) manager->disableMenuPanel();
         return;
     }
     if (manager->storeVisible()) {
         // Over the store, letters do not reach the board; digits buy from the hints page.
         bool hintsPage = manager->ContentHints && manager->ContentHints->activeInHierarchy();
-        if (hintsPage && key.character >= U'1' && key.character <= U'4') (manager->*kHintKeys[key.character - U'1'])();
+        if (hintsPage && reachable(manager->cheatCanvas) && key.character >= U'1' && key.character <= U'4')
+            (manager->*kHintKeys[key.character - U'1'])();
         return;
     }
-    if (manager->menuVisible()) return;
+    if (manager->levelCompleteShow) {
+        GameObject* next = manager->nextLevelButton ? manager->nextLevelButton->parent() : nullptr;
+        if ((key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") && reachable(next))
+            manager->claimAndMoveOn();
+        return;
+    }
     if (key.key == "Backspace") {
-        if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->iAmClicked();
+        if (DisplaySelectedText* row = DisplaySelectedText::Instance(); row && reachable(row->gameObject()))
+            row->iAmClicked();
+        return;
+    }
+    // Delete clears the row's loose letters, 0 shuffles the free buttons (no answer has a digit).
+    if (key.key == "Delete" || key.character == U'0') {
+        if (auto* pool = gameObject()->engine()->FindObjectOfType<LetterPoolControls>()) {
+            if (key.key == "Delete") pool->ClearAnswer();
+            else pool->ShuffleLetters();
+        }
         return;
     }
     if (key.character == 0 || key.character == U' ') return;
     char32_t wanted = upper(key.character);
     for (LetterHandler* b : gameObject()->engine()->FindObjectsOfType<LetterHandler>()) {
         if (b->isFree() && upper(b->letter) == wanted) {
-            b->imAmClicked();
+            if (reachable(b->gameObject())) b->imAmClicked();
             return;
         }
     }

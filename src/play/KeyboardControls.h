@@ -1,5 +1,6 @@
 // Keyboard play on the game screen: letters tap buttons, Backspace takes back, Enter moves on,
-// Escape closes the store or the menu, 1 to 4 buy hints in the store.
+// Escape closes the store or the menu, 1 to 4 buy hints in the store; each only while a tap would
+// reach its control.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -16,6 +17,8 @@ public:
     void handleKey(const KeyEvent& key);
 
 private:
+    // Whether a tap at the object's centre would reach it now (nothing covers it).
+    bool reachable(const GameObject* o) const;
     int token_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
@@ -27,6 +28,8 @@
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
+#include "state/SolvedPictures.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <charconv>
 #include <chrono>
@@ -81,6 +84,7 @@ void Manager::OnDestroy() {
 void Manager::Start() {
     wire();
     refit();
+    resumeTutorial();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -143,6 +147,7 @@ void Manager::wire() {
     PanelProgressBonusClaim = find("LevelCompleteCanvas");
     header = find("Header");
     ShopPanelCardAds = find("CategoryDisplay");
+    coinFlightStart = find("CoinFlightStart");
     langNext = localized("NextLevel");
     langClaimBonus = localized("ClaimBonus");
     langBonus = localized("Bonus");
@@ -340,7 +345,7 @@ Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store)
         store.increaseLevel();
         Log::info("skippping unsolvable level! " + correctWord);
     } else {
-        Log::info("retrying unsolvable level! " + correctWord);
+        Log::spoiler("retrying unsolvable level! " + correctWord);
         store.unsolvableLevel = correctWord;
     }
     return LevelSetup::TryAgain;
@@ -523,12 +528,20 @@ void Manager::setSelectedTextColor(Color wantedColor) {
 void Manager::toggleLevelComplete() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
+    // The daily picture has a result panel of its own, and its next step goes back to the list.
+    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
+        levelCompleteShow = !levelCompleteShow;
+        if (levelCompleteShow) daily->completeSolved();
+        else daily->leave();
+        return;
+    }
     if (!levelCompleteShow) {
         playSoundLevelComplete();
         levelCompleteShow = true;
         updateCurrentBonusProgress(50);
         std::string rewards = langCoins + " +" + std::to_string(store->creditsReward);
         if (store->bonusReward >= 1) rewards += "\n" + langBonus + " +" + std::to_string(store->bonusReward);
+        SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).add(store->combinedLevel);
         store->levelsWithoutAds += 1;
         if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
         store->Save();
@@ -569,6 +582,10 @@ void Manager::toggleLevelComplete() {
 void Manager::increaseLevel() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
+    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
+        daily->leave();
+        return;
+    }
     store->DeleteLevel();
     if (DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>()) row->ResetDisplayed();
     store->increaseLevel();

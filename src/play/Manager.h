@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "presentation/ScreenShape.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
 
 #include <cstdint>
@@ -70,10 +71,14 @@ public:
     GameObject* rewardsText = nullptr;
     GameObject* header = nullptr;
     GameObject* ShopPanelCardAds = nullptr;
+    // Where the coins of a claim made by the main button start: outside the completion panel,
+    // which closes as they fly.
+    GameObject* coinFlightStart = nullptr;
     SpriteRef fillGreen;
     SpriteRef fillOrange;
     Color selectedTextDefaultColor = Color::from255(29, 124, 167);
     Color selectedTextWinColor = Color::from255(127, 248, 58);
+    // The store tab of the page shown, and the other one.
     Color disabledShopTabColor = Color::from255(68, 114, 135);
     Color enableddShopTabColor = Color::from255(85, 181, 223);
     GameObject* selectedText = nullptr;
@@ -98,7 +103,7 @@ public:
     GameObject* PanelProgressBonusClaim = nullptr;
     GameObject* WindowConfetti = nullptr;
     GameObject* glowButtonVFX = nullptr;  // configured effect template
-    GameObject* vfxGlowButton = nullptr;
+    ObjectHandle vfxGlowButton;  // the glow's copy while the bonus can be claimed
     std::string correctWord = "ERROR";
     std::mt19937 _random;
 
@@ -129,6 +134,9 @@ public:
     // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
     void incrementTutorial(int newState);
     void resetTutorial();
+    // Shows the panel of a stored step that waits for its panel's button (2, 4 or 6) again: at
+    // start, and when the privacy dialog has hidden the tutorial.
+    void resumeTutorial();
 
     // Hints, bought with coins (src/play/Hints.cpp).
     bool CanRemoveLetter();
@@ -154,6 +162,10 @@ public:
     // Bonus progress (src/economy/BonusProgress.cpp).
     void updateCurrentBonusProgress(int lastCash);
     void claimBonus();
+    // The completion panel's main button: with a claimable bonus (its title then reads "Claim
+    // bonus") the bonus is claimed first, its coins flying as for the claim button; then the game
+    // moves on to the next level.
+    void claimAndMoveOn();
 
     // Rewarded adverts (src/economy/RewardedAds.cpp).
     bool ShowAdVideo(int currentLevels, int wantedLevels);
@@ -184,6 +196,9 @@ public:
 
 private:
     void wire();
+    // The claim: the claimable bonus paid out as coins with its coin effect (the coins start
+    // from coinsFrom), saved; the amount paid (0 below the minimum, where nothing changes).
+    int payOutBonus(GameObject* coinsFrom);
     // A hint the player cannot pay for: the coins warning and the store's coins page.
     bool refuseHint(int price);
     // Takes a bought hint's price from the coins and saves.
@@ -193,6 +208,8 @@ private:
     void reportHint(const char* eventName, void (ServicesManager::*adapter)(int), bool adapterNeedsConsent);
     // The answer row set up again from the saved level state (placed letters go back).
     void setUpLevelAgain();
+    // Shows the overlay with the panel of a step, or hides the overlay for a step without one.
+    void showTutorialPanel(int step);
     void play(const AudioClip& clip);
     void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
     int randomBelow(int maxExclusive);

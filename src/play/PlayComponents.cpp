@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/CompletionPicture.h"
+#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/Draggable.h"
@@ -13,6 +14,7 @@
 #include "play/ImageHider.h"
 #include "play/KeyboardControls.h"
 #include "play/LetterHandler.h"
+#include "play/LetterPoolControls.h"
 #include "play/Manager.h"
 #include "play/SliderDrag.h"
 #include "play/TilePriceShade.h"
@@ -34,6 +36,7 @@ void registerPlayComponents() {
         .field("audioSource", &Manager::audioSource)
         .field("glowButtonVFX", &Manager::glowButtonVFX)
         .op("toggleLevelComplete", &Manager::toggleLevelComplete)
+        .op("claimAndMoveOn", &Manager::claimAndMoveOn)
         .op("loadLevel", &Manager::loadLevel)
         .op("CheatRemoveLetter", &Manager::CheatRemoveLetter)
         .op("CheatLockLetter", &Manager::CheatLockLetter)
@@ -101,6 +104,21 @@ void registerPlayComponents() {
         .op("ApplyCost", &ImageHider::ApplyCost)
         .op("RestoreAllHiders", &ImageHider::RestoreAllHiders);
     r.add<KeyboardControls>();
+    r.add<DailyPlay>()
+        .field("resultPanel", &DailyPlay::resultPanel)
+        .field("grid", &DailyPlay::grid)
+        .field("dateText", &DailyPlay::dateText)
+        .field("statsText", &DailyPlay::statsText)
+        .field("confirmText", &DailyPlay::confirmText)
+        .field("marker", &DailyPlay::marker)
+        .field("coveredColor", &DailyPlay::coveredColor)
+        .field("openedColor", &DailyPlay::openedColor)
+        .op("Play", &DailyPlay::Play)
+        .op("Share", &DailyPlay::Share)
+        .op("Continue", &DailyPlay::Continue);
+    r.add<LetterPoolControls>()
+        .op("ShuffleLetters", &LetterPoolControls::shuffleLettersOp)
+        .op("ClearAnswer", &LetterPoolControls::clearAnswerOp);
     r.add<FocusNavigator>()
         .field("ring", &FocusNavigator::ring)
         .field("tilePanel", &FocusNavigator::tilePanel)

@@ -37,12 +37,12 @@ void WrongAnswerShake::Play() {
     DisplaySelectedText* row = GetComponent<DisplaySelectedText>();
     if (!playing_) {
         basePosition_ = gameObject()->anchoredPosition;
-        slotIds_.fill(0);
+        slots_.fill({});
         if (row) {
             for (int i = 0; i < row->slotCount() && i < kSlots; ++i) {
-                GameObject* slot = row->letterVisuals[static_cast<size_t>(i)];
+                GameObject* slot = row->letterVisuals[static_cast<size_t>(i)].get();
                 if (Image* bg = backgroundOf(slot)) {
-                    slotIds_[static_cast<size_t>(i)] = slot->instanceId();
+                    slots_[static_cast<size_t>(i)] = slot;
                     slotColors_[static_cast<size_t>(i)] = bg->color;
                 }
             }
@@ -74,11 +74,10 @@ void WrongAnswerShake::apply(float t) {
     DisplaySelectedText* row = GetComponent<DisplaySelectedText>();
     if (!row) return;
     float w = wrongAnswerTintWeight(t, duration);
-    for (size_t i = 0; i < slotIds_.size(); ++i) {
-        if (slotIds_[i] == 0) continue;
-        GameObject* slot = row->letterVisuals[i];
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        GameObject* slot = slots_[i].get();
         // Slots of another level (the row was rebuilt) are not touched.
-        if (!slot || slot->instanceId() != slotIds_[i]) continue;
+        if (!slot || row->letterVisuals[i] != slot) continue;
         if (Image* bg = backgroundOf(slot)) bg->color = w >= 1.0f ? tint : Color::Lerp(slotColors_[i], tint, w);
     }
 }
@@ -88,7 +87,7 @@ void WrongAnswerShake::finish() {
     playing_ = false;
     time_ = duration;
     apply(duration);  // offset 0 and tint weight 0: position and colours as they were
-    slotIds_.fill(0);
+    slots_.fill({});
 }
 
 } // namespace pw

@@ -3,10 +3,10 @@
 
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Vector2.h"
 
 #include <array>
-#include <cstdint>
 
 namespace pw {
 
@@ -48,7 +48,7 @@ private:
     float time_ = 0.0f;
     Vector2 basePosition_;
     // Per slot: the slot object the tint was applied to and its colour before the tint.
-    std::array<uint64_t, kSlots> slotIds_{};
+    std::array<ObjectHandle, kSlots> slots_{};
     std::array<Color, kSlots> slotColors_{};
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/ChosenMark.h"
 #include "presentation/ColumnLayout.h"
 #include "presentation/OverlayFit.h"
 #include "presentation/WideRect.h"
@@ -15,6 +16,8 @@
 #include "presentation/PlayerControl.h"
 #include "presentation/StartupManager.h"
 #include "presentation/UI_VFX_FromTo.h"
+#include "presentation/GalleryView.h"
+#include "presentation/MuteToggle.h"
 #include "presentation/VFX_Effects.h"
 #include "presentation/setCamera.h"
 #include "presentation/volumeSettings.h"
@@ -30,6 +33,26 @@ void registerPresentationComponents() {
         .field("iconVolume", &volumeSettings::iconVolume)
         .op("SetVolume", &volumeSettings::SetVolume)
         .op("updateIcon", &volumeSettings::updateIcon);
+    r.add<GalleryView>()
+        .field("menuCanvas", &GalleryView::menuCanvas)
+        .field("mainPage", &GalleryView::mainPage)
+        .field("page", &GalleryView::page)
+        .field("categories", &GalleryView::categories)
+        .field("thumbs", &GalleryView::thumbs)
+        .field("pageText", &GalleryView::pageText)
+        .field("picturePanel", &GalleryView::picturePanel)
+        .field("pictureImage", &GalleryView::pictureImage)
+        .field("pictureAnswer", &GalleryView::pictureAnswer)
+        .op("Open", &GalleryView::Open)
+        .op("Back", &GalleryView::Back)
+        .op("ShowCategory", &GalleryView::ShowCategory)
+        .op("NextPage", &GalleryView::NextPage)
+        .op("OpenPicture", &GalleryView::OpenPicture)
+        .op("ClosePicture", &GalleryView::ClosePicture);
+    r.add<MuteToggle>()
+        .field("settings", &MuteToggle::settings)
+        .field("slider", &MuteToggle::slider)
+        .op("Toggle", &MuteToggle::Toggle);
     r.add<MainMenu>()
         .field("levelButtonTemplate", &MainMenu::levelButtonTemplate)
         .field("levelButtonContainer", &MainMenu::levelButtonContainer)
@@ -42,6 +65,10 @@ void registerPresentationComponents() {
     r.add<OnFinished>().field("state", &OnFinished::state);
     r.add<PlayerControl>();
     r.add<EditorOnly>().field("grow", &EditorOnly::grow).field("growBy", &EditorOnly::growBy);
+    r.add<ChosenMark>()
+        .field("choice", &ChosenMark::choice)
+        .field("value", &ChosenMark::value)
+        .field("mark", &ChosenMark::mark);
     r.add<StartupManager>();
     r.add<ColumnLayout>()
         .field("letterGrid", &ColumnLayout::letterGrid)

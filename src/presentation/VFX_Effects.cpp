@@ -8,7 +8,10 @@
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "presentation/RewardFlight.h"
+#include "state/GameGlobalManger.h"
 #include "state/saturatingAdd.h"
+
+#include <algorithm>
 
 namespace pw {
 
@@ -24,6 +27,7 @@ void VFX_Effects::FromTo() {
 
 Routine VFX_Effects::FromToCo() {
     const float coins = amount;
+    for (int i = 0; static_cast<float>(i) < coins; ++i) ++stepsToCome_;
     for (int i = 0; static_cast<float>(i) < coins; ++i) {
         StartCoroutine(NumberIncrease(1, time));
         const float dx = Random::Range(-300.0f, 300.0f);
@@ -48,9 +52,29 @@ Routine VFX_Effects::NumberIncrease(int quantity, float delay) {
         if (Manager* m = Manager::Instance()) m->playSoundCoin();
     }
     initialQuantity = saturatingAdd(initialQuantity, quantity);
-    if (text) text->text = std::to_string(initialQuantity);
+    stepsToCome_ = std::max(0, stepsToCome_ - 1);
+    showStep();
 }
 
-void VFX_Effects::NumberIncreaseCaller(int quantity, float delay) { StartCoroutine(NumberIncrease(quantity, delay)); }
+void VFX_Effects::showStep() {
+    if (!text) return;
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store) {
+        text->text = std::to_string(initialQuantity);
+        return;
+    }
+    // A hint bought, the store opened or the next level begun during the count-up has refreshed
+    // the counter: the count-up goes on from there, and it never shows coins the player has not.
+    const int held = store->heldCoins();
+    Manager* m = Manager::Instance();
+    const int shownNow = m ? m->getCurrencyText() : initialQuantity;
+    const int shown = stepsToCome_ == 0 ? held : std::min(std::max(initialQuantity, shownNow), held);
+    text->text = std::to_string(shown);
+}
+
+void VFX_Effects::NumberIncreaseCaller(int quantity, float delay) {
+    ++stepsToCome_;
+    StartCoroutine(NumberIncrease(quantity, delay));
+}
 
 } // namespace pw

@@ -27,7 +27,7 @@ public:
     GameObject* icon = nullptr;         // punched at each counted coin
     GameObject* textObject = nullptr;   // punched at each counted coin
     Text* text = nullptr;               // the label the count-up writes
-    int initialQuantity = 0;            // the running total the label shows
+    int initialQuantity = 0;            // the running total of the count-up
     float nextPunch = 0.0f;             // game clock: no punch or coin sound before this
 
     // Takes the starting total from the coin counter, plays the burst at origin, pauses the glow.
@@ -35,10 +35,17 @@ public:
     // Starts the flight routine when a coin template is set.
     void FromTo();
     Routine FromToCo();
-    // After delay seconds: the label rises by quantity; a bounce and a coin sound at most once
-    // per 0.2 seconds.
+    // After delay seconds: the running total rises by quantity; a bounce and a coin sound at most
+    // once per 0.2 seconds. The label shows the running total, but never more coins than the
+    // player holds and never less than a refresh of the counter has put there meanwhile; the last
+    // step of every count-up running shows the coins held.
     Routine NumberIncrease(int quantity, float delay);
     void NumberIncreaseCaller(int quantity, float delay);
+
+private:
+    // Count-up steps started or still to be launched that have not landed yet.
+    int stepsToCome_ = 0;
+    void showStep();
 };
 
 } // namespace pw

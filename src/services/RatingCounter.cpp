@@ -22,4 +22,8 @@ std::string RatingCounter::storeAddress(const std::string& packageIdentifier) {
     return kStorePagePrefix + packageIdentifier;
 }
 
+std::string RatingCounter::storeListingAddress(const std::string& packageIdentifier) {
+    return kStoreListingPrefix + packageIdentifier;
+}
+
 } // namespace pw

@@ -12,6 +12,8 @@ public:
     static constexpr int kAnswered = -99999;
     // The store page of the game on the phone's app store.
     static constexpr const char* kStorePagePrefix = "market://details?id=";
+    // The same store listing as a web page, for a system where no program opens the store's address.
+    static constexpr const char* kStoreListingPrefix = "https://play.google.com/store/apps/details?id=";
 
     // The counter at start: the stored value, or -levelsBeforeRate on a new installation.
     static int initial(std::optional<int> stored, int levelsBeforeRate);
@@ -27,6 +29,8 @@ public:
 
     // "market://details?id=" followed by the package identifier.
     static std::string storeAddress(const std::string& packageIdentifier);
+    // The store listing's web page (https) of the package.
+    static std::string storeListingAddress(const std::string& packageIdentifier);
 };
 
 } // namespace pw

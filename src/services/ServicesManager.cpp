@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 
 #include <cmath>
@@ -58,17 +59,20 @@ void ServicesManager::enableServices() {
     }
     Log::info("checking analytics dependencies");
     checkRunning_ = true;
+    checkAnswered_ = false;
     sdk->CheckAndFixDependenciesAsync(whileAlive(self_, [](ServicesManager& self, DependencyStatus status) {
         self.checkRunning_ = false;
+        self.checkAnswered_ = true;
         self.dependencyStatus = status;
+        std::vector<std::function<void(AnalyticsSdk&)>> waiting = std::move(self.pending_);
+        self.pending_.clear();
         if (status == DependencyStatus::Available) {
             self.InitializeServices();
             self.AnalyticsLogin();
-            if (self.newUserPending_) self.newUser();
+            for (auto& event : waiting) self.record(std::move(event));
         } else {
             Log::error(std::string("Could not resolve all analytics dependencies: ") + dependencyStatusName(status));
         }
-        self.newUserPending_ = false;
     }));
 }
 
@@ -106,6 +110,7 @@ void ServicesManager::onFetched(FetchStatus status) {
     Log::info(status == FetchStatus::Done ? "Loaded remote config!" : "failed to load remote config");
     AnalyticsSdk* sdk = AnalyticsSdk::current();
     if (!sdk) return;
+    // After a failed fetch the values activated last (in an earlier run too) stay in force.
     sdk->ActivateFetched();
     const int v = levelListFromRemoteValue(sdk->GetDouble("levelList"));
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -113,51 +118,57 @@ void ServicesManager::onFetched(FetchStatus status) {
         Log::info("remote value level list: " + std::to_string(v) + " (no game state to apply it to)");
         return;
     }
+    // A list other than the one in force: the level on screen stays the player's, and the next
+    // advance goes on in the new list after the stored position.
     store->currentLevelList = v;
     if (v > 0) {
         Log::info("uses random list!");
-        sdk->LogEvent("levelListSelection", "idx", v);
+        // Reported for a fetched choice only, not for the one kept or the default.
+        if (status == FetchStatus::Done) sdk->LogEvent("levelListSelection", "idx", v);
     }
     store->loadLevelList(v);
     Log::info("remote value level list: " + std::to_string(v));
 }
 
+std::optional<int> ServicesManager::levelListInForce() {
+    AnalyticsSdk* sdk = AnalyticsSdk::current();
+    std::optional<double> value = sdk ? sdk->ActivatedValue("levelList") : std::nullopt;
+    if (!value) return std::nullopt;
+    return levelListFromRemoteValue(*value);
+}
+
 AnalyticsSdk* ServicesManager::recordingSdk() const { return servicesInitialized ? AnalyticsSdk::current() : nullptr; }
 
+bool ServicesManager::collectionAboutToStart() const {
+    if (servicesInitialized || checkAnswered_) return false;
+    return checkRunning_ || (privacyManager::Instance() && privacyManager::Instance()->consent);
+}
+
+void ServicesManager::record(std::function<void(AnalyticsSdk&)> event) {
+    if (AnalyticsSdk* sdk = recordingSdk()) event(*sdk);
+    else if (collectionAboutToStart()) pending_.push_back(std::move(event));
+}
+
 void ServicesManager::newUser() {
-    newUserPending_ = false;
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("newUser");
-    else if (checkRunning_) newUserPending_ = true;
+    record([](AnalyticsSdk& sdk) { sdk.LogEvent("newUser"); });
 }
 
 void ServicesManager::AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList) {
-    if (AnalyticsSdk* sdk = recordingSdk())
-        sdk->LogEvent("progress",
-                      {{"currentLevelIdx", currentLevelIdx}, {"levelList", levelList}, {"combinedLevel", combinedLevel}});
+    record([=](AnalyticsSdk& sdk) {
+        sdk.LogEvent("progress",
+                     {{"currentLevelIdx", currentLevelIdx}, {"levelList", levelList}, {"combinedLevel", combinedLevel}});
+    });
 }
 
-void ServicesManager::ShowRewardedVideo(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("ShowRewardedVideo", "atLevel", combinedLevel);
-}
+void ServicesManager::ShowRewardedVideo(int combinedLevel) { recordAtLevel("ShowRewardedVideo", combinedLevel); }
+void ServicesManager::ShowRewardedBonus(int combinedLevel) { recordAtLevel("ShowRewardedBonus", combinedLevel); }
+void ServicesManager::UsedCheatRemoveLetter(int combinedLevel) { recordAtLevel("CheatRemoveLetter", combinedLevel); }
+void ServicesManager::UsedCheatSkipLevel(int combinedLevel) { recordAtLevel("CheatSkipLevel", combinedLevel); }
+void ServicesManager::UsedCheatLockLetter(int combinedLevel) { recordAtLevel("CheatLockLetter", combinedLevel); }
+void ServicesManager::UsedCheatMoreReveals(int combinedLevel) { recordAtLevel("CheatMoreReveals", combinedLevel); }
 
-void ServicesManager::ShowRewardedBonus(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("ShowRewardedBonus", "atLevel", combinedLevel);
-}
-
-void ServicesManager::UsedCheatRemoveLetter(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatRemoveLetter", "atLevel", combinedLevel);
-}
-
-void ServicesManager::UsedCheatSkipLevel(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatSkipLevel", "atLevel", combinedLevel);
-}
-
-void ServicesManager::UsedCheatLockLetter(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatLockLetter", "atLevel", combinedLevel);
-}
-
-void ServicesManager::UsedCheatMoreReveals(int combinedLevel) {
-    if (AnalyticsSdk* sdk = recordingSdk()) sdk->LogEvent("CheatMoreReveals", "atLevel", combinedLevel);
+void ServicesManager::recordAtLevel(const char* name, int combinedLevel) {
+    record([name, combinedLevel](AnalyticsSdk& sdk) { sdk.LogEvent(name, "atLevel", combinedLevel); });
 }
 
 } // namespace pw

@@ -6,7 +6,10 @@
 #include "platform/core/Component.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace pw {
 
@@ -38,9 +41,10 @@ public:
     void setUserProperties();
     void fetch();
 
-    // Events, recorded only while servicesInitialized. The new-user report of the first consent
-    // comes while the dependency check of that consent is still running: it waits for the check
-    // and is recorded once collection has started (dropped if the check fails).
+    // Events, recorded only while servicesInitialized. One that comes with consent given while
+    // collection has yet to start (the new-user report of the first consent, the progress of a
+    // level solved before the game was left, reported as the game screen starts) waits and is
+    // recorded once collection has started; it is dropped if the dependency check fails.
     void newUser();
     void AnalyticsProgress(int currentLevelIdx, int combinedLevel, int levelList);
     void ShowRewardedVideo(int combinedLevel);
@@ -50,16 +54,27 @@ public:
     void UsedCheatLockLetter(int combinedLevel);
     void UsedCheatMoreReveals(int combinedLevel);
 
+    // The level list of the remote configuration activated last (in an earlier run too), or
+    // nothing when none was activated.
+    static std::optional<int> levelListInForce();
 
 private:
     // The fetch's completion, on the main thread.
     void onFetched(FetchStatus status);
     // The SDK while servicesInitialized, else nullptr.
     AnalyticsSdk* recordingSdk() const;
+    // Records an event now, keeps it for the start of collection, or drops it.
+    void record(std::function<void(AnalyticsSdk&)> event);
+    // An event with the one parameter "atLevel".
+    void recordAtLevel(const char* name, int combinedLevel);
+    // Consent is given and no dependency check has answered yet: collection is about to start.
+    bool collectionAboutToStart() const;
     // A dependency check is running (consent was given; collection is about to start).
     bool checkRunning_ = false;
-    // newUser arrived while the check was running: recorded once collection has started.
-    bool newUserPending_ = false;
+    // The last dependency check has answered (its events were recorded or dropped then).
+    bool checkAnswered_ = false;
+    // Events that came while collection was about to start, in their order.
+    std::vector<std::function<void(AnalyticsSdk&)>> pending_;
     // Held weakly by the SDK's completions, which are dropped once this component is gone.
     std::shared_ptr<ServicesManager*> self_ = std::make_shared<ServicesManager*>(this);
 };

@@ -30,7 +30,12 @@ void privacyManager::openPrivacyDialog() { consent::showDialog(privacyDialog); }
 
 void privacyManager::closePrivacyDialog() {
     consent::hideDialog(privacyDialog);
-    if (Manager* manager = Manager::Instance()) manager->incrementTutorial(1);
+    if (Manager* manager = Manager::Instance()) {
+        manager->incrementTutorial(1);
+        // Reopened from the menu later in the tutorial: the request above hid the panel of a
+        // step that waits for its button.
+        manager->resumeTutorial();
+    }
 }
 
 void privacyManager::acceptConsent() {

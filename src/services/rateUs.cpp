@@ -11,13 +11,13 @@
 
 namespace pw {
 
-void rateUs::Awake() { _instance = this; }
-
 void rateUs::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void rateUs::Start() {
+void rateUs::Awake() {
+    // The counter is read as the scene is created, before any component starts: a start that moves
+    // on from a level solved before the game was left counts that level on the stored counter.
     _instance = this;
     PreferenceStore& prefs = PreferenceStore::current();
     std::optional<int> stored;
@@ -45,8 +45,12 @@ void rateUs::Rate() {
     store(RatingCounter::kAnswered);
     closeRateUsDialog();
     const std::string address = RatingCounter::storeAddress(Device::identifier());
-    // Without an app store (a desktop) nothing can open the page: the player is not sent elsewhere.
-    if (!Device::OpenURL(address)) Log::info("The store page " + address + " cannot be opened on this system");
+    if (Device::OpenURL(address)) return;
+    // Without an app store (a desktop) nothing opens the store's address: its listing's web page
+    // opens instead, so that "Rate now" never does nothing.
+    const std::string listing = RatingCounter::storeListingAddress(Device::identifier());
+    Log::info("The store page " + address + " cannot be opened on this system; opening " + listing);
+    if (!Device::OpenURL(listing)) Log::info("The store listing " + listing + " cannot be opened either");
 }
 
 void rateUs::DontRate() {

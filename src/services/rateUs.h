@@ -19,13 +19,14 @@ public:
     int levelsWithoutRate = 0;  // negative while waiting; the prompt is due at 0 or above
     std::string keyAskRateUs = "levelsWithoutRateCnt";
 
+    // Registration, the stored counter, the dialog hidden.
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     // Counts one solved level and shows the dialog when it is due.
     void checkForRateUsDialog();
-    // The dialog's answers: both end the asking; Rate also opens the game's store page.
+    // The dialog's answers: both end the asking; Rate also opens the game's store page (its web
+    // page where nothing opens the store's address).
     void Rate();
     void DontRate();
     void closeRateUsDialog();

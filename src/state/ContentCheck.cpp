@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace pw {
@@ -97,6 +98,77 @@ std::optional<nlohmann::json> readJson(const std::string& path, std::string& why
         return std::nullopt;
     }
     return doc;
+}
+
+// What has shipped: every level's first key, the fairness renames since, the lists as shipped
+// and the categories held to the family's own number of fair pictures.
+struct ShippedRecord {
+    struct Rename {
+        int level = 0;
+        std::string from;
+        std::string to;
+    };
+    std::map<int, std::string> shipped;
+    std::vector<Rename> renames;
+    std::map<std::string, std::vector<int>> lists;
+    std::map<int, int> familyLimits;
+
+    int minimum(int categoryIdx) const {
+        auto it = familyLimits.find(categoryIdx);
+        return it == familyLimits.end() ? ContentCheck::kMinLevelsPerCategory
+                                        : std::min(ContentCheck::kMinLevelsPerCategory, it->second);
+    }
+};
+
+std::optional<ShippedRecord> readRecord(const nlohmann::json& doc, std::string& why) {
+    ShippedRecord r;
+    const auto shipped = doc.find("shipped");
+    const auto renames = doc.find("renames");
+    const auto lists = doc.find("lists");
+    if (!doc.is_object() || shipped == doc.end() || !shipped->is_object() || renames == doc.end() ||
+        !renames->is_array() || lists == doc.end() || !lists->is_object()) {
+        why = "malformed: it needs the objects shipped and lists and the array renames";
+        return std::nullopt;
+    }
+    for (auto it = shipped->begin(); it != shipped->end(); ++it) {
+        const auto number = levelNumber(it.key());
+        if (!number || !it->is_string() || !isLevelKey(it->get<std::string>())) {
+            why = "malformed shipped level " + it.key();
+            return std::nullopt;
+        }
+        r.shipped[*number] = it->get<std::string>();
+    }
+    for (const auto& entry : *renames) {
+        if (!entry.is_object() || !entry.contains("level") || !entry["level"].is_number_integer() ||
+            !entry.contains("from") || !entry["from"].is_string() || !entry.contains("to") || !entry["to"].is_string()) {
+            why = "malformed rename " + entry.dump();
+            return std::nullopt;
+        }
+        r.renames.push_back({entry["level"].get<int>(), entry["from"].get<std::string>(), entry["to"].get<std::string>()});
+    }
+    for (auto it = lists->begin(); it != lists->end(); ++it) {
+        if (!it->is_array() || !std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number_integer(); })) {
+            why = "malformed shipped list " + it.key();
+            return std::nullopt;
+        }
+        r.lists[it.key()] = it->get<std::vector<int>>();
+    }
+    const auto limits = doc.find("familyLimits");
+    if (limits != doc.end()) {
+        if (!limits->is_object()) {
+            why = "malformed familyLimits";
+            return std::nullopt;
+        }
+        for (auto it = limits->begin(); it != limits->end(); ++it) {
+            const auto category = levelNumber(it.key());
+            if (!category || !it->is_object() || !it->contains("levels") || !(*it)["levels"].is_number_integer()) {
+                why = "malformed family limit " + it.key();
+                return std::nullopt;
+            }
+            r.familyLimits[*category] = (*it)["levels"].get<int>();
+        }
+    }
+    return r;
 }
 
 std::string join(const std::vector<int>& values) {
@@ -198,6 +270,15 @@ std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int*
                 problem(lang + ": display name of category " + folders[i] + " missing");
     }
 
+    // What has shipped.
+    std::optional<ShippedRecord> record;
+    {
+        std::string why;
+        auto doc = readJson(resourcesDir + "/" + kRecordFile, why);
+        if (doc) record = readRecord(*doc, why);
+        if (!record) problem(std::string(kRecordFile) + ": " + why);
+    }
+
     // Pictures and their answers.
     std::set<std::string> uiKeys(labelKeys().begin(), labelKeys().end());
     uiKeys.insert(kCharsKey);
@@ -268,14 +349,35 @@ std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int*
         }
         if (!numbers.empty() && numbers.back() > kMaxLevelNumber)
             problem(shown + ": level number " + std::to_string(numbers.back()) + " above " + std::to_string(kMaxLevelNumber));
-        if (numbers.size() < static_cast<size_t>(kMinLevelsPerCategory))
-            problem(shown + ": " + std::to_string(numbers.size()) + " levels, at least " +
-                    std::to_string(kMinLevelsPerCategory) + " needed");
+        const int minimum = record ? record->minimum(static_cast<int>(idx)) : kMinLevelsPerCategory;
+        if (numbers.size() < static_cast<size_t>(minimum))
+            problem(shown + ": " + std::to_string(numbers.size()) + " levels, at least " + std::to_string(minimum) +
+                    " needed");
     }
     if (keyOf.size() < static_cast<size_t>(kMinLevelsTotal))
         problem(std::to_string(keyOf.size()) + " levels in all, at least " + std::to_string(kMinLevelsTotal) + " needed");
 
-    // Level lists: every level exactly once.
+    // Shipped levels keep their number and their key, but for the renames of the record.
+    if (record) {
+        std::map<int, std::string> expected = record->shipped;
+        for (const auto& r : record->renames) {
+            auto it = expected.find(r.level);
+            if (it == expected.end()) problem("rename of level " + std::to_string(r.level) + ", which never shipped");
+            else if (it->second != r.from)
+                problem("rename of level " + std::to_string(r.level) + " from " + r.from + ", but it holds " +
+                        it->second + " there");
+            else it->second = r.to;
+        }
+        for (const auto& [combined, key] : expected) {
+            auto found = keyOf.find(combined);
+            if (found == keyOf.end()) problem("shipped level " + std::to_string(combined) + " (" + key + ") is gone");
+            else if (found->second != key)
+                problem("shipped level " + std::to_string(combined) + " holds " + found->second + " instead of " + key +
+                        " (a fairness rename goes into " + kRecordFile + ")");
+        }
+    }
+
+    // Level lists: every level exactly once, the shipped entries first and as shipped.
     for (const std::string& name : GameGlobalManger::levelLists) {
         std::string why;
         auto doc = readJson(resourcesDir + "/" + name + ".json", why);
@@ -301,8 +403,16 @@ std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int*
         if (!duplicates.empty()) problem(name + ".json: levels listed more than once: " + join(duplicates));
         if (!unknown.empty()) problem(name + ".json: levels without a picture: " + join(unknown));
         if (!absent.empty()) problem(name + ".json: levels missing: " + join(absent));
-        if (name == "levelsSorted" && !std::is_sorted(values.begin(), values.end()))
-            problem(name + ".json: not in ascending order");
+        std::vector<int> shipped;
+        if (record && record->lists.count(name)) shipped = record->lists.at(name);
+        const auto mismatch = std::mismatch(shipped.begin(), shipped.end(), values.begin(), values.end());
+        if (mismatch.first != shipped.end())
+            problem(name + ".json: does not start with its " + std::to_string(shipped.size()) +
+                    " shipped entries (first difference at position " +
+                    std::to_string(mismatch.first - shipped.begin()) + ")");
+        const size_t newFrom = std::min(shipped.size(), values.size());
+        if (name == "levelsSorted" && !std::is_sorted(values.begin() + static_cast<std::ptrdiff_t>(newFrom), values.end()))
+            problem(name + ".json: not in ascending order after its shipped entries");
         if (name == kDefaultList) {
             for (size_t pos = 0; pos < values.size() && pos < static_cast<size_t>(kOpeningCount); ++pos) {
                 auto key = keyOf.find(values[pos]);

@@ -1,8 +1,6 @@
 // The checks that keep the shipped level content honest: pictures, answers, labels and level lists.
 #pragma once
 
-#include "state/EconomyDefaults.h"
-
 #include <map>
 #include <string>
 #include <vector>
@@ -20,8 +18,10 @@ public:
         std::string file;  // relative to the resources folder
     };
 
-    static constexpr int kMinLevelsPerCategory = 20;
-    static constexpr int kMinLevelsTotal = EconomyDefaults::levelCount;
+    // A category holds at least this many levels, or every fair picture of the family when the
+    // record names a lower limit for it.
+    static constexpr int kMinLevelsPerCategory = 40;
+    static constexpr int kMinLevelsTotal = 400;
     static constexpr int kMaxLevelNumber = 99;
     static constexpr int kMaxAnswerLength = 14;
     static constexpr int kPictureSize = 512;
@@ -29,6 +29,8 @@ public:
     static constexpr int kOpeningCount = 20;
     static constexpr int kOpeningMinLength = 3;
     static constexpr int kOpeningMaxLength = 5;
+    // The record of what has shipped, at the root of the resources folder.
+    static constexpr const char* kRecordFile = "levelRecord.json";
 
     // The upper-case alphabet of each shipped language.
     static const std::map<std::string, std::u32string>& alphabets();

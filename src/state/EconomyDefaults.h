@@ -32,8 +32,7 @@ struct EconomyDefaults {
     static constexpr std::array<std::string_view, 4> levelLists = {"levelsSorted", "levelsRandom",
                                                                    "levelsRandom2", "levelsRandom3"};
     static constexpr int saveDataVersion = 13;
-    // The levels the game ships: the length of the level list until one is loaded (zeros), and the
-    // least the content check accepts.
+    // The length of the level list until one is loaded (zeros).
     static constexpr int levelCount = 275;
 
     // A table of names as the game state holds it.

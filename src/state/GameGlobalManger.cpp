@@ -16,7 +16,10 @@
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
+#include "state/DailyPicture.h"
 #include "state/LevelData.h"
+#include "state/LevelListEntries.h"
+#include "state/StoredValues.h"
 #include "state/saturatingAdd.h"
 
 #include <nlohmann/json.hpp>
@@ -87,13 +90,13 @@ void GameGlobalManger::Awake() {
         ResetLoadedLevelData();
         Save();
     } else {
-        // Shared values.
-        tutorialGame = p.GetInt("tutorialGame");
-        levelsWithoutAds = p.GetInt("levelsWithoutAds");
+        // Shared values, each checked against what play can reach.
+        tutorialGame = StoredValues::tutorialStep(p.GetInt("tutorialGame"));
+        levelsWithoutAds = StoredValues::levelsWithoutAds(p.GetInt("levelsWithoutAds"));
         // A profile that never stored a volume plays at the default one, not muted.
-        masterVolume = p.GetFloat("masterVolume", 0.75f);
-        bonusCurrency = p.HasKey("bonusCurrency") ? p.GetInt("bonusCurrency") : 0;
-        currency = p.HasKey("currency") ? p.GetInt("currency") : 0;
+        masterVolume = StoredValues::volume(p.GetFloat("masterVolume", 0.75f), 0.75f);
+        bonusCurrency = p.HasKey("bonusCurrency") ? StoredValues::balance("bonusCurrency", p.GetInt("bonusCurrency")) : 0;
+        currency = p.HasKey("currency") ? StoredValues::balance("currency", p.GetInt("currency")) : 0;
 
         // This language's progress.
         if (!p.HasKey(lang + "currentCategoryIdx") || !loadLanguageProgress(lang)) startLanguageFresh();
@@ -112,11 +115,19 @@ void GameGlobalManger::Awake() {
     }
 
     // Derived values and the level list. A list chosen once (by the conversion of old
-    // progress) stays the list of every later start.
+    // progress) stays the list of every later start; otherwise the remote configuration's list
+    // stays in force from one run to the next, so that a run without network keeps the order.
     currentCategoryName = getCategoryNameFromPath(currentCategoryPath);
     combinedLevel = currentLevel + currentCategoryIdx * 100;
     if (p.HasKey("levelListSelection")) currentLevelList = p.GetInt("levelListSelection");
+    else if (std::optional<int> remote = ServicesManager::levelListInForce()) currentLevelList = *remote;
     loadLevelList(currentLevelList);
+    // A stored position beyond the list in use counts as no stored position.
+    if (!StoredValues::listPosition(lang + "currentLevelIdx", currentLevelIdx, levelListArray.size(),
+                                    "the place of a profile without a position")) {
+        placeWithoutPosition(lang);
+        setRevealCostsByIdx(currentLevelIdx);
+    }
 
     // A level solved before the game was left: its bonus is booked, its coins are still owed.
     if (rewardsBookedLevel != 0 && rewardsBookedLevel != combinedLevel) rewardsBookedLevel = 0;
@@ -146,7 +157,7 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     for (const char* legacy : {"bonusCurrency", "currency"}) {
         const std::string key = lang + legacy;
         if (p.HasKey(key)) {
-            currency = saturatingAdd(currency, p.GetInt(key));
+            currency = saturatingAdd(currency, StoredValues::balance(key, p.GetInt(key)));
             legacyKeys.push_back(key);
         }
     }
@@ -159,14 +170,14 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
     // Category and level.
     const int categoryIdx = p.GetInt(lang + "currentCategoryIdx");
     if (categoryIdx < 0 || categoryIdx >= static_cast<int>(categoryPaths.size())) {
-        Log::info("stored category " + std::to_string(categoryIdx) + " of " + lang +
-                  " is outside the category table; starting this language afresh");
+        Log::info("stored category " + std::to_string(categoryIdx) + " of " + lang + " (" + lang +
+                  "currentCategoryIdx) is outside the category table; starting this language afresh");
         return false;
     }
     const int level = p.GetInt(lang + "currentLevel");
-    if (level < 1) {
-        Log::info("stored level " + std::to_string(level) + " of " + lang +
-                  " is below 1; starting this language afresh");
+    if (level < 1 || level > StoredValues::kMostLevelNumber) {
+        Log::info("stored level " + std::to_string(level) + " of " + lang + " (" + lang + "currentLevel) is outside 1 to " +
+                  std::to_string(StoredValues::kMostLevelNumber) + "; starting this language afresh");
         return false;
     }
     currentCategoryIdx = categoryIdx;
@@ -178,16 +189,27 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
         // The list position.
         const int idx = p.GetInt(lang + "currentLevelIdx");
         if (idx < 0) {
-            Log::info("stored list position " + std::to_string(idx) + " of " + lang +
-                      " is below 0; starting this language afresh");
+            Log::info("stored list position " + std::to_string(idx) + " of " + lang + " (" + lang +
+                      "currentLevelIdx) is below 0; starting this language afresh");
             return false;
         }
         currentLevelIdx = idx;
-    } else if (currentLevel > 1 || currentCategoryIdx >= 2) {
+    } else {
+        placeWithoutPosition(lang);
+    }
+    // The reveal prices of the list position.
+    setRevealCostsByIdx(currentLevelIdx);
+    return true;
+}
+
+void GameGlobalManger::placeWithoutPosition(const std::string& lang) {
+    if (currentLevel > 1 || currentCategoryIdx >= 2) {
         // Progress of a version without level lists: its place in the sorted list.
+        PreferenceStore& p = prefs();
         currentLevelList = 0;
         p.SetInt("levelListSelection", 0);
         loadLevelList(0);
+        currentLevelIdx = 0;
         combinedLevel = currentLevel + currentCategoryIdx * 100;
         for (size_t i = 0; i < levelListArray.size(); ++i) {
             if (levelListArray[i] == combinedLevel) {
@@ -199,9 +221,6 @@ bool GameGlobalManger::loadLanguageProgress(const std::string& lang) {
         // No list position and no older progress: the start of the list.
         currentLevelIdx = 0;
     }
-    // The reveal prices of the list position.
-    setRevealCostsByIdx(currentLevelIdx);
-    return true;
 }
 
 // ---- Game state store ------------------------------------------------------------------------
@@ -250,20 +269,28 @@ void GameGlobalManger::Save() {
         // All keys in one transaction: one sync, and a crash keeps all of them or none.
         PreferenceStore::Transaction transaction(p);
         p.SetInt("saveDataVersion", saveDataVersion);
-        p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
-        p.SetInt(lang + "currentLevel", currentLevel);
-        p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+        if (!playingDaily) {
+            p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
+            p.SetInt(lang + "currentLevel", currentLevel);
+            p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
+        }
         p.SetInt("currency", currency);
         p.SetInt("bonusCurrency", bonusCurrency);
         p.SetInt("tutorialGame", tutorialGame);
         p.SetInt("levelsWithoutAds", levelsWithoutAds);
         p.SetFloat("masterVolume", masterVolume);
         // The solved level whose rewards are booked is stored with the bonus it booked.
-        if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
-        else p.DeleteKey(lang + kRewardsBookedKey);
+        if (!playingDaily) {
+            if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
+            else p.DeleteKey(lang + kRewardsBookedKey);
+        }
         transaction.commit();
     }
     SaveCurrentLevel();
+}
+
+int GameGlobalManger::heldCoins() const {
+    return rewardsBookedLevel != 0 ? saturatingAdd(currency, creditsReward) : currency;
 }
 
 void GameGlobalManger::ResetSavedProgress() {
@@ -286,6 +313,7 @@ std::string GameGlobalManger::language() {
 // ---- Level save file -------------------------------------------------------------------------
 
 std::string GameGlobalManger::levelFilePath() const {
+    if (playingDaily) return DailyPicture(prefs(), language()).filePath();
     return DataFiles::directory() + "/Data" + std::to_string(currentCategoryIdx) + "_" +
            std::to_string(currentLevel) + language() + ".dat";
 }
@@ -361,7 +389,7 @@ void GameGlobalManger::LoadLevel() {
     }
     if (record->lockedInChars && !record->lockedInChars->empty()) lockedInChars = *record->lockedInChars;
     if (record->correctChars && !record->correctChars->empty()) correctChars = *record->correctChars;
-    remainingReveals = record->remainingReveals;
+    remainingReveals = StoredValues::reveals(path, record->remainingReveals, maxReveals);
 }
 
 void GameGlobalManger::DeleteLevel() {
@@ -425,7 +453,7 @@ std::vector<SpriteRef> GameGlobalManger::allLevelPictures() {
 }
 
 std::vector<int> GameGlobalManger::parseLevelList(const std::string& text, const std::string& name) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = LevelListEntries::parse(text, name);
     if (!doc.is_array()) {
         Log::info("level list " + name + " is not a JSON array; the list stays empty");
         return {};
@@ -435,7 +463,8 @@ std::vector<int> GameGlobalManger::parseLevelList(const std::string& text, const
     for (const auto& entry : doc) {
         int categoryIdx = 0;
         int level = 0;
-        if (!entry.is_number_integer() || entry.get<int64_t>() < INT32_MIN || entry.get<int64_t>() > INT32_MAX) {
+        if (!entry.is_number_integer() || (entry.is_number_unsigned() && entry.get<uint64_t>() > INT32_MAX) ||
+            entry.get<int64_t>() < INT32_MIN || entry.get<int64_t>() > INT32_MAX) {
             Log::info("level list " + name + ": skipping entry " +
                       entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ", not a level number");
             continue;
@@ -520,6 +549,8 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 // ---- Progression ----------------------------------------------------------------------------------
 
 void GameGlobalManger::prepareIncreaseLevel() {
+    // The daily's win pays through the daily's own record (once per day), not the list's.
+    if (playingDaily) return;
     bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
     bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
     creditsReward = levelCreditReward;
@@ -548,7 +579,8 @@ void GameGlobalManger::increaseLevel() {
     }
     bool found = false;
     for (int tries = 0; tries < std::max(length, 1) && !found; ++tries) {
-        currentLevelIdx += 1;
+        // Past the end (where += 1 could overflow) the list starts over.
+        currentLevelIdx = currentLevelIdx >= 0 && currentLevelIdx < length ? currentLevelIdx + 1 : length;
         if (currentLevelIdx >= length) {
             currentLevelIdx = 0;
             // A usage event like every other: only with the player's consent.

@@ -51,6 +51,9 @@ public:
     // The combined level whose win has booked its rewards and whose advance has not yet paid its
     // coins (0: none). Stored per language, so that a solved level stays solved across a quit.
     int rewardsBookedLevel = 0;
+    // The daily picture is on the board instead of the list's level: the level file is the daily's,
+    // Save leaves this language's progress keys alone and a win books no list rewards.
+    bool playingDaily = false;
 
     // ---- Class-level values ---------------------------------------------------------------
     static inline GameGlobalManger* instance = nullptr;
@@ -96,6 +99,9 @@ public:
     static void setRevealCostsByIdx(int level);
     void Save();
     void ResetSavedProgress();
+    // The coins the player holds: the balance, and the coins of a solved level that its advance
+    // is still to pay.
+    int heldCoins() const;
 
     // ---- Level save file ----------------------------------------------------------------------
     void SaveCurrentLevel();
@@ -141,6 +147,9 @@ private:
     // Fresh progress for the current language (also the treatment of unusable stored progress).
     void startLanguageFresh();
     bool loadLanguageProgress(const std::string& lang);
+    // The list position of progress that has none stored: older progress goes to its place in
+    // the sorted list (which becomes the list in use), the first level to position 0.
+    void placeWithoutPosition(const std::string& lang);
     // Remembers that the level file at path holds exactly these bytes now.
     void rememberLevelFile(const std::string& path, std::vector<uint8_t> bytes);
 

@@ -1,19 +1,26 @@
-// The reliability harness: writes scripts that solve levels of the play order (for the soak run)
-// and runs the crash test, which kills the headless game at random moments while it opens tiles,
-// solves levels and saves, and checks after every kill that nothing was lost or torn.
+// The reliability harness: writes scripts that solve levels of the play order (for the soak run),
+// runs the crash test, which kills the headless game at random moments while it opens tiles,
+// solves levels and saves, and checks after every kill that nothing was lost or torn, and runs the
+// monkey, which plays the checked build with random input and checks that no sanitizer speaks,
+// nothing crashes, every level can be left and every save reads afterwards.
 //
 //   peekword_harness script --binary PEEKWORD --resources DIR --from POS --count N [--tiles K]
-//                           [--decline-consent] [--seed S]
-// A script is meant for a game started with --ads fill=0 (see kGameOptions).
+//                           [--accept-consent | --decline-consent] [--seed S]
+// A script is meant for a fresh profile of a game started with kGameOptions (adverts filled at
+// once, so that it closes each interstitial advert and rating prompt where the game shows them).
 //   peekword_harness crash  --binary PEEKWORD --resources DIR [--rounds N] [--workers W] [--seed S]
 //                           [--keep DIR]
+//   peekword_harness monkey --binary PEEKWORD --resources DIR [--seconds S] [--seed S] [--keep DIR]
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,6 +33,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -47,11 +55,16 @@ constexpr double kKillMinMs = 5.0;
 constexpr double kKillStartUpMs = 400.0;
 constexpr double kKillMaxMs = 3000.0;
 constexpr double kStartUpShare = 0.3;
-// Options of every run of the game: advert loads stay unfilled, so that no interstitial advert
-// stands between the levels a script plays (scripts cannot wait for its countdown).
-const std::vector<std::string> kGameOptions = {"--ads", "fill=0"};
-// The preference of a player who has answered the rating prompt (the prompt then never shows).
-constexpr const char* kRatingAnswered = "levelsWithoutRateCnt int -99999";
+// Options of every run of the game: every advert load is filled at once, so that an interstitial
+// advert shows exactly where the game's count says (the scripts wait out its countdown and close
+// it).
+const std::vector<std::string> kGameOptions = {"--ads", "fill=1,delay=0"};
+// How the game counts toward an interstitial advert and the rating prompt.
+constexpr int kLevelsBeforeAds = 5;
+constexpr int kLevelsBeforeRate = 20;
+constexpr int kLevelsBetweenRate = 50;
+// Seconds an interstitial advert counts down before it can be closed, and a little more.
+constexpr const char* kInterstitialWait = "3.2";
 // Levels each round's script plays (the kill comes long before its end).
 constexpr int kLevelsPerRound = 12;
 
@@ -62,6 +75,8 @@ struct Options {
     int count = 1;
     int tiles = 0;
     bool declineConsent = false;
+    bool acceptConsent = false;
+    int seconds = 600;
     int rounds = 200;
     int workers = 4;
     std::optional<uint64_t> seed;
@@ -99,14 +114,27 @@ std::string readText(const std::string& path) {
 
 std::string lastLines(const std::string& text, int lines) {
     size_t at = text.size();
-    for (int i = 0; i <= lines && at != std::string::npos && at > 0; ++i) at = text.rfind('\n', at - 1);
-    return at == std::string::npos ? text : text.substr(at + 1);
+    for (int i = 0; i <= lines && at > 0; ++i) {
+        const size_t newline = text.rfind('\n', at - 1);
+        if (newline == std::string::npos) return text;
+        at = newline;
+    }
+    return at < text.size() && text[at] == '\n' ? text.substr(at + 1) : text;
 }
+
+// The game's languages, in the order in which peekword levels lists their answers.
+const std::array<std::string, 2> kLanguages = {"English", "Norwegian"};
+// The level lists by the index the game stores as levelListSelection, and the default one.
+const std::array<std::string, 4> kLists = {"levelsSorted", "levelsRandom", "levelsRandom2", "levelsRandom3"};
+constexpr int kDefaultList = 2;
 
 // The levels of the play order and their answers, as the game's tools list them.
 struct Levels {
     std::vector<int> order;
     std::map<int, std::string> answers;
+    // Every language's answers, and every list as its file holds it.
+    std::map<std::string, std::map<int, std::string>> answersIn;
+    std::array<std::vector<int>, 4> lists;
 
     bool load(const Options& o, std::string& error) {
         int code = 0;
@@ -123,6 +151,14 @@ struct Levels {
             for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
             if (cells.size() < 3) continue;
             answers[std::atoi(cells[0].c_str())] = cells[2];
+            for (size_t l = 0; l < kLanguages.size() && l + 2 < cells.size(); ++l)
+                answersIn[kLanguages[l]][std::atoi(cells[0].c_str())] = cells[l + 2];
+        }
+        for (size_t i = 0; i < kLists.size(); ++i) {
+            const json entries = json::parse(readText(o.resources + "/" + kLists[i] + ".json"), nullptr, false);
+            if (entries.is_array())
+                for (const auto& entry : entries)
+                    if (entry.is_number_integer()) lists[i].push_back(entry.get<int>());
         }
         const json list = json::parse(readText(o.resources + "/" + kList + ".json"), nullptr, false);
         if (!list.is_array()) {
@@ -138,16 +174,77 @@ struct Levels {
         return true;
     }
     int at(int position) const { return order[static_cast<size_t>(position) % order.size()]; }
+    // The list a stored selection plays (as the game maps it), and its entry at a position.
+    const std::vector<int>& list(int selection) const {
+        if (selection >= static_cast<int>(lists.size())) selection = 1;
+        if (selection < 0) selection = kDefaultList;
+        return lists[static_cast<size_t>(selection)];
+    }
+    int entry(int selection, int position) const {
+        const std::vector<int>& l = list(selection);
+        return l.empty() || position < 0 ? 0 : l[static_cast<size_t>(position) % l.size()];
+    }
+};
+
+// The characters of UTF-8 text, one string each.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// The keys that type an answer into an empty answer row: one a letter, leaving out its spaces and
+// the positions whose letter a hint has locked in already.
+std::string answerKeys(const std::string& answer, const std::vector<bool>& locked = {}) {
+    std::string s;
+    const std::vector<std::string> letters = characters(answer);
+    for (size_t p = 0; p < letters.size(); ++p) {
+        if (letters[p] == " " || (p < locked.size() && locked[p])) continue;
+        s += "key " + letters[p] + "\n";
+    }
+    return s;
+}
+
+// What the game shows between levels when adverts are filled and the rating prompt is live,
+// followed as the game counts: an interstitial advert when a level is solved with five levels
+// since the last one, the rating dialog when the next level starts once its counter reaches 0.
+struct Prompts {
+    bool advertsFilled = true;
+    int levelsWithoutAds = -1;             // as stored; -1 at a fresh start
+    int ratingCounter = -kLevelsBeforeRate;  // as stored; absent on a new installation
+
+    // The steps after a level's answer has been typed, up to the next level on the screen.
+    std::string afterAnswer() {
+        std::string s = "frames 2\n";
+        if (levelsWithoutAds < INT_MAX) ++levelsWithoutAds;
+        if (advertsFilled && levelsWithoutAds >= kLevelsBeforeAds) {
+            s += "wait " + std::string(kInterstitialWait) + "\ntap-if HouseAdvertClose\nframes 1\n";
+            levelsWithoutAds = 0;
+        }
+        s += "key Return\nframes 3\n";
+        if (ratingCounter < INT_MAX) ++ratingCounter;
+        if (ratingCounter >= 0) {
+            s += "tap-if RateUsClose\nframes 1\n";
+            ratingCounter = -kLevelsBetweenRate;
+        }
+        return s;
+    }
 };
 
 // A script that plays count levels from list position from: opens up to tiles tiles of each
 // (not of the first when firstTiles is false: some of its tiles may be open already), types the
-// answer and moves on with Return.
-std::string solvingScript(const Levels& levels, int from, int count, int tiles, bool firstTiles, bool declineConsent,
-                          std::mt19937_64& rng) {
+// answer and moves on with Return, closing the advert and the rating dialog where they come.
+// consent: the name of the consent dialog's button to tap first, or empty.
+std::string solvingScript(const Levels& levels, int from, int count, int tiles, bool firstTiles, const std::string& consent,
+                          Prompts prompts, std::mt19937_64& rng) {
     std::string s = "# solves " + std::to_string(count) + " levels from list position " + std::to_string(from) + "\n";
     s += "frames 3\n";
-    if (declineConsent) s += "tap DeclineConsent\nframes 2\n";
+    if (!consent.empty()) s += "tap " + consent + "\nframes 2\n";
     for (int i = 0; i < count; ++i) {
         const int combined = levels.at(from + i);
         s += "# level " + std::to_string(combined) + "\n";
@@ -157,11 +254,8 @@ std::string solvingScript(const Levels& levels, int from, int count, int tiles, 
             std::shuffle(order.begin(), order.end(), rng);
             for (int t = 0; t < tiles; ++t) s += "tap Tile (" + std::to_string(order[static_cast<size_t>(t)]) + ")\nframes 1\n";
         }
-        for (char c : levels.answers.at(combined)) {
-            if (c == ' ') continue;
-            s += std::string("key ") + c + "\n";
-        }
-        s += "frames 2\nkey Return\nframes 3\n";
+        s += answerKeys(levels.answers.at(combined));
+        s += prompts.afterAnswer();
     }
     return s;
 }
@@ -173,8 +267,13 @@ struct Stored {
     int position = 0;
     int coins = 0;
     int booked = 0;
+    int selection = kDefaultList;  // the level list in use
+    bool hasProgress = false;      // the language has stored progress
+    Prompts prompts;
     bool hasLevelFile = false;
     std::vector<std::string> tiles;   // opened tiles of the current level, in order
+    std::vector<bool> locked;         // answer positions locked by a hint
+    std::string correct;              // the answer as the save file spells it
     std::vector<std::string> problems;
 
     int combined() const { return category * 100 + level; }
@@ -186,7 +285,10 @@ struct Stored {
     }
 };
 
-Stored readStored(const Options& o, const Levels& levels, const std::string& dir) {
+// The stored progress of one language (and the shared values) in a data folder; every level save
+// file is checked to read, and to be this language's current one or one of others.
+Stored readStored(const Options& o, const Levels& levels, const std::string& dir, const std::string& lang = kLanguage,
+                  const std::set<std::string>& others = {}) {
     Stored s;
     int code = 0;
     const std::string dump = capture(quote(o.binary) + " prefs dump --data-dir " + quote(dir), &code);
@@ -202,14 +304,19 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
         }
         return false;
     };
-    const std::string lang = kLanguage;
+    s.hasProgress = prefs.contains(lang + "currentCategoryIdx");
     if (!intOf(lang + "currentCategoryIdx", s.category) || !intOf(lang + "currentLevel", s.level) ||
         !intOf(lang + "currentLevelIdx", s.position) || !intOf("currency", s.coins))
         s.problems.push_back("the stored progress is incomplete: " + dump);
     intOf(lang + "rewardsBookedLevel", s.booked);
-    if (s.position < 0 || levels.at(s.position) != s.combined())
-        s.problems.push_back("the stored level " + std::to_string(s.combined()) + " is not the list entry at position " +
-                             std::to_string(s.position) + " (" + std::to_string(levels.at(std::max(0, s.position))) + ")");
+    intOf("levelsWithoutAds", s.prompts.levelsWithoutAds);
+    intOf("levelsWithoutRateCnt", s.prompts.ratingCounter);
+    intOf("levelListSelection", s.selection);
+    const int entry = levels.entry(s.selection, s.position);
+    if (s.position < 0 || entry != s.combined())
+        s.problems.push_back("the stored level " + std::to_string(s.combined()) + " of " + lang +
+                             " is not the list entry at position " + std::to_string(s.position) + " (" +
+                             std::to_string(entry) + ")");
 
     const std::string own = "Data" + std::to_string(s.category) + "_" + std::to_string(s.level) + lang + ".dat";
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -221,16 +328,33 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
             continue;
         }
         if (name != own) {
-            s.problems.push_back("the save file of another level is left: " + name);
+            // The other languages' current levels keep their files; any other level's is left over.
+            if (!others.count(name)) s.problems.push_back("the save file of another level is left: " + name);
             continue;
         }
         s.hasLevelFile = true;
         const json record = json::parse(saved, nullptr, false);
-        if (record.is_object() && record.contains("openedButtons") && record["openedButtons"].is_array())
+        if (!record.is_object()) continue;
+        auto array = [&](const char* member) { return record.contains(member) && record[member].is_array(); };
+        if (array("openedButtons"))
             for (const auto& tile : record["openedButtons"])
                 if (tile.is_string()) s.tiles.push_back(tile.get<std::string>());
+        if (array("lockedInChars"))
+            for (const auto& lock : record["lockedInChars"]) s.locked.push_back(lock.is_boolean() && lock.get<bool>());
+        if (array("correctChars"))
+            for (const auto& c : record["correctChars"])
+                if (c.is_string() && c.get<std::string>() != std::string(1, '\0')) s.correct += c.get<std::string>();
     }
     return s;
+}
+
+// The folder a run works in (--keep, or one of its own under the temporary folder), empty.
+std::string freshWorkFolder(const Options& o, const std::string& name) {
+    const std::string root =
+        o.keep.empty() ? (fs::temp_directory_path() / ("peekword-" + name + "-" + std::to_string(getpid()))).string() : o.keep;
+    fs::remove_all(root);
+    fs::create_directories(root);
+    return root;
 }
 
 struct GameRun {
@@ -316,17 +440,9 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
         return args;
     };
 
-    // The profile is a player's who has answered the rating prompt: a script cannot answer a
-    // prompt that comes at a moment it does not know. A first start answers the privacy question
-    // as a player would and picks the language.
-    int code = 0;
-    capture(quote(o.binary) + " prefs set " + kRatingAnswered + " --data-dir " + quote(dir), &code);
-    if (code != 0) {
-        say(tag + "cannot prepare the profile");
-        ++totals.harnessFaults;
-        return;
-    }
-    std::ofstream(scriptPath) << "frames 3\ntap DeclineConsent\nframes 3\n";
+    // A first start gives consent in the privacy question as a player would and picks the
+    // language. The rating prompt stays live: each round's script closes it where it comes.
+    std::ofstream(scriptPath) << "frames 3\ntap AcceptConsent\nframes 3\n";
     if (runToEnd(game({"--lang", kLanguage, "--script", scriptPath}), logPath) != 0) {
         say(tag + "the first start failed:\n" + lastLines(readText(logPath), 15));
         ++totals.harnessFaults;
@@ -342,9 +458,7 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
             ++totals.harnessFaults;
             return;
         }
-        // Once answered, the rating prompt stays answered; set again in case the game reset it.
-        capture(quote(o.binary) + " prefs set " + kRatingAnswered + " --data-dir " + quote(dir), &code);
-        std::ofstream(scriptPath) << solvingScript(levels, before.position, kLevelsPerRound, 3, false, false, rng)
+        std::ofstream(scriptPath) << solvingScript(levels, before.position, kLevelsPerRound, 3, false, "", before.prompts, rng)
                                   << "frames 100000000\n";
         const double delay = duringStartUp(rng) ? std::exp(logStartUp(rng)) : playing(rng);
         const GameRun run = runAndKill(game({"--script", scriptPath}), logPath, delay);
@@ -385,6 +499,16 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
                 (solved && !resumed.tiles.empty()))
                 problems.push_back("the restart did not resume the killed game: killed at " + killed.describe() +
                                    (solved ? " (solved)" : "") + ", resumed at " + resumed.describe());
+            // The rating prompt's counter survives the restart: it only counts the solved level that
+            // the start moves on from, as a next-level press would (the prompt shows at 0 and the
+            // count starts again); a stored answer must never be replaced by a fresh count.
+            const int counter = killed.prompts.ratingCounter;
+            int expected = solved && counter < INT_MAX ? counter + 1 : counter;
+            if (solved && expected >= 0) expected = -kLevelsBetweenRate;
+            if (resumed.prompts.ratingCounter != expected)
+                problems.push_back("the rating prompt's counter did not survive the restart: " + std::to_string(counter) +
+                                   " at the kill" + (solved ? " (solved)" : "") + ", " +
+                                   std::to_string(resumed.prompts.ratingCounter) + " after it");
         }
         // Progress since the last round, and the tiles open at the kill.
         const int len = static_cast<int>(levels.order.size());
@@ -411,9 +535,7 @@ int crash(const Options& o) {
         return 2;
     }
     const uint64_t seed = o.seed ? *o.seed : std::random_device{}();
-    const std::string root = o.keep.empty() ? (fs::temp_directory_path() / ("peekword-crash-" + std::to_string(getpid()))).string() : o.keep;
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const std::string root = freshWorkFolder(o, "crash");
     std::cout << "crash test: " << o.rounds << " rounds on " << o.workers << " data folders under " << root << ", seed " << seed
               << ", kills " << kKillMinMs << " ms to " << kKillMaxMs << " ms after the start" << std::endl;
     Totals totals;
@@ -445,8 +567,392 @@ int script(const Options& o) {
         return 2;
     }
     std::mt19937_64 rng(o.seed ? *o.seed : 1);
-    std::cout << solvingScript(levels, o.from, o.count, o.tiles, true, o.declineConsent, rng);
+    // A fresh profile: its first interstitial comes with the sixth solved level, its first rating
+    // prompt after the twentieth.
+    const std::string consent = o.acceptConsent ? "AcceptConsent" : o.declineConsent ? "DeclineConsent" : "";
+    std::cout << solvingScript(levels, o.from, o.count, o.tiles, true, consent, Prompts{}, rng);
     return 0;
+}
+
+// ---- The monkey -----------------------------------------------------------------------------------
+
+// The screen of a headless run (the default window) in the pixels of script points.
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+// Random inputs in a round's script, and the share of rounds killed at a random moment.
+constexpr int kMinInputs = 60;
+constexpr int kMaxInputs = 220;
+constexpr double kKilledShare = 0.2;
+// Rounds after which the monkey starts over with a fresh profile (the privacy question, the
+// tutorial and a fresh start come again).
+constexpr int kRoundsPerProfile = 12;
+
+// The controls of the game screen and its overlays that a player presses, for taps by name (a
+// name that is not on the screen at that moment is passed over).
+const std::vector<std::string> kControls = {
+    "StoreButton", "MenuButton", "StoreClose", "StoreObjectDim", "SelectCredits", "SelectHint", "HintRemoveLetter",
+    "HintLockLetter", "HintSkipLevel", "HintMoreReveals", "DisplayAdButton", "displayCurrency", "displayReveals",
+    "MenuClose", "ContentMenuDim", "MenuHowToPlay", "MenuLanguage", "MenuPrivacy", "LanguageEnglish",
+    "LanguageNorwegian", "LanguageBack", "AcceptConsent", "DeclineConsent", "PrivacyPolicy", "HouseAdvertClose",
+    "TutorialNext", "RateUsNo", "RateUsRate", "RateUsClose", "NextLevel", "PanelProgressBonusClaim", "WatchBonusAd",
+    "SelectedText", "AnswerSlot", "VolumeSlider"};
+// Keys a player types: letters (the Norwegian ones too), digits and the keys the game handles.
+const std::vector<std::string> kKeys = {
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
+    "X", "Y", "Z", "Æ", "Ø", "Å", "e", "ø", "1", "2", "3", "4", "5", "0", "9", "Backspace", "Return", "Space", "Escape",
+    "Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Delete"};
+
+struct MonkeyTotals {
+    long inputs = 0;        // taps, drags, pointer moves and keys of the rounds played to their end
+    long levelChanges = 0;  // advances of the stored progress (all languages)
+    long leaves = 0;        // levels left on purpose at the end of a round
+    int rounds = 0;
+    int starts = 0;         // starts of the game
+    int killed = 0;         // rounds killed at a random moment (their inputs are not counted)
+    int profiles = 0;
+};
+
+// The level a start shows for a language's stored progress: a level solved before the game was left
+// is moved on from at once.
+struct Shown {
+    std::string language;
+    int combined = 0;
+    int position = 0;
+    int selection = kDefaultList;
+    std::vector<bool> locked;
+};
+
+Shown shownAtStart(const Levels& levels, const Stored& st, const std::string& lang) {
+    Shown s{lang, st.combined(), st.position, st.selection, {}};
+    if (st.booked != 0 && st.booked == st.combined()) {
+        const int length = static_cast<int>(levels.list(st.selection).size());
+        s.position = length > 0 ? (st.position + 1) % length : 0;
+        s.combined = levels.entry(st.selection, s.position);
+        return s;
+    }
+    // Locks count only where the save file still spells today's answer (otherwise the pool is
+    // built afresh).
+    const auto answers = levels.answersIn.find(lang);
+    if (answers != levels.answersIn.end()) {
+        const auto answer = answers->second.find(s.combined);
+        if (answer != answers->second.end() && answer->second == st.correct) s.locked = st.locked;
+    }
+    return s;
+}
+
+// After a typed answer: an interstitial advert that the solve brought up takes every key until it
+// is closed, so it is waited out and closed first (where none came, nothing is tapped); then Return
+// asks for the next level.
+std::string nextLevelKeys() {
+    return "frames 2\nwait " + std::string(kInterstitialWait) + "\ntap-if HouseAdvertClose\nframes 1\nkey Return\nframes 3\n";
+}
+
+// Random input for a round: taps and drags anywhere and on controls, pointer moves without a press,
+// keys, waits, and now and then the typed answer of the level the round is expected to be on.
+struct RandomInput {
+    std::mt19937_64& rng;
+    const Levels& levels;
+    Shown expected;  // where the last typed answer would have left the game
+    int inputs = 0;
+    std::string script;
+
+    int below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
+    std::string point() {
+        const int x = std::uniform_int_distribution<int>(-8, kScreenWidth + 8)(rng);
+        const int y = std::uniform_int_distribution<int>(-8, kScreenHeight + 8)(rng);
+        return std::to_string(x) + " " + std::to_string(y);
+    }
+    std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+    std::string control() {
+        switch (below(4)) {
+        case 0: return "Tile (" + std::to_string(1 + below(25)) + ")";
+        case 1: return "Letter (" + std::to_string(1 + below(14)) + ")";
+        default: return kControls[static_cast<size_t>(below(static_cast<int>(kControls.size())))];
+        }
+    }
+    void pause() {
+        const int r = below(20);
+        const int frames = r < 12 ? r % 3 : r < 18 ? 3 + below(10) : 20 + below(40);
+        if (frames > 0) script += "frames " + std::to_string(frames) + "\n";
+    }
+    void typeAnswer() {
+        const auto answers = levels.answersIn.find(expected.language);
+        if (answers == levels.answersIn.end()) return;
+        const auto answer = answers->second.find(expected.combined);
+        if (answer == answers->second.end()) return;
+        // Overlays go, the row is emptied, the answer typed and the next level asked for; half of
+        // the time the player first clicks into the (empty) answer row, and the pointer rests there.
+        script += "# the answer of " + std::to_string(expected.combined) + "\nkey Escape\nkey Escape\n";
+        for (int i = 0; i < GameLetters; ++i) script += "key Backspace\n";
+        if (below(2) == 0) {
+            script += "tap-if AnswerSlot\n";
+            ++inputs;
+        }
+        script += answerKeys(answer->second, expected.locked) + nextLevelKeys();
+        inputs += GameLetters + 3 + static_cast<int>(characters(answer->second).size());
+        const int length = static_cast<int>(levels.list(expected.selection).size());
+        expected.position = length > 0 ? (expected.position + 1) % length : 0;
+        expected.combined = levels.entry(expected.selection, expected.position);
+        expected.locked.clear();
+    }
+    void one() {
+        const int r = below(100);
+        if (r < 20) script += "tap-at " + point() + "\n";
+        else if (r < 42) script += "tap-if " + control() + "\n";
+        else if (r < 47) script += "drag-at " + point() + " " + point() + "\n";
+        else if (r < 53) {
+            const char* to[] = {"AnswerSlot", "SelectedText", "Tile (13)", "StoreButton"};
+            script += "drag-if " + quoted("Letter (" + std::to_string(1 + below(14)) + ")") + " " + quoted(to[below(4)]) + "\n";
+        } else if (r < 67) script += "move " + point() + "\n";
+        else if (r < 94) script += "key " + kKeys[static_cast<size_t>(below(static_cast<int>(kKeys.size())))] + "\n";
+        else if (r < 97) {
+            script += "wait " + std::to_string(1 + below(5)) + "\n";
+            return;
+        } else {
+            typeAnswer();
+            return;
+        }
+        ++inputs;
+    }
+    static constexpr int GameLetters = 14;
+};
+
+// Sanitizer reports and crashes in a run's output: the first lines of the report, or empty.
+std::string sanitizerReport(const std::string& output) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer",
+                             "AddressSanitizer:DEADLYSIGNAL"}) {
+        const size_t at = output.find(mark);
+        if (at == std::string::npos) continue;
+        const size_t start = output.rfind('\n', at);
+        std::string report = output.substr(start == std::string::npos ? 0 : start + 1);
+        size_t cut = 0;
+        for (int lines = 0; lines < 60 && cut != std::string::npos; ++lines) cut = report.find('\n', cut + 1);
+        return cut == std::string::npos ? report : report.substr(0, cut);
+    }
+    return "";
+}
+
+// Stand-ins for the desktop's address opener, so that a tap on the privacy policy or the store page
+// opens nothing on the machine that runs the monkey; the addresses are noted instead.
+void installOpeners(const std::string& work) {
+    const std::string bin = work + "/bin";
+    fs::create_directories(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> " << quote(work + "/opened.txt") << "\n";
+    std::ofstream(bin + "/xdg-mime") << "#!/bin/sh\nexit 1\n";
+    for (const char* tool : {"/xdg-open", "/xdg-mime"}) fs::permissions(bin + tool, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    setenv("PATH", (bin + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+}
+
+struct Profile {
+    std::map<std::string, Stored> languages;  // the languages with stored progress
+    std::vector<std::string> problems;
+    std::string language = kLanguage;         // the one the game plays in
+};
+
+// Every language's progress and every save file of the folder, read with the game's tools.
+Profile readProfile(const Options& o, const Levels& levels, const std::string& dir) {
+    Profile p;
+    int code = 0;
+    const json prefs = json::parse(capture(quote(o.binary) + " prefs dump --data-dir " + quote(dir), &code), nullptr, false);
+    if (code != 0 || !prefs.is_object()) {
+        p.problems.push_back("prefs dump failed (exit " + std::to_string(code) + ")");
+        return p;
+    }
+    if (prefs.contains("localization") && prefs["localization"].is_string()) p.language = prefs["localization"].get<std::string>();
+    std::set<std::string> own;
+    for (const std::string& lang : kLanguages) {
+        auto intOf = [&](const std::string& key) { return prefs.contains(key) && prefs[key].is_number_integer() ? prefs[key].get<int>() : 0; };
+        if (prefs.contains(lang + "currentCategoryIdx"))
+            own.insert("Data" + std::to_string(intOf(lang + "currentCategoryIdx")) + "_" + std::to_string(intOf(lang + "currentLevel")) +
+                       lang + ".dat");
+    }
+    for (const std::string& lang : kLanguages) {
+        if (!prefs.contains(lang + "currentCategoryIdx")) continue;
+        Stored st = readStored(o, levels, dir, lang, own);
+        for (const std::string& problem : st.problems) p.problems.push_back(problem);
+        p.languages[lang] = std::move(st);
+    }
+    return p;
+}
+
+// How far each language's progress moved between two readings.
+long advances(const Levels& levels, const Profile& before, const Profile& after) {
+    long moved = 0;
+    for (const auto& [lang, now] : after.languages) {
+        const auto was = before.languages.find(lang);
+        if (was == before.languages.end()) continue;
+        const int length = static_cast<int>(levels.list(now.selection).size());
+        if (length > 0 && now.selection == was->second.selection)
+            moved += ((now.position - was->second.position) % length + length) % length;
+        else if (now.combined() != was->second.combined())
+            ++moved;
+    }
+    return moved;
+}
+
+int monkey(const Options& o) {
+    Levels levels;
+    std::string error;
+    if (!levels.load(o, error)) {
+        std::cerr << "monkey: " << error << "\n";
+        return 2;
+    }
+    const uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+    const std::string root = freshWorkFolder(o, "monkey");
+    installOpeners(root);
+    // Sanitizer reports end the run that has one; leaks in system libraries are listed apart.
+    setenv("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1:abort_on_error=0:malloc_context_size=20", 0);
+    setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1", 0);
+    setenv("LSAN_OPTIONS", "suppressions=" PEEKWORD_LSAN_SUPPRESSIONS ":print_suppressions=0", 0);
+    std::cout << "monkey: seed " << seed << ", " << o.seconds << " s, under " << root
+              << " (replay with --seed " << seed << ")" << std::endl;
+
+    std::mt19937_64 rng(seed);
+    MonkeyTotals totals;
+    const std::string dir = root + "/data";
+    const std::string scriptPath = root + "/round.txt";
+    const std::string logPath = root + "/round.log";
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    std::string failure;
+    std::string failedRun;
+    auto game = [&](const std::string& ads, uint64_t gameSeed, const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources, "--ads", ads,
+                                         "--seed", std::to_string(gameSeed)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    // One start of the game; a failure names the run so that it can be replayed.
+    auto start = [&](const std::vector<std::string>& args, double killAfterMs, bool& killed) {
+        ++totals.starts;
+        const GameRun run = runAndKill(args, logPath, killAfterMs > 0 ? killAfterMs : 600000.0);
+        killed = !run.exited;
+        const std::string output = readText(logPath);
+        std::string command;
+        for (const auto& a : args) command += (command.empty() ? "" : " ") + quote(a);
+        failedRun = command;
+        if (std::string report = sanitizerReport(output); !report.empty()) return "a sanitizer report:\n" + report;
+        if (killed && killAfterMs <= 0) return std::string("the run did not end within ten minutes");
+        if (!killed && (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0))
+            return "the game ended with " +
+                   (WIFSIGNALED(run.status) ? "signal " + std::to_string(WTERMSIG(run.status))
+                                            : "status " + std::to_string(WEXITSTATUS(run.status))) +
+                   ":\n" + lastLines(output, 20);
+        return std::string();
+    };
+
+    Profile profile;
+    for (int round = 1; failure.empty() && (round == 1 || elapsed() < o.seconds); ++round) {
+        const std::string tag = "round " + std::to_string(round) + ": ";
+        if ((round - 1) % kRoundsPerProfile == 0) {
+            // A fresh profile: the first start asks about privacy and starts the tutorial.
+            fs::remove_all(dir);
+            ++totals.profiles;
+            profile = Profile{};
+        }
+        // The folder as the round found it, for a replay of the round that fails.
+        fs::remove_all(root + "/before");
+        if (fs::exists(dir)) fs::copy(dir, root + "/before", fs::copy_options::recursive);
+        const char* fills[] = {"fill=1,delay=0", "fill=0,delay=0", "fill=0.5,delay=0", "fill=1,delay=0.2"};
+        const std::string ads = fills[std::uniform_int_distribution<int>(0, 3)(rng)];
+        const uint64_t gameSeed = rng() % 1000000007u;
+
+        // Random play, from where the last round left the game (now and then in the other
+        // language, chosen at the start as a player's --lang does).
+        std::vector<std::string> extra = {"--script", scriptPath};
+        std::string language = profile.language;
+        if (round == 1 || std::bernoulli_distribution(0.1)(rng)) {
+            language = kLanguages[std::uniform_int_distribution<size_t>(0, kLanguages.size() - 1)(rng)];
+            extra.insert(extra.end(), {"--lang", language});
+        }
+        Shown expected{language, 101, 0, kDefaultList, {}};
+        if (auto it = profile.languages.find(language); it != profile.languages.end())
+            expected = shownAtStart(levels, it->second, language);
+        RandomInput input{rng, levels, expected, 0, ""};
+        input.script = "# round " + std::to_string(round) + ", seed " + std::to_string(seed) + "\nframes 3\n";
+        const int count = std::uniform_int_distribution<int>(kMinInputs, kMaxInputs)(rng);
+        for (int i = 0; i < count; ++i) {
+            input.one();
+            input.pause();
+        }
+        std::ofstream(scriptPath) << input.script;
+        const bool kill = std::bernoulli_distribution(kKilledShare)(rng);
+        const double killAfter = kill ? std::uniform_real_distribution<double>(200.0, 6000.0)(rng) : 0.0;
+        bool killed = false;
+        failure = start(game(ads, gameSeed, extra), killAfter, killed);
+        if (!failure.empty()) {
+            failure = tag + "random play (" + ads + ") failed with " + failure;
+            break;
+        }
+        if (killed) ++totals.killed;
+        else totals.inputs += input.inputs;
+        Profile played = readProfile(o, levels, dir);
+        if (!played.problems.empty()) {
+            failure = tag + "after random play" + (killed ? " (killed)" : "") + ": " + played.problems.front();
+            break;
+        }
+        totals.levelChanges += advances(levels, profile, played);
+
+        // Leaving the level: a restart, the privacy question answered if it is asked, the answer
+        // typed, the next level asked for; the stored progress must move on by one.
+        const auto current = played.languages.find(played.language);
+        if (current == played.languages.end()) {
+            profile = std::move(played);
+            ++totals.rounds;
+            continue;
+        }
+        const Shown shown = shownAtStart(levels, current->second, played.language);
+        const auto answers = levels.answersIn.find(played.language);
+        if (answers == levels.answersIn.end() || !answers->second.count(shown.combined)) {
+            failure = tag + "no answer is known for level " + std::to_string(shown.combined) + " in " + played.language;
+            break;
+        }
+        std::string leave = "frames 3\ntap-if " + std::string(std::bernoulli_distribution(0.5)(rng) ? "AcceptConsent" : "DeclineConsent") +
+                            "\nframes 3\n" + answerKeys(answers->second.at(shown.combined), shown.locked) + nextLevelKeys();
+        std::ofstream(scriptPath) << leave;
+        failure = start(game(ads, gameSeed + 1, {"--script", scriptPath}), 0.0, killed);
+        if (!failure.empty()) {
+            failure = tag + "leaving level " + std::to_string(shown.combined) + " failed with " + failure;
+            break;
+        }
+        Profile left = readProfile(o, levels, dir);
+        if (!left.problems.empty()) {
+            failure = tag + "after leaving the level: " + left.problems.front();
+            break;
+        }
+        const auto after = left.languages.find(played.language);
+        const int length = static_cast<int>(levels.list(shown.selection).size());
+        const int wanted = length > 0 ? (shown.position + 1) % length : 0;
+        if (after == left.languages.end() || after->second.position != wanted) {
+            failure = tag + "level " + std::to_string(shown.combined) + " (position " + std::to_string(shown.position) + ", " +
+                      played.language + ") could not be left: the stored position is " +
+                      (after == left.languages.end() ? std::string("gone") : std::to_string(after->second.position)) +
+                      ", not " + std::to_string(wanted) + "\n" + lastLines(readText(logPath), 20);
+            break;
+        }
+        ++totals.leaves;
+        totals.levelChanges += advances(levels, played, left);
+        profile = std::move(left);
+        ++totals.rounds;
+        if (round % 10 == 0)
+            say("monkey: " + std::to_string(round) + " rounds, " + std::to_string(static_cast<int>(elapsed())) + " s, " +
+                std::to_string(totals.inputs) + " inputs, " + std::to_string(totals.levelChanges) + " level changes");
+    }
+
+    const int seconds = static_cast<int>(elapsed());
+    std::cout << "monkey: " << totals.rounds << " rounds in " << seconds << " s (seed " << seed << "): " << totals.inputs
+              << " inputs in the rounds played to their end, " << totals.levelChanges << " level changes ("
+              << totals.leaves << " of them by leaving the level at a round's end), " << totals.starts << " starts of the game, "
+              << totals.killed << " rounds killed at a random moment, " << totals.profiles << " fresh profiles" << std::endl;
+    if (failure.empty()) {
+        if (o.keep.empty()) fs::remove_all(root);
+        return 0;
+    }
+    std::cout << "monkey: FAILED in " << failure << "\nmonkey: the run: " << failedRun
+              << "\nmonkey: its script and log are " << scriptPath << " and " << logPath << "; the data folder before the round is "
+              << root << "/before (copy it to " << dir << " to replay the round)" << std::endl;
+    return 1;
 }
 
 bool parse(int argc, char** argv, Options& o, std::string& error) {
@@ -476,6 +982,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--seed") o.seed = static_cast<uint64_t>(number(0));
         else if (a == "--keep") o.keep = value();
         else if (a == "--decline-consent") o.declineConsent = true;
+        else if (a == "--accept-consent") o.acceptConsent = true;
+        else if (a == "--seconds") o.seconds = static_cast<int>(number(1));
         else error = "unknown option " + a;
         if (!error.empty()) return false;
     }
@@ -490,8 +998,9 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
 int main(int argc, char** argv) {
     const std::string usage =
         "usage: peekword_harness script --binary PEEKWORD --resources DIR --from POS --count N [--tiles K] "
-        "[--decline-consent] [--seed S]\n"
-        "       peekword_harness crash --binary PEEKWORD --resources DIR [--rounds N] [--workers W] [--seed S] [--keep DIR]\n";
+        "[--accept-consent | --decline-consent] [--seed S]\n"
+        "       peekword_harness crash --binary PEEKWORD --resources DIR [--rounds N] [--workers W] [--seed S] [--keep DIR]\n"
+        "       peekword_harness monkey --binary PEEKWORD --resources DIR [--seconds S] [--seed S] [--keep DIR]\n";
     if (argc < 2) {
         std::cerr << usage;
         return 64;
@@ -499,9 +1008,10 @@ int main(int argc, char** argv) {
     Options o;
     std::string error;
     const std::string command = argv[1];
-    if ((command != "script" && command != "crash") || !parse(argc, argv, o, error)) {
+    if ((command != "script" && command != "crash" && command != "monkey") || !parse(argc, argv, o, error)) {
         std::cerr << (error.empty() ? "" : "peekword_harness: " + error + "\n") << usage;
         return 64;
     }
+    if (command == "monkey") return monkey(o);
     return command == "crash" ? crash(o) : script(o);
 }

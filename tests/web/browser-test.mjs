@@ -1,8 +1,12 @@
 // Plays the browser build in headless Chromium as a touch phone: the first level shows, a tap opens
-// a tile, a tap and a drag put letters into the answer row, a reload resumes the level, a phone
-// turned on its side and back plays on laid out as a fresh start at each orientation, a notched
-// phone keeps the header and the buttons out of the notch and the home indicator; and it
-// measures what the page costs (bytes before the first level, load time, frame rate).
+// a tile, a tap and a drag put letters into the answer row, a reload resumes the level, an endless
+// remote configuration is cut off at its size limit, a phone turned on its side and back plays on
+// laid out as a fresh start at each orientation, a notched phone keeps the header and the buttons
+// out of the notch and the home indicator; and it measures what the page costs (bytes before the
+// first level, load time, frame rate). Then the page as a phone app: the language and storage of a
+// first start (storage refused or missing shows a notice and the game plays), two tabs (one writes;
+// the game moves between them without losing progress), a visit cut short then offline, and the
+// browser's installability check.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -50,11 +54,15 @@ function startServer() {
   });
 }
 
-async function launch() {
+function launchOptions() {
   const args = ["--use-angle=swiftshader", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", "--no-first-run", "--disable-quic"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  return chromium.launch({ executablePath: process.env.PEEKWORD_CHROMIUM || "/usr/bin/chromium", args });
+  return { executablePath: process.env.PEEKWORD_CHROMIUM || "/usr/bin/chromium", args };
+}
+
+async function launch() {
+  return chromium.launch(launchOptions());
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -108,18 +116,23 @@ async function colourCount(browser, png) {
 
 // Opens the page and waits until the first level is set up and drawn; returns the time it took
 // and the bytes that had arrived by then.
-async function openGame(page, url, transfers) {
-  const start = Date.now();
-  await page.goto(url);
+// Waits until the program runs and its first level is set up and drawn.
+async function waitForFirstLevel(page, timeoutMs = 60000) {
   await waitFor("the first level", async () => {
     const reveals = await page.evaluate(() => typeof Module !== "undefined" && Module.peekwordDescribe &&
       Module.calledRun ? Module.peekwordDescribe("DisplayRevealsText") : null);
     const letter = reveals && reveals.found ? await describe(page, "Letter (14)") : null;
     // Set up and on the screen (the privacy question may stand in front of it on a first visit).
     return letter && letter.found && letter.active && letter.text.trim() !== "";
-  }, 60000);
+  }, timeoutMs);
   // One more frame, so that what is set up is also on the screen.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function openGame(page, url, transfers) {
+  const start = Date.now();
+  await page.goto(url);
+  await waitForFirstLevel(page);
   const ms = Date.now() - start;
   const bytes = transfers.reduce((sum, t) => sum + t.bytes, 0);
   return { ms, bytes, files: transfers.map((t) => t.url) };
@@ -227,10 +240,330 @@ function startConfigServer() {
   });
 }
 
+// ---- Phone-app scenarios: first starts by language and storage, two tabs, offline, installing ----
+
+const localization = (language) =>
+  JSON.parse(fs.readFileSync(path.join(repo, "resources", "Localizations", language + ".json"), "utf8"));
+
+// The browser's languages as a phone would report them (an init script of the context).
+function languagesScript(list) {
+  return `Object.defineProperty(Navigator.prototype, "languages", { get: () => ${JSON.stringify(list)} });
+    Object.defineProperty(Navigator.prototype, "language", { get: () => ${JSON.stringify(list[0])} });`;
+}
+
+// How the browser's storage behaves, as init scripts: kept, or refused in the ways browsers refuse.
+const storageScripts = {
+  kept: "",
+  // No IndexedDB at all (some private modes).
+  removed: `Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true, writable: true });`,
+  // Opening refused at once (blocked site data).
+  "open throws": `IDBFactory.prototype.open = function () {
+      throw new DOMException("The user denied permission to access the database.", "SecurityError"); };`,
+  // Opening fails later, through the request's error event.
+  "open fails": `IDBFactory.prototype.open = function () {
+      const request = {};
+      setTimeout(() => {
+        request.error = new DOMException("The user denied permission to access the database.", "UnknownError");
+        if (request.onerror) request.onerror.call(request, { target: request, preventDefault() {} });
+      }, 0);
+      return request; };`,
+  // Reading works; every write is taken and then its transaction aborts, as a full storage does
+  // when it commits.
+  full: `{ const put = IDBObjectStore.prototype.put;
+      const aborting = new WeakSet();
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = put.apply(this, args);
+        const transaction = this.transaction;
+        if (!aborting.has(transaction)) {
+          aborting.add(transaction);
+          queueMicrotask(() => transaction.abort());
+        }
+        return request; }; }`,
+};
+
+// Answers a first visit's privacy question (no) so that the board takes taps.
+async function answerPrivacy(page) {
+  const decline = await describe(page, "DeclineConsent");
+  if (!decline.pressable) return;
+  await page.touchscreen.tap(...Object.values(await cssPoint(page, decline)));
+  await waitFor("the privacy question to close", async () => !(await describe(page, "DeclineConsent")).pressable, 10000);
+}
+
+// Taps a tile and waits until the reveals counter shows the change; the counter's text after it.
+async function openTile(page, name) {
+  const before = (await describe(page, "DisplayRevealsText")).text;
+  const tile = await describe(page, name);
+  await page.touchscreen.tap(...Object.values(await cssPoint(page, tile)));
+  return waitFor(`${name} to open`, async () => {
+    const now = (await describe(page, "DisplayRevealsText")).text;
+    return now !== before ? now : null;
+  }, 10000).catch(() => describe(page, "DisplayRevealsText").then((r) => r.text));
+}
+
+const savedOut = (page) => waitFor("the save to be written out", () => page.evaluate(() => Module.peekwordSaved()), 10000);
+const noticeShown = (page, kind) => page.evaluate((k) => typeof Module !== "undefined" && !!Module.peekwordNoticeShown &&
+  Module.peekwordNoticeShown(k), kind);
+const noticeText = (page, kind) => page.evaluate((k) => {
+  const box = document.getElementById("peekword-" + k);
+  return box ? { title: box.querySelector("h2").textContent, button: box.querySelector("button")?.textContent ?? "" } : null;
+}, kind);
+// The notice's font is loaded before a screenshot, as a player would see it after a moment.
+const fontsReady = (page) => page.evaluate(() => document.fonts.ready.then(() => document.fonts.check("700 16px PeekWord")));
+
+// A first start in a browser of these languages and this storage: the language the game chooses
+// (and the one its notices speak), and whether the storage notice shows while the game plays.
+async function firstStarts(browser, url, phone) {
+  const cases = [
+    { languages: ["nb-NO"], storage: "removed", locale: "Norwegian", plays: "Norwegian", shot: "storage-notice-nb" },
+    { languages: ["en-GB"], storage: "open throws", locale: "English", plays: "English", shot: "storage-notice-en" },
+    { languages: ["de-DE", "en-US"], storage: "open fails", locale: "German", plays: "Norwegian" },
+    { languages: ["en-US"], storage: "full", locale: "English", plays: "English" },
+    { languages: ["nn-NO"], storage: "kept", locale: "Norwegian", plays: "Norwegian" },
+    { languages: ["no"], storage: "kept", locale: "Norwegian", plays: "Norwegian" },
+    { languages: ["zz", "en"], storage: "kept", locale: "English", plays: "English" },
+  ];
+  for (const c of cases) {
+    const name = `a first start in ${c.languages.join(", ")} with storage ${c.storage}`;
+    const context = await browser.newContext(phone);
+    await context.addInitScript(languagesScript(c.languages) + storageScripts[c.storage]);
+    const page = await context.newPage();
+    const uncaught = [];
+    const lines = [];
+    page.on("pageerror", (err) => uncaught.push(err.message));
+    page.on("console", (msg) => lines.push(msg.text()));
+    try {
+      await page.goto(url);
+      await waitForFirstLevel(page, 30000);
+      const texts = localization(c.plays);
+      const menu = await describe(page, "MenuButtonTitle");
+      check(`${name}: the system language and the game's`, lines.includes("my locale is " + c.locale) &&
+        menu.text === texts.Menu, `log ${JSON.stringify(lines.filter((l) => l.startsWith("my locale")))}, menu ${menu.text}`);
+      if (c.storage === "kept") {
+        await savedOut(page);
+        await sleep(300);
+        check(`${name}: no storage notice`, !(await noticeShown(page, "storage")));
+      } else {
+        await answerPrivacy(page);
+        const reveals = await openTile(page, "Tile (1)");
+        const plays = reveals !== "12 / 12";
+        const shown = await waitFor("the storage notice", () => noticeShown(page, "storage"), 10000).catch(() => false);
+        const notice = shown ? await noticeText(page, "storage") : null;
+        if (c.shot) {
+          await fontsReady(page);
+          await page.screenshot({ path: path.join(out, `phone-390x844-${c.shot}.png`) });
+        }
+        check(`${name}: plays, and the notice says the progress is not kept`, plays && notice !== null &&
+          notice.title === texts.PageStorageTitle && uncaught.length === 0,
+          `reveals ${reveals}, notice ${JSON.stringify(notice)}, uncaught ${uncaught.slice(0, 2).join(" | ")}`);
+        // Its button closes it; the game goes on under it.
+        await page.tap("#peekword-storage button");
+        const gone = await waitFor("the notice to close", async () => !(await noticeShown(page, "storage")), 3000)
+          .catch(() => false);
+        const more = await openTile(page, "Tile (5)");
+        check(`${name}: the notice closes and the game goes on`, gone && more !== reveals, `reveals ${more}`);
+      }
+    } catch (err) {
+      check(`${name}: ran to the end`, false, err.stack || String(err));
+    }
+    await context.close();
+  }
+}
+
+// Two tabs of the game in one browser: the first holds the saved game; the second waits behind a
+// message until the player moves the game there, and the first then saves, stops and says so. No
+// progress of either is lost, and the first writes nothing after it gave the game away.
+async function twoTabs(browser, url, phone, languages, language) {
+  const name = `two tabs (${language})`;
+  const context = await browser.newContext(phone);
+  await context.addInitScript(languagesScript(languages));
+  const texts = localization(language);
+  const tag = language === "Norwegian" ? "nb" : "en";
+  try {
+    const first = await context.newPage();
+    await first.goto(url);
+    await waitForFirstLevel(first);
+    await answerPrivacy(first);
+    const afterFirstTile = await openTile(first, "Tile (1)");
+    await savedOut(first);
+
+    const second = await context.newPage();
+    await second.goto(url);
+    await waitFor("the message in the second tab", () => noticeShown(second, "elsewhere"), 30000).catch(() => {});
+    const elsewhere = await noticeText(second, "elsewhere");
+    await fontsReady(second);
+    await second.screenshot({ path: path.join(out, `phone-390x844-two-tabs-${tag}.png`) });
+    const secondIdle = await second.evaluate(() => !Module.calledRun && !Module.peekwordWriting());
+    check(`${name}: the second tab says the game is open in another tab and does not start`,
+      elsewhere !== null && elsewhere.title === texts.PageElsewhereTitle && elsewhere.button === texts.PagePlayHere &&
+      secondIdle && (await first.evaluate(() => Module.peekwordWriting())), JSON.stringify(elsewhere));
+
+    // The first tab plays on, then the player moves the game to the second one.
+    await first.bringToFront();
+    const afterSecondTile = await openTile(first, "Tile (5)");
+    await savedOut(first);
+    await second.bringToFront();
+    await second.tap("#peekword-elsewhere button");
+    await waitForFirstLevel(second, 30000);
+    const moved = await waitFor("the message in the first tab", () => noticeShown(first, "moved"), 10000)
+      .then(() => noticeText(first, "moved"), () => null);
+    const secondReveals = (await describe(second, "DisplayRevealsText")).text;
+    const tilesOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable;
+    check(`${name}: the game moves with the first tab's progress, and the first tab says so`,
+      moved !== null && moved.title === texts.PageMovedTitle && secondReveals === afterSecondTile && tilesOpen &&
+      !(await first.evaluate(() => Module.peekwordWriting())) && (await second.evaluate(() => Module.peekwordWriting())),
+      `first tab's reveals ${afterFirstTile} then ${afterSecondTile}, second tab's ${secondReveals}, message ${JSON.stringify(moved)}`);
+    await first.bringToFront();
+    await fontsReady(first);
+    await first.screenshot({ path: path.join(out, `phone-390x844-moved-${tag}.png`) });
+
+    // The second tab plays; the first one leaves (its leaving must not write its older game).
+    await second.bringToFront();
+    const afterThirdTile = await openTile(second, "Tile (21)");
+    await savedOut(second);
+    await first.evaluate(() => {
+      window.dispatchEvent(new PageTransitionEvent("pagehide"));
+      return new Promise((r) => setTimeout(r, 300));
+    });
+    await first.close();
+    await second.reload();
+    await waitForFirstLevel(second, 30000);
+    const kept = (await describe(second, "DisplayRevealsText")).text;
+    const allOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable &&
+      !(await describe(second, "Tile (21)")).pressable;
+    check(`${name}: after a reload no progress of either tab is lost`, kept === afterThirdTile && allOpen,
+      `reveals ${kept}, expected ${afterThirdTile}`);
+  } catch (err) {
+    check(`${name}: ran to the end`, false, err.stack || String(err));
+  }
+  await context.close();
+}
+
+// A stand-in for the network between the phone and the site: it passes requests on to the page's
+// server, refuses the picture packages not allowed, and drops everything while down.
+function startProxy(upstream) {
+  const target = new URL(upstream);
+  const state = { down: false, packs: new Set(), requests: 0 };
+  const server = http.createServer((request, response) => {
+    state.requests++;
+    const file = decodeURIComponent(request.url.split("?")[0]).replace(/^\//, "");
+    if (state.down || (file.endsWith(".pack") && !state.packs.has(file))) {
+      request.socket.destroy();
+      return;
+    }
+    const forward = http.request({ host: target.hostname, port: target.port, path: request.url, method: request.method,
+      headers: request.headers }, (answer) => {
+      response.writeHead(answer.statusCode, answer.headers);
+      answer.pipe(response);
+    });
+    forward.on("error", () => request.socket.destroy());
+    request.pipe(forward);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () =>
+    resolve({ server, state, url: `http://127.0.0.1:${server.address().port}/` })));
+}
+
+// A first visit cut short, then offline: the program and the interface are kept from the start, a
+// category whose pictures never came says so, and once its package came it plays offline. The same
+// visit checks that the browser finds the page installable (in a profile of its own: a browser's
+// private windows install nothing).
+async function offlineAndInstall(url, phone) {
+  const proxy = await startProxy(url);
+  const profile = fs.mkdtempSync(path.join(out, "profile-"));
+  const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+  const firstPack = index.packs.find((p) => /^Levels\/1_/.test(p.folder));
+  const texts = localization("English");
+  let context = null;
+  try {
+    context = await chromium.launchPersistentContext(profile, { ...launchOptions(), ...phone });
+    const page = context.pages()[0] || await context.newPage();
+    const uncaught = [];
+    page.on("pageerror", (err) => uncaught.push(err.message));
+    const offlineFiles = () => page.evaluate(() => Module.peekwordOfflineFiles());
+    const core = ["/", "/index.html", "/peekword.js", "/peekword.wasm", "/peekword.data", "/pictures/index.json"];
+
+    // No picture package arrives on this visit.
+    await page.goto(proxy.url);
+    await waitForFirstLevel(page);
+    const kept = await waitFor("the offline copy of the program", async () => {
+      const files = await offlineFiles();
+      return core.every((f) => files.includes(f)) ? files : null;
+    }, 30000).catch(() => offlineFiles());
+    check("the first visit keeps the program and the interface offline", core.every((f) => kept.includes(f)),
+      `kept ${JSON.stringify(kept)}`);
+
+    const cdp = await context.newCDPSession(page);
+    const installability = await cdp.send("Page.getInstallabilityErrors");
+    const manifest = await cdp.send("Page.getAppManifest");
+    await cdp.detach();
+    check("the browser finds the page installable", installability.installabilityErrors.length === 0 &&
+      manifest.errors.length === 0 && /manifest\.webmanifest$/.test(manifest.url),
+      JSON.stringify({ installability: installability.installabilityErrors, manifest: manifest.errors, url: manifest.url }));
+
+    proxy.state.down = true;
+    await page.reload();
+    await waitForFirstLevel(page);
+    const missing = await waitFor("the missing pictures notice", () => noticeShown(page, "pictures"), 15000)
+      .then(() => noticeText(page, "pictures"), () => null);
+    await fontsReady(page);
+    await page.screenshot({ path: path.join(out, "phone-390x844-offline-pictures-missing.png") });
+    const category = texts[firstPack.folder.split("/").pop().replace(/^\d+_/, "")];
+    // It stays while the board waits for them.
+    await sleep(2000);
+    check("offline, the game starts and a category whose pictures never came says so", missing !== null &&
+      missing.title === texts.PagePicturesTitle.replace("{category}", category) &&
+      (await noticeShown(page, "pictures")), JSON.stringify(missing));
+
+    // Back online for the first category's package only: it arrives and the notice goes.
+    proxy.state.packs.add("pictures/" + firstPack.file);
+    proxy.state.down = false;
+    const arrived = await waitFor("the first category's pictures", async () =>
+      !(await noticeShown(page, "pictures")) && (await offlineFiles()).includes("/pictures/" + firstPack.file), 15000)
+      .catch(() => false);
+    check("the first category's package arrives, is kept, and the notice goes", arrived);
+
+    // Cut off again: the first category plays offline with its pictures.
+    proxy.state.down = true;
+    await page.reload();
+    await waitForFirstLevel(page);
+    await answerPrivacy(page);
+    const reveals = await openTile(page, "Tile (13)");
+    await sleep(500);
+    const pictures = await page.evaluate((pack) => pack.files.every((f) =>
+      FS.stat("/resources/" + pack.folder + "/" + f.name).size === f.size), firstPack);
+    const shot = await page.screenshot({ path: path.join(out, "phone-390x844-offline-first-category.png") });
+    check("offline after the cut-off visit, the first category plays with its pictures", pictures &&
+      reveals !== "12 / 12" && !(await noticeShown(page, "pictures")) && (await colourCount(context, shot)) > 20 &&
+      uncaught.length === 0, `reveals ${reveals}, uncaught ${uncaught.slice(0, 2).join(" | ")}`);
+  } catch (err) {
+    check("the offline visit ran to the end", false, err.stack || String(err));
+  }
+  if (context) await context.close();
+  proxy.server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// A configuration service that never stops answering: 64 KB after 64 KB, until the page lets go.
+function startEndlessServer() {
+  return new Promise((resolve) => {
+    const chunk = Buffer.alloc(65536, 0x20);
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { "Content-Type": "application/json", "Access-Control-Allow-Origin": "*" });
+      const more = () => {
+        while (!response.destroyed && response.write(chunk)) {}
+        if (!response.destroyed) response.once("drain", more);
+      };
+      response.on("close", () => response.destroy());
+      more();
+    });
+    server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/endless.json` }));
+  });
+}
+
 async function main() {
   const { server, url } = await startServer();
   const config = await startConfigServer();
   const configUrl = config.url;
+  const endless = await startEndlessServer();
   const browser = await launch();
   let failure = null;
   try {
@@ -240,10 +573,13 @@ async function main() {
     const errors = [];
     let remoteValue = null;
     const remoteLines = [];
+    // Lines of the game's log that name the answer of the level on screen (the level setup writes one).
+    const answerLines = [];
     page.on("pageerror", (err) => errors.push(err.message));
     page.on("console", (msg) => {
       const text = msg.text();
       if (msg.type() === "error") errors.push(text);
+      if (/^(CreateLetterBoxes|found match|correctChars|retrying unsolvable level)/.test(text)) answerLines.push(text);
       if (/remote config/i.test(text)) remoteLines.push(text);
       const m = /^remote value level list: (\d+)/.exec(text);
       if (m) remoteValue = m[1];
@@ -353,18 +689,28 @@ async function main() {
     await sleep(300);
     await page.screenshot({ path: path.join(out, "phone-390x844-reloaded.png") });
     check("the page reported no errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+    check("the console never names the answer", answerLines.length === 0, answerLines.slice(0, 3).join(" | "));
     await context.close();
 
-    // A smaller, shorter phone: the whole board still fits.
+    // A smaller, shorter phone: the whole board still fits. Its remote configuration never ends:
+    // the page stops reading at the size limit, long before the time limit.
     const small = await browser.newContext({ ...phone, viewport: { width: 360, height: 640 } });
     const smallPage = await small.newPage();
-    await openGame(smallPage, url, recordTransfers(smallPage));
+    const endlessLines = [];
+    smallPage.on("console", (msg) => { if (/remote config/i.test(msg.text())) endlessLines.push(msg.text()); });
+    await openGame(smallPage, url + "?remote-config=" + encodeURIComponent(endless.url), recordTransfers(smallPage));
     const smallAccept = await describe(smallPage, "AcceptConsent");
     if (smallAccept.pressable) {
       await smallPage.touchscreen.tap(...Object.values(await cssPoint(smallPage, smallAccept)));
       await waitFor("the privacy question to close", async () => !(await describe(smallPage, "AcceptConsent")).pressable,
         10000).catch(() => {});
     }
+    const consented = Date.now();
+    const endedAfter = await waitFor("the endless answer to end", () =>
+      endlessLines.some((l) => /failed/.test(l)) ? Date.now() - consented : null, 15000).catch(() => null);
+    check("an endless remote answer is cut off at the size limit while it arrives",
+      endedAfter !== null && endlessLines.some((l) => l.includes("the answer is larger than 1048576 bytes")),
+      `after ${endedAfter} ms the log said ${JSON.stringify(endlessLines)}`);
     await waitFor("the level pictures", () => smallPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     shot = await smallPage.screenshot({ path: path.join(out, "phone-360x640-first-level.png") });
@@ -424,6 +770,13 @@ async function main() {
       `store button centred at ${Math.round(storeButton.y)} of ${storeButton.screenHeight} px`);
     await cdp.detach();
     await notched.close();
+
+    await firstStarts(browser, url, phone);
+    await twoTabs(browser, url, phone, ["en-US"], "English");
+    // A game in Norwegian in a browser that names English second: the second tab's message speaks
+    // the game's language, which the first tab left for it.
+    await twoTabs(browser, url, phone, ["de-DE", "en-US"], "Norwegian");
+    await offlineAndInstall(url, phone);
   } catch (err) {
     failure = err;
     check("the browser test ran to the end", false, err.stack || String(err));
@@ -431,6 +784,8 @@ async function main() {
     await browser.close();
     server.kill();
     config.server.close();
+    endless.server.closeAllConnections?.();
+    endless.server.close();
   }
 
   for (const f of ["peekword.wasm", "peekword.data", "peekword.js"]) measures[f] = fs.statSync(path.join(site, f)).size;

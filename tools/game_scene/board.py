@@ -1,6 +1,7 @@
 """The board: the answer slot, letter and tile templates, the header, the reveals counter, the
 picture with its tiles, the answer row, the letter buttons and the bottom bar (menu and store)."""
 from .common import *  # noqa: F401,F403
+from . import daily, pool_tools
 
 TEMPLATES = [
     obj("AnswerSlot", [
@@ -130,17 +131,20 @@ def bar_button(name, sprite, key, color, op, side):
         icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2], size=[40, 40]),
         label(name + "Title", key, 22, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1], pos=[24, 2],
               size=[-56, 0])],
-        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[150, TOUCH])
+        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[124, TOUCH])
 
 column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "headerBand": "Header",
           "header": "HeaderContent",
           "reveals": "displayReveals", "pictureFrame": "PictureFrame", "picture": "ImageToGuess",
           "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput", "bottomBar": "ControlBar"}
 
+menu_button = bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0)
+menu_button["children"].append(daily.menu_marker())
+
 controls = obj("ControlBar", None, [
-    bar_button("MenuButton", "UI/Menu", "Menu", C_HEADER, "enableMenuPanel", 0),
+    menu_button,
     bar_button("StoreButton", "UI/Store", "StoreButton", C_ORANGE, "enableStoreCheatsPanel", 1),
-], anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, TOUCH])
+] + pool_tools.bar_buttons(), anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, TOUCH])
 
 
 def templates():

@@ -219,3 +219,11 @@ def list_entry(name, key, on_click, sprite=None, color=C_HEADER, comps=None, chi
     b = button(name, color, on_click, kids + (children or []), size=[0, LIST_ENTRY_HEIGHT])
     b["components"] += comps or []
     return b
+
+
+def chosen_mark(name, choice, value, side=1):
+    """The check mark of a choice's entry in force (ChosenMark shows it on that entry alone), at the
+    entry's right end (side 1) or left end (side 0); returns the mark and the component."""
+    mark = icon(name + "Chosen", "UI/Check", active=False, anchorMin=[side, 0.5], anchorMax=[side, 0.5],
+                pivot=[side, 0.5], pos=[16 - 32 * side, 2], size=[40, 40])
+    return mark, {"type": "ChosenMark", "choice": choice, "value": value, "mark": name + "Chosen"}

@@ -111,13 +111,13 @@ complete = obj("LevelCompleteCanvas", [
                       anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 1], size=[30, 30]),
                   obj("WatchBonusAdTitle", [dict(text("+150 Bonus", 20, "#FFFFFF"), shrinkToFit=True, wrap=False),
                                             {"type": "LocalizedText", "key": "WatchBonusAd"}],
-                      anchorMin=[0, 0], anchorMax=[1, 1], pos=[18, 1], size=[-48, 0])],
+                      anchorMin=[0, 0], anchorMax=[1, 1], pos=[22, 1], size=[-64, 0])],
                  active=False, pos=[0, -228], size=[240, TOUCH]),
              pos=(RIGHT, -150), size=(260, TOUCH)),
         wide(obj("NextLevel", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
              "pixelsPerUnit": 2.0, "color": "#3BB273"},
-            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "toggleLevelComplete"}]}],
+            {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "claimAndMoveOn"}]}],
             [obj("NextLevelTitle", [dict(text("Next level", 28, "#FFFFFF"), shrinkToFit=True, wrap=False)],
                  stretch=True, pos=[0, 2], size=[-16, 0])],
             pos=[0, -300], size=[260, 70]),
@@ -137,5 +137,10 @@ def templates():
     return TEMPLATES
 
 
+# Where the coins of a bonus claimed by the main button start (moved to the bonus panel's place by
+# the controller): outside the completion panel, which closes while they fly.
+coin_flight_start = obj("CoinFlightStart", None, size=[10, 10])
+
+
 def overlay_objects():
-    return [complete]
+    return [complete, coin_flight_start]

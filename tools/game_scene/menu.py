@@ -4,14 +4,14 @@
 "LanguageObject" the language page. The main page's entries are the list ENTRIES, top to bottom; add one
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
+from .mute import mute_button
+from . import daily, gallery
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound. The
     slider takes a finger anywhere in the row's height; its track is drawn thin in the middle."""
     return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
-        obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
-                            "raycastTarget": False}],
-            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[18, 0], size=[44, 44]),
+        mute_button(),
         obj("VolumeSlider", [
             {"type": "Image", "color": [1, 1, 1, 0]},
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
@@ -30,6 +30,8 @@ def volume_row():
 
 
 ENTRIES = [
+    daily.menu_entry(),
+    gallery.menu_entry(),
     list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
                sprite="UI/HowToPlay"),
     volume_row(),
@@ -50,8 +52,16 @@ EDITOR_ENTRIES = [
 ]
 
 # One button per installed language; each restarts the game in that language (the current one just
-# closes the menu).
+# closes the menu). The current language's button carries a check mark.
 LANGUAGES = [("LanguageEnglish", "English", "UI/FlagEnglish"), ("LanguageNorwegian", "Norwegian", "UI/FlagNorwegian")]
+
+
+def language_entry(name, lang, flag):
+    mark, component = chosen_mark(name, "language", lang)
+    return list_entry(name, name, [call("GameGlobalManger", "GameGlobalManger", "changeLanguage", lang),
+                                   manager_call("disableMenuPanel")], sprite=flag, comps=[component],
+                      children=[mark])
+
 
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
@@ -64,16 +74,14 @@ language_page = obj("LanguageObject", None, [
     title("LanguageTitle", "Language"),
     obj("LanguageList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
                           "childAlignment": "UpperCenter"}],
-        [list_entry(name, name, [call("GameGlobalManger", "GameGlobalManger", "changeLanguage", lang),
-                                 manager_call("disableMenuPanel")], sprite=flag)
-         for name, lang, flag in LANGUAGES] +
+        [language_entry(name, lang, flag) for name, lang, flag in LANGUAGES] +
         [list_entry("LanguageBack", "Back", [manager_call("enableMenuPanel")], sprite="UI/Back", color=C_MUTED)],
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
 ], active=False, stretch=True)
 
 MENU_HEIGHT = 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1))
 menu = overlay("ContentMenu", [panel("MenuPanel", [
-    main_page, language_page,
+    main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
 ], MENU_HEIGHT, wide_size=(560, MENU_HEIGHT))], on_dim_click=[manager_call("disableMenuPanel")])
 

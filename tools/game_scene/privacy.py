@@ -12,10 +12,13 @@ def privacy_call(op):
     return [call("privacyManager", "privacyManager", op)]
 
 
-def answer_button(name, key, color, y, op, wide_x):
+def answer_button(name, key, color, y, op, wide_x, stored):
+    """An answer; once one is stored (the dialog reopened from the menu), its button carries a check mark."""
+    mark, component = chosen_mark(name, "privacyConsent", stored, side=0)
     b = button(name, color, privacy_call(op),
-               [label(name + "Title", key, 26, "#FFFFFF", fit=True, stretch=True, pos=[0, 2], size=[-16, 0])],
+               [label(name + "Title", key, 26, "#FFFFFF", fit=True, stretch=True, pos=[0, 2], size=[-16, 0]), mark],
                anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, y], size=[300, 64])
+    b["components"].append(component)
     # Side by side at the bottom of the wide panel.
     return wide(b, anchorMin=(0.5, 0), pos=(wide_x, 16 + 32), size=(300, 64))
 
@@ -31,6 +34,8 @@ dialog = overlay(DIALOG, [panel("PrivacyPanel", [
          anchorMin=(0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(56, 56)),
     wide(title("PrivacyTitle", "PrivacyTitle", y=92, font=36),
          anchorMin=(0, 1), anchorMax=(1, 1), pivot=(0.5, 1), pos=(0, -74), size=(-2 * (TOUCH + 16), 46)),
+    # The text takes what is left between the title and the link, smaller where it needs more lines
+    # (the Norwegian text needs about ten at full size).
     wide(label("PrivacyText", "PrivacyText", 20, C_DARK, "UpperCenter", wraps=True,
                anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], pos=[0, (TEXT_BOTTOM - TEXT_TOP) / 2],
                size=[-60, -(TEXT_TOP + TEXT_BOTTOM)]),
@@ -40,8 +45,8 @@ dialog = overlay(DIALOG, [panel("PrivacyPanel", [
              [label("PrivacyPolicyTitle", "PrivacyPolicy", 20, C_HEADER, fit=True, stretch=True, size=[-12, 0])],
              anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, 16 + 64 + 16 + 64 + 12 + TOUCH / 2], size=[340, TOUCH]),
          anchorMin=(0.5, 0), pos=(0, 16 + 64 + 8 + TOUCH / 2), size=(400, TOUCH)),
-    answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 16 + 64 + 16 + 32, "acceptConsent", -160),
-    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 16 + 32, "declineConsent", 160),
+    answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 16 + 64 + 16 + 32, "acceptConsent", -160, "1"),
+    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 16 + 32, "declineConsent", 160, "0"),
 ], HEIGHT, comps=[{"type": "Animator", "playOnEnable": "Show", "clips": {"Show": PANEL_SHOW}}], wide_size=WIDE)],
     sorting=40, dim_header=True)
 # The dim covers the whole screen, header included.

@@ -1,7 +1,8 @@
 """The store: a hints page and a coins page under two tabs, in a scroll view.
 
 The hints tab is the object "SelectCredits" and the coins tab "SelectHint": the controller colours the
-tabs by those names, so the pairing stays as it is however the names read."""
+tabs by those names (the tab of the page shown bright), so the names stay as they are however they read.
+The store opens on the hints page, so its tab starts bright."""
 from .common import *  # noqa: F401,F403
 
 # Each hint card: the card object, its buy button, its icon, the localization key stem and the hint's
@@ -57,8 +58,8 @@ def tab(name, key, color, op, side):
 store = overlay("StoreObject", [panel("StorePanel", [
     title("StoreTitle", "Store"),
     close_button("StoreClose", [manager_call("disableStorePanel")]),
-    tab("SelectCredits", "StoreHints", "#447287", "enableStoreCheatsPanel", -1),
-    tab("SelectHint", "Coins", "#55B5DF", "enableStoreCoinPanel", 1),
+    tab("SelectCredits", "StoreHints", "#55B5DF", "enableStoreCheatsPanel", -1),
+    tab("SelectHint", "Coins", "#447287", "enableStoreCoinPanel", 1),
     # From under the tabs to the panel's bottom edge.
     obj("ShopContentScroller", [{"type": "ScrollRect", "content": "ContentHints"}], [hints_page, coins_page],
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -(146 - 12) / 2], size=[-24, -(146 + 12)]),

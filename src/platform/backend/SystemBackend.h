@@ -1,9 +1,12 @@
-// The system side of a backend: language, opening addresses, the screen resolution request.
+// The system side of a backend: language, opening addresses, the screen resolution request, sharing text.
 #pragma once
 
 #include <string>
 
 namespace pw {
+
+// How a text was handed on for sharing: not at all, to the clipboard, or to the system's share sheet.
+enum class ShareResult { Failed, Copied, Sheet };
 
 class SystemBackend {
 public:
@@ -14,6 +17,11 @@ public:
     virtual bool openURL(const std::string& url) = 0;
     // A request to change the window size (and full-screen mode).
     virtual void requestResolution(int width, int height, bool fullScreen) = 0;
+    // Offers a text to share: the system's share sheet where there is one, else the clipboard.
+    virtual ShareResult shareText(const std::string& text) {
+        (void)text;
+        return ShareResult::Failed;
+    }
 };
 
 } // namespace pw

@@ -1,5 +1,6 @@
-// The game's log: one text line per call, plain or of error severity, to an optional file and to
-// stderr (errors only, unless verbose).
+// The game's log: one text line per call, plain, of error severity or a spoiler (a line that names
+// the answer of the level on screen), to an optional file and to stderr (errors only, unless
+// verbose; spoilers only where asked for); text from outside cannot forge a line or a control code.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 namespace pw {
 
-enum class LogSeverity { Plain, Error };
+enum class LogSeverity { Plain, Error, Spoiler };
 
 struct LogLine {
     LogSeverity severity;
@@ -21,6 +22,10 @@ public:
     static void info(const std::string& text);
     // One line of error severity.
     static void error(const std::string& text);
+    // A line that names the answer of the level being played: it goes to the log file (and test
+    // captures), to stderr only when spoilers are shown there, so that neither the terminal nor the
+    // browser's console gives the answer away.
+    static void spoiler(const std::string& text);
 
     // Also write every line to this file (empty path: no file); fresh starts a new file.
     static void setFile(const std::string& path, bool fresh = false);
@@ -28,6 +33,13 @@ public:
     static void setQuiet(bool quiet);
     // Show plain lines on stderr too; by default stderr shows only lines of error severity.
     static void setVerbose(bool verbose);
+    // Show spoilers on stderr too, while verbose (the player asked for every line on a terminal).
+    static void setSpoilersShown(bool shown);
+
+    // The text as a line of the log shows it: control characters (C0, DEL, C1) as escapes
+    // ("\n", "\t", "\x1b", "\u009b"), each byte outside well-formed UTF-8 as "\xHH", the rest
+    // (all valid UTF-8 text) as it is.
+    static std::string escaped(const std::string& text);
 
     // Keeps every line in memory while alive; tests read them back.
     class Capture {

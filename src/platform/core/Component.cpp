@@ -14,7 +14,10 @@ void armWait(Routine::promise_type& p, double gameTime, double realTime) {
 }
 } // namespace
 
-Component::~Component() = default;
+Component::~Component() {
+    // Handles to the component are empty from here on, before its routines are freed.
+    lifetime_.end();
+}
 
 const std::string& Component::name() const {
     static const std::string none;

@@ -1,6 +1,7 @@
 // The base of every behaviour attached to a scene object, with its lifecycle hooks and routines.
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Routine.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ public:
     // Engine bookkeeping.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // The mark that handles to this component share (see Handle).
+    std::shared_ptr<const bool> lifetimeMark() const { return lifetime_.mark(); }
 
 private:
     friend class GameObject;
@@ -65,6 +68,7 @@ private:
     std::vector<Routine> routines_;
     bool resuming_ = false;       // a routine of this component is running right now
     bool stopRequested_ = false;  // StopAllCoroutines was called from inside a routine
+    Lifetime lifetime_;           // a copy gets its own (the copy constructor leaves it out)
 };
 
 // Gives a component type its copy and its scene-file name (T::kTypeName); Base is the class it

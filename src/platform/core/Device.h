@@ -22,6 +22,9 @@ public:
 
     static const std::string& identifier() { return identifier_; }
     static bool OpenURL(const std::string& url);
+    // Offers a text to share through the system (share sheet or clipboard); 0 failed, 1 copied,
+    // 2 the share sheet.
+    static int ShareText(const std::string& text);
     // The last address opened (tests and the log).
     static const std::string& lastOpenedURL() { return lastURL_; }
 

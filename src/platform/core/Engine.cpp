@@ -137,14 +137,14 @@ GameObject* Engine::Instantiate(const GameObject& original, Vector3 worldPositio
 void Engine::Destroy(GameObject* object, float delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0.0f) {
-        delayed_.push_back({object->instanceId(), Time::timeAsDouble() + delaySeconds});
+        delayed_.push_back({object, Time::timeAsDouble() + delaySeconds});
         return;
     }
-    if (std::find(toDestroy_.begin(), toDestroy_.end(), object) == toDestroy_.end()) toDestroy_.push_back(object);
+    if (std::find(toDestroy_.begin(), toDestroy_.end(), object) == toDestroy_.end()) toDestroy_.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
-    if (component && !component->destroyed_) componentsToDestroy_.push_back(component);
+    if (component && !component->destroyed_) componentsToDestroy_.emplace_back(component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -283,18 +283,19 @@ void Engine::endOfFrame() {
     double now = Time::timeAsDouble();
     for (auto it = delayed_.begin(); it != delayed_.end();) {
         if (now + 1e-9 >= it->at) {
-            uint64_t id = it->objectId;
+            GameObject* target = it->object.get();
             it = delayed_.erase(it);
             // The object may be gone already (scene change, an earlier destroy).
-            if (GameObject* target = findByInstanceId(id)) Destroy(target);
+            if (target && !target->isDestroyed()) Destroy(target);
         } else {
             ++it;
         }
     }
     auto comps = std::move(componentsToDestroy_);
     componentsToDestroy_.clear();
-    for (Component* c : comps) {
-        if (c->destroyed_) continue;
+    for (const Handle<Component>& h : comps) {
+        Component* c = h.get();
+        if (!c || c->destroyed_) continue;
         c->destroyed_ = true;
         c->StopAllCoroutines();
         if (c->awoken_) c->OnDestroy();
@@ -304,17 +305,9 @@ void Engine::endOfFrame() {
         auto batch = std::move(toDestroy_);
         toDestroy_.clear();
         // Parents first; a child of a destroyed parent goes with it.
-        for (GameObject* o : batch) {
-            bool alive = false;
-            visitAll([&](GameObject& x) {
-                if (alive) return false;
-                if (&x == o) { alive = true; return false; }
-                return true;
-            }, true);
-            if (!alive) {
-                for (auto& t : templates_) if (t.get() == o) alive = true;
-            }
-            if (alive) destroyNow(o);
+        for (const ObjectHandle& h : batch) {
+            GameObject* o = h.get();
+            if (o && !o->isDestroyed()) destroyNow(o);
         }
     }
     if (!pendingScene_.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/base/Insets.h"
 #include "platform/base/Rect.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
 
 #include <functional>
@@ -137,13 +138,15 @@ private:
     long frame_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
+    // By handle: an object may be freed before its turn comes (with its parent, by a scene load),
+    // and a component asked to go from an OnDestroy is freed with its object in the same frame.
     struct DelayedDestroy {
-        uint64_t objectId;  // by id: the object may be gone before the delay ends
+        ObjectHandle object;
         double at;
     };
     std::vector<DelayedDestroy> delayed_;
-    std::vector<GameObject*> toDestroy_;
-    std::vector<Component*> componentsToDestroy_;
+    std::vector<ObjectHandle> toDestroy_;
+    std::vector<Handle<Component>> componentsToDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
     std::string sceneLoadFailure_;

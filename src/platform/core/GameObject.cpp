@@ -16,6 +16,8 @@ std::atomic<uint64_t> nextInstanceId{1};
 GameObject::GameObject(std::string name) : id_(nextInstanceId++), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    // Handles to the object are empty from here on, before anything of it is freed.
+    lifetime_.end();
     // Children go first so that a child's components never outlive the parent's.
     children_.clear();
     components_.clear();

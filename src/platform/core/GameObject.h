@@ -5,6 +5,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
+#include "platform/core/Lifetime.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,7 +95,11 @@ public:
     void visit(const std::function<bool(GameObject&)>& f);
 
     Engine* engine() const { return engine_; }
+    // Destroy() has taken the object: set at the end of the frame, before its OnDestroy steps;
+    // the object is freed right after them.
     bool isDestroyed() const { return destroyed_; }
+    // The mark that handles to this object share (see Handle).
+    std::shared_ptr<const bool> lifetimeMark() const { return lifetime_.mark(); }
     bool persistent() const { return persistent_; }
 
     // Static helpers on the current engine.
@@ -120,6 +125,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vector3 localScale_{1, 1, 1};
     Quaternion localRotation_;
+    Lifetime lifetime_;
 };
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {

@@ -1,4 +1,5 @@
-// Scene files: template expansion ("use"), object construction, field and binding resolution.
+// Scene files: template expansion ("use", each template expanded once and objects read in place),
+// object construction, field and binding resolution.
 #include "platform/core/SceneLoader.h"
 
 #include "platform/storage/AssetLoader.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,7 +24,7 @@ using json = nlohmann::json;
 struct PendingComponent {
     GameObject* object;
     Component* component;
-    json data;
+    const json* data;  // in the document or in the builder's expansions, both alive until the end
     std::string path;
 };
 
@@ -30,10 +32,24 @@ struct PendingComponent {
 // refused before their expansion can exhaust the stack or the memory.
 constexpr int kMaxNesting = 64;
 
+// Templates may use templates this deep (circles are refused before any expansion).
+constexpr int kMaxTemplateDepth = 16;
+
 struct Builder {
+    Builder(Engine& e, std::string name) : engine(e), sceneName(std::move(name)) {}
+
     Engine& engine;
     std::string sceneName;
-    std::map<std::string, json> templateDefs;
+    std::map<std::string, const json*> templateDefs;  // into the document
+    // A template's expansion, made at its first use: the JSON an object that uses it starts from,
+    // and how deep the templates it went through nest (below the template itself).
+    struct Expanded {
+        const json* value;
+        int depth;
+    };
+    std::map<std::string, Expanded> expandedTemplates;
+    // Every expansion made; objects, their children and their pending components point into them.
+    std::deque<json> expansions;
     std::vector<PendingComponent> pending;
     std::multimap<std::string, GameObject*> byName;
     std::map<GameObject*, std::string> pathOf;
@@ -51,22 +67,29 @@ struct Builder {
         return fail(where, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
     }
 
-    // Merges an instance over its template: keys replace, components merge by type, children by name.
-    bool expand(const json& in, json& out, int depth, const std::string& where) {
-        // Circles are refused before any expansion; this bounds long chains of templates.
-        if (depth > 16) return fail(where, "templates use each other more than 16 deep");
-        if (!in.is_object()) return fail(where, "an object description must be a JSON object");
-        json result = json::object();
-        if (in.contains("use")) {
-            if (!in["use"].is_string()) return fail(where, "\"use\" names a template");
-            auto it = templateDefs.find(in["use"].get<std::string>());
-            if (it == templateDefs.end()) return fail(where, "no template \"" + in["use"].get<std::string>() + "\"");
-            if (!expand(it->second, result, depth + 1, where)) return false;
-        }
+    bool templatesTooDeep(const std::string& where) {
+        return fail(where, "templates use each other more than " + std::to_string(kMaxTemplateDepth) + " deep");
+    }
+
+    // An object description after its template ("use"): the description itself when it uses none
+    // (nothing is copied), otherwise the template's expansion with the object's keys over it (keys
+    // replace, components merge by type, children by name), kept in expansions. reached is how
+    // deep the templates it went through nest below it; nullptr on a failure.
+    const json* expand(const json& in, int depth, const std::string& where, int& reached) {
+        reached = 0;
+        if (depth > kMaxTemplateDepth) return templatesTooDeep(where), nullptr;
+        if (!in.is_object()) return fail(where, "an object description must be a JSON object"), nullptr;
+        if (!in.contains("use")) return &in;
+        if (!in["use"].is_string()) return fail(where, "\"use\" names a template"), nullptr;
+        const std::string& used = in["use"].get_ref<const std::string&>();
+        const Expanded* base = expandedTemplate(used, depth + 1, where);
+        if (!base) return nullptr;
+        reached = base->depth + 1;
+        json& result = expansions.emplace_back(*base->value);
         for (auto& [key, value] : in.items()) {
             if (key == "use") continue;
             if (key == "components" && result.contains("components") && value.is_array()) {
-                json merged = result["components"];
+                json& merged = result["components"];
                 for (auto& c : value) {
                     bool done = false;
                     for (auto& m : merged)
@@ -77,31 +100,44 @@ struct Builder {
                         }
                     if (!done) merged.push_back(c);
                 }
-                result["components"] = merged;
             } else if (key == "children" && result.contains("children") && value.is_array()) {
-                json merged = result["children"];
+                json& merged = result["children"];
                 for (auto& c : value) {
                     bool done = false;
                     if (c.is_object() && c.contains("name"))
                         for (auto& m : merged)
                             if (m.is_object() && m.value("name", "") == c["name"]) {
-                                json sub;
-                                json over = c;
-                                if (!expand(over, sub, depth + 1, where)) return false;
-                                json base = m;
-                                m = mergeShallow(base, sub);
+                                int below = 0;
+                                const json* over = expand(c, depth + 1, where, below);
+                                if (!over) return nullptr;
+                                reached = std::max(reached, below + 1);
+                                mergeShallow(m, *over);
                                 done = true;
                                 break;
                             }
                     if (!done) merged.push_back(c);
                 }
-                result["children"] = merged;
             } else {
                 result[key] = value;
             }
         }
-        out = std::move(result);
-        return true;
+        return &result;
+    }
+
+    // The named template's expansion, made once; an object at depth that uses it fails as
+    // expanding it there would have when its templates then nest too deep.
+    const Expanded* expandedTemplate(const std::string& name, int depth, const std::string& where) {
+        auto made = expandedTemplates.find(name);
+        if (made != expandedTemplates.end()) {
+            if (depth + made->second.depth > kMaxTemplateDepth) return templatesTooDeep(where), nullptr;
+            return &made->second;
+        }
+        auto def = templateDefs.find(name);
+        if (def == templateDefs.end()) return fail(where, "no template \"" + name + "\""), nullptr;
+        int reached = 0;
+        const json* value = expand(*def->second, depth, where, reached);
+        if (!value) return nullptr;
+        return &expandedTemplates.emplace(name, Expanded{value, reached}).first->second;
     }
 
     // Every template that an object or its descendants name with "use" (a template that reaches
@@ -125,7 +161,7 @@ struct Builder {
     bool checkTemplateCircles() {
         std::map<std::string, std::vector<std::pair<std::string, std::string>>> usesOf;
         for (auto& [name, def] : templateDefs)
-            if (!collectUses(def, name, 1, usesOf[name])) return false;
+            if (!collectUses(*def, name, 1, usesOf[name])) return false;
         enum class Mark { Open, Done };
         std::map<std::string, Mark> marks;
         std::vector<std::string> chain;
@@ -153,7 +189,9 @@ struct Builder {
         return true;
     }
 
-    static json mergeShallow(json base, const json& over) {
+    // A template's child with the object's child of that name over it: keys replace, components
+    // merge by type.
+    static void mergeShallow(json& base, const json& over) {
         for (auto& [k, v] : over.items()) {
             if (k == "components" && base.contains("components")) {
                 for (auto& c : v) {
@@ -166,7 +204,6 @@ struct Builder {
                 base[k] = v;
             }
         }
-        return base;
     }
 
     bool readVec2(const json& o, const char* key, Vector2& v, const std::string& where) {
@@ -185,8 +222,11 @@ struct Builder {
             return nullptr;
         }
         at = parentPath.empty() ? "top level" : "under \"" + parentPath + "\"";
-        json o;
-        if (!expand(raw, o, 0, parentPath.empty() ? "top level" : "under \"" + parentPath + "\"")) return nullptr;
+        int reached = 0;
+        const std::string site = at;
+        const json* expanded = expand(raw, 0, site, reached);
+        if (!expanded) return nullptr;
+        const json& o = *expanded;
         if (!o.contains("name") || !o["name"].is_string()) {
             fail(parentPath.empty() ? "top level" : "under \"" + parentPath + "\"", "an object needs a \"name\"");
             return nullptr;
@@ -245,7 +285,7 @@ struct Builder {
                 const ComponentType* t = ComponentRegistry::instance().find(type);
                 if (!t) { fail(where, "unknown component type \"" + type + "\""); return nullptr; }
                 Component* comp = obj->addComponent(t->create());
-                pending.push_back({self, comp, c, path});
+                pending.push_back({self, comp, &c, path});
             }
         }
         byName.emplace(name, self);
@@ -317,7 +357,7 @@ struct Builder {
             ctx.self = p.object;
             GameObject* self = p.object;
             ctx.resolve = [this, self](const std::string& ref, std::string* why) { return resolve(ref, self, why); };
-            for (auto& [key, value] : p.data.items()) {
+            for (auto& [key, value] : p.data->items()) {
                 if (key == "type") continue;
                 if (key == "enabled") {
                     if (!value.is_boolean()) return fail(where, "\"enabled\" must be true or false");
@@ -356,7 +396,7 @@ std::optional<SceneLoader::Scene> buildScene(Builder& b, const json& doc, std::s
         if (!doc["templates"].is_array()) { b.fail("", "\"templates\" must be an array"); return failed(); }
         for (auto& t : doc["templates"]) {
             if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) { b.fail("templates", "a template needs a \"name\""); return failed(); }
-            b.templateDefs[t["name"].get<std::string>()] = t;
+            b.templateDefs[t["name"].get<std::string>()] = &t;
         }
         if (!b.checkTemplateCircles()) return failed();
         for (auto& t : doc["templates"]) {
@@ -407,7 +447,7 @@ std::optional<SceneLoader::Scene> SceneLoader::parse(Engine& engine, const std::
 
 std::optional<SceneLoader::Scene> SceneLoader::build(Engine& engine, const std::string& name, const json& doc,
                                                      std::string* error) {
-    Builder b{engine, name, {}, {}, {}, {}, {}, {}, {}};
+    Builder b(engine, name);
     // A value of another JSON type than the one read somewhere below is a broken file, not a
     // reason to stop the program.
     try {

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/core/UiEvent.h"
-
-#include <cstdint>
 
 namespace pw {
 
@@ -22,7 +21,7 @@ public:
     void OnDrop(PointerEventData& e) override;
 
 private:
-    uint64_t lastTokenId_ = 0;
+    ObjectHandle lastToken_;
     int drops_ = 0;
 };
 

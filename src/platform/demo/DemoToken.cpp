@@ -2,7 +2,6 @@
 // pointer reach what lies beneath it, and glides back to its home unless it landed somewhere.
 #include "platform/demo/DemoToken.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -13,16 +12,12 @@
 namespace pw {
 
 void DemoToken::Awake() {
-    GameObject* parent = gameObject()->parent();
-    homeId_ = parent ? parent->instanceId() : 0;
+    home_ = gameObject()->parent();
     homeLocal_ = gameObject()->localPosition();
 }
 
-GameObject* DemoToken::home() const {
-    // Looked up by id: the home may have gone away while the token was elsewhere.
-    Engine* engine = gameObject() ? gameObject()->engine() : nullptr;
-    return engine ? engine->findByInstanceId(homeId_) : nullptr;
-}
+// By handle: the home may have gone away while the token was elsewhere.
+GameObject* DemoToken::home() const { return home_.get(); }
 
 void DemoToken::setBlocksRaycasts(bool blocks) {
     auto* group = GetComponent<CanvasGroup>();
@@ -67,12 +62,13 @@ void DemoToken::liftToTop() {
 void DemoToken::glideInto(GameObject* newParent, Vector3 worldPosition, float seconds, EaseType ease) {
     if (!newParent) return;
     liftToTop();
-    uint64_t parentId = newParent->instanceId();
+    // The move ends later: by then the new parent (or the token) may be gone.
     Tween::MoveTo(gameObject(), {{"position", worldPosition}, {"time", seconds}, {"easetype", ease},
-                                 {"oncomplete", std::function<void()>([this, parentId] {
-                                     GameObject* me = gameObject();
-                                     GameObject* p = me && me->engine() ? me->engine()->findByInstanceId(parentId) : nullptr;
-                                     if (p) me->SetParent(p, true);
+                                 {"oncomplete", std::function<void()>([me = ObjectHandle(gameObject()),
+                                                                       parent = ObjectHandle(newParent)] {
+                                     GameObject* token = me.get();
+                                     GameObject* p = parent.get();
+                                     if (token && p && !p->isDestroyed()) token->SetParent(p, true);
                                  })}});
 }
 

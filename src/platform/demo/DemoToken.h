@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
-
-#include <cstdint>
 
 namespace pw {
 
@@ -39,7 +38,7 @@ private:
     void liftToTop();
     void returnHome();
 
-    uint64_t homeId_ = 0;
+    ObjectHandle home_;
     Vector3 homeLocal_;
     Vector3 grabOffset_;
     bool dragging_ = false;

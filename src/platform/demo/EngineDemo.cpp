@@ -5,6 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/base/Log.h"
 #include "platform/core/Time.h"
 #include "platform/anim/ParticleSystem.h"
@@ -35,20 +36,21 @@ void EngineDemo::onButton() {
 }
 
 Routine EngineDemo::celebrate() {
-    if (!banner || !banner->gameObject()) co_return;
-    GameObject* shown = banner->gameObject();
-    shown->SetActive(true);
+    // Kept over the frames of the fade by handle: the routine ends if the banner goes before it.
+    const Handle<CanvasGroup> group = banner;
+    if (!group || !group.get()->gameObject()) co_return;
+    group.get()->gameObject()->SetActive(true);
     float fade = std::max(0.01f, fadeSeconds);
-    while (banner->alpha < 1.0f) {
-        banner->alpha = std::min(1.0f, banner->alpha + Time::deltaTime() / fade);
+    for (CanvasGroup* g = group.get(); g && g->alpha < 1.0f; g = group.get()) {
+        g->alpha = std::min(1.0f, g->alpha + Time::deltaTime() / fade);
         co_await WaitForFrame{};
     }
     co_await WaitForSeconds{holdSeconds};
-    while (banner->alpha > 0.0f) {
-        banner->alpha = std::max(0.0f, banner->alpha - Time::deltaTime() / fade);
+    for (CanvasGroup* g = group.get(); g && g->alpha > 0.0f; g = group.get()) {
+        g->alpha = std::max(0.0f, g->alpha - Time::deltaTime() / fade);
         co_await WaitForFrame{};
     }
-    shown->SetActive(false);
+    if (CanvasGroup* g = group.get()) g->gameObject()->SetActive(false);
 }
 
 void EngineDemo::onDropped(GameObject* target) {

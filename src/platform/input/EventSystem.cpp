@@ -116,10 +116,11 @@ void EventSystem::process() {
 
 void EventSystem::updateHover(PointerState& s, GameObject* over) {
     GameObject* enterTarget = handlerObject<IPointerEnterHandler>(over);
-    GameObject* previous = s.data.pointerEnter;
+    // The object the pointer was over may have been freed since (the next level's answer row
+    // replaces the slot under a resting mouse): then it hears nothing.
+    GameObject* previous = s.data.pointerEnter.get();
     if (previous == enterTarget) return;
-    if (previous && !previous->isDestroyed())
-        sendTo<IPointerExitHandler>(previous, [&](auto& h) { h.OnPointerExit(s.data); });
+    sendTo<IPointerExitHandler>(previous, [&](auto& h) { h.OnPointerExit(s.data); });
     s.data.pointerEnter = enterTarget;
     if (enterTarget) sendTo<IPointerEnterHandler>(enterTarget, [&](auto& h) { h.OnPointerEnter(s.data); });
 }
@@ -146,23 +147,24 @@ void EventSystem::handleMove(PointerState& s, Vector2 p) {
     s.data.position = p;
     GameObject* over = raycast(p);
     updateHover(s, over);
-    if (!s.pressed || !s.data.pointerDrag) return;
-    if (s.data.pointerDrag->isDestroyed()) {
-        s.data.pointerDrag = nullptr;
+    GameObject* drag = s.data.pointerDrag.get();
+    if (!s.pressed || !drag) return;
+    if (drag->isDestroyed()) {
+        s.data.pointerDrag.reset();
         return;
     }
     if (!s.data.dragging) {
         if ((p - s.data.pressPosition).magnitude() < pixelDragThreshold) return;
         s.data.dragging = true;
         // A drag handled by another object than the press cancels the click.
-        if (s.data.pointerPress != s.data.pointerDrag) {
-            sendTo<IPointerUpHandler>(s.data.pointerPress, [&](auto& h) { h.OnPointerUp(s.data); });
+        if (GameObject* press = s.data.pointerPress.get(); press != drag) {
+            sendTo<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(s.data); });
             s.eligibleForClick = false;
-            s.data.pointerPress = nullptr;
+            s.data.pointerPress.reset();
         }
-        sendTo<IBeginDragHandler>(s.data.pointerDrag, [&](auto& h) { h.OnBeginDrag(s.data); });
+        sendTo<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(s.data); });
     }
-    sendTo<IDragHandler>(s.data.pointerDrag, [&](auto& h) { h.OnDrag(s.data); });
+    sendTo<IDragHandler>(s.data.pointerDrag.get(), [&](auto& h) { h.OnDrag(s.data); });
 }
 
 void EventSystem::handleUp(PointerState& s, Vector2 p) {
@@ -170,14 +172,14 @@ void EventSystem::handleUp(PointerState& s, Vector2 p) {
     s.data.delta = p - s.data.position;
     s.data.position = p;
     GameObject* over = raycast(p);
-    GameObject* press = s.data.pointerPress;
+    GameObject* press = s.data.pointerPress.get();
     if (press && !press->isDestroyed()) {
         sendTo<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(s.data); });
         // The click goes to the pressed object when the release is over it.
         if (s.eligibleForClick && handlerObject<IPointerClickHandler>(over) == press)
             sendTo<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(s.data); });
     }
-    GameObject* drag = s.data.pointerDrag;
+    GameObject* drag = s.data.pointerDrag.get();
     if (drag && s.data.dragging && !drag->isDestroyed()) {
         // The drop target hears of the drop before the dragged object hears the drag end.
         GameObject* dropTarget = handlerObject<IDropHandler>(over);
@@ -187,8 +189,8 @@ void EventSystem::handleUp(PointerState& s, Vector2 p) {
     s.pressed = false;
     s.eligibleForClick = false;
     s.data.dragging = false;
-    s.data.pointerPress = nullptr;
-    s.data.pointerDrag = nullptr;
+    s.data.pointerPress.reset();
+    s.data.pointerDrag.reset();
     // A touch pointer leaves with its finger.
     if (s.data.pointerId != 0) updateHover(s, nullptr);
 }

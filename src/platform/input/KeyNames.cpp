@@ -23,6 +23,14 @@ bool KeyNames::isNamedKey(const std::string& name) {
 }
 
 bool KeyNames::fromName(const std::string& nameOrCharacter, KeyEvent& out) {
+    // "Shift+Tab": a named key with Shift held.
+    static const std::string shiftPrefix = "Shift+";
+    if (nameOrCharacter.compare(0, shiftPrefix.size(), shiftPrefix) == 0) {
+        const std::string key = nameOrCharacter.substr(shiftPrefix.size());
+        if (!isNamedKey(key) || !fromName(key, out)) return false;
+        out.shift = true;
+        return true;
+    }
     for (const auto& [keyName, ch] : kNamedKeys) {
         if (nameOrCharacter == keyName) {
             out = KeyEvent{keyName, ch};

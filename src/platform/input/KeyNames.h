@@ -13,8 +13,8 @@ public:
     // Whether the name is one of the named keys ("Backspace", "Return", "Escape", "Space", "Tab",
     // "Left", "Right", "Up", "Down", "Delete").
     static bool isNamedKey(const std::string& name);
-    // The event for a named key, or for a single typed character given as UTF-8 ("a", "Ø").
-    // False when the text is neither.
+    // The event for a named key (with Shift held when written "Shift+Tab"), or for a single typed
+    // character given as UTF-8 ("a", "Ø"). False when the text is neither.
     static bool fromName(const std::string& nameOrCharacter, KeyEvent& out);
     // One event per character of UTF-8 text; malformed bytes are skipped.
     static std::vector<KeyEvent> fromText(const std::string& utf8);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Vector2.h"
+#include "platform/core/Handle.h"
 
 #include <string>
 
@@ -14,9 +15,10 @@ struct PointerEventData {
     Vector2 position;       // screen pixels, origin bottom-left, y up
     Vector2 delta;          // movement since the last event, pixels
     Vector2 pressPosition;  // where the pointer went down
-    GameObject* pointerPress = nullptr;  // the object that took the press
-    GameObject* pointerDrag = nullptr;   // the object being dragged
-    GameObject* pointerEnter = nullptr;  // the object under the pointer
+    // Kept from one event to the next, across frames: empty once the object has been freed.
+    ObjectHandle pointerPress;  // the object that took the press
+    ObjectHandle pointerDrag;   // the object being dragged
+    ObjectHandle pointerEnter;  // the object under the pointer
     bool dragging = false;
 };
 

@@ -5,16 +5,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pw {
 
-// A picture: its file and size. The pixels are decoded by the backend when first drawn.
+// A picture: its file, and its size, read from the file's header when first asked for (a folder's
+// index reads names only). The pixels are decoded by the backend when first drawn.
 struct Sprite {
     std::string name;   // file name without extension ("7_BANANA")
     std::string file;   // path relative to the resources folder, with extension
-    int width = 0;
-    int height = 0;
+    // The resources folder the size is read from (shared by a loader's pictures; null: no size).
+    std::shared_ptr<const std::string> root;
+
+    // Size in pixels; 0 when the file is not a PNG. Asked on the main thread.
+    int width() const { return size().first; }
+    int height() const { return size().second; }
+
+private:
+    std::pair<int, int> size() const;
+    mutable bool sizeRead_ = false;
+    mutable std::pair<int, int> size_{0, 0};
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -46,7 +59,9 @@ public:
     // A sound clip file (".wav", ".ogg"), relative to the resources folder, or nothing.
     std::optional<std::string> findClip(const std::string& resourcePath);
     // Full file-system path of a file relative to the resources folder.
-    std::string fullPath(const std::string& file) const;
+    std::string fullPath(const std::string& file) const { return joinPath(root_, file); }
+    // A folder and a path relative to it, joined (an absolute path stays as it is).
+    static std::string joinPath(const std::string& folder, const std::string& file);
 
     // The file-system path of a file given relative to root (or absolute), "\" or "/" between
     // folders, trying each extension when it has none; empty when there is no such file.
@@ -59,11 +74,13 @@ public:
 private:
     std::optional<std::string> findWithExtension(const std::string& normalized,
                                                  const std::vector<std::string>& extensions) const;
-    SpriteRef spriteForFile(const std::string& file);
+    // The picture of a file (relative to the root) named name, made once.
+    SpriteRef spriteFor(std::string file, std::string name);
     const std::vector<SpriteRef>& picturesIn(const std::string& normalizedFolder);
 
     std::string root_;
-    std::map<std::string, SpriteRef> sprites_;
+    std::shared_ptr<const std::string> sharedRoot_;  // root_, for the pictures
+    std::unordered_map<std::string_view, SpriteRef> sprites_;  // by file (the key views the sprite's own)
     std::map<std::string, std::vector<SpriteRef>> folders_;  // the index of each folder read
 };
 

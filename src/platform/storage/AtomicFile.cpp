@@ -3,6 +3,8 @@
 
 #include "platform/storage/DataFolderChanges.h"
 
+#include "platform/base/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -123,13 +125,10 @@ std::optional<std::vector<uint8_t>> AtomicFile::readAll(const std::string& path,
         if (error) *error = why;
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return fail(describe("cannot open", path));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail("not a regular file: '" + path + "'");
-    }
+    // A FIFO or a device in the file's place is refused without waiting for a writer.
+    std::string why;
+    const int fd = RegularFile::open(path, O_RDONLY, &why);
+    if (fd < 0) return fail(why == RegularFile::kNotRegular ? "not a regular file: '" + path + "'" : describe("cannot open", path));
     // Read at most maxBytes + 1 whatever the size says, so a growing file cannot exceed the limit.
     std::vector<uint8_t> bytes;
     uint8_t buffer[65536];

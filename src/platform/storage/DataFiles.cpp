@@ -4,6 +4,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolderChanges.h"
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,9 +45,11 @@ bool DataFiles::exists(const std::string& path) {
 }
 
 std::optional<std::string> DataFiles::readAll(const std::string& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device in a file's place is never waited on.
+    std::string why;
+    const int fd = RegularFile::open(path, O_RDONLY, &why);
     if (fd < 0) {
-        if (errno != ENOENT) Log::info("could not open " + path + ": " + errnoText());
+        if (errno != ENOENT) Log::info("could not open " + path + ": " + why);
         return std::nullopt;
     }
     // Read in chunks rather than trusting the size the file system reports up front.

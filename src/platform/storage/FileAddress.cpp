@@ -1,6 +1,7 @@
 // Building file:// addresses from paths.
 #include "platform/storage/FileAddress.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -22,6 +23,37 @@ std::string fileAddress(const std::string& path) {
         }
     }
     return out;
+}
+
+std::optional<std::string> filePathOfAddress(const std::string& address) {
+    std::string rest;
+    for (const char* prefix : {"file://localhost/", "file:///"}) {
+        const std::string p = prefix;
+        if (address.size() >= p.size() && std::equal(p.begin(), p.end(), address.begin(),
+                                                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+            rest = "/" + address.substr(p.size());
+            break;
+        }
+    }
+    if (rest.empty()) return std::nullopt;
+    auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string path;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hexValue(rest[i + 1]) >= 0 && hexValue(rest[i + 2]) >= 0) {
+            path += static_cast<char>(hexValue(rest[i + 1]) * 16 + hexValue(rest[i + 2]));
+            i += 2;
+        } else if (rest[i] == '?' || rest[i] == '#') {
+            break;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
 }
 
 bool hasAddressScheme(const std::string& text) {

@@ -173,6 +173,23 @@ bool moveAside(const std::string& path, std::string& aside, std::string& message
     return false;
 }
 
+// The database file and the journals SQLite keeps beside it.
+constexpr const char* kFileSuffixes[] = {"", "-wal", "-journal", "-shm"};
+
+// Whether something other than a regular file (after symbolic links) is at the path.
+bool isOtherThanARegularFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+// The size of the regular file at the path, or -1.
+long long sizeOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(size);
+}
+
 bool parseInt(const std::string& text, int& value, std::string& error) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -226,8 +243,24 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
         return;
     }
     const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
+    // SQLite would open a FIFO or a device in the place of the database or of one of its journals
+    // and then wait on it for good.
+    for (const char* suffix : kFileSuffixes) {
+        if (!isOtherThanARegularFile(path + suffix)) continue;
+        Log::info("preference store: cannot open " + path + suffix +
+                  " (not a regular file); keeping preferences in memory for this run");
+        openInMemory();
+        return;
+    }
     std::string message;
-    OpenResult result = open(path, message);
+    OpenResult result = OpenResult::Unreadable;
+    if (const long long logBytes = sizeOf(path + "-wal"); sizeOf(path) == 0 && logBytes > 0) {
+        // SQLite takes an empty database for a new one and starts its log afresh, and what the
+        // log held (perhaps all the progress) would be gone.
+        message = "an empty database beside a write-ahead log of " + std::to_string(logBytes) + " bytes";
+    } else {
+        result = open(path, message);
+    }
     if (result == OpenResult::Unreadable) {
         std::string aside;
         std::string moveError;

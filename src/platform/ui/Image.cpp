@@ -21,14 +21,14 @@ void Image::draw(UiDrawContext& ctx) {
         float scale = gameObject()->lossyScale().x;
         cmd.borderScale = pixelsPerUnit > 0.0f ? scale / pixelsPerUnit : scale;
     }
-    if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {
+    if (preserveAspect && sprite && sprite->width() > 0 && sprite->height() > 0) {
         // Shrink the rectangle around its centre to the picture's aspect ratio.
         Vector2* c = cmd.corners;
         Vector2 center = (c[0] + c[2]) * 0.5f;
         Vector2 ux = (c[1] - c[0]) * 0.5f;  // half width vector
         Vector2 uy = (c[3] - c[0]) * 0.5f;  // half height vector
         float w = ux.magnitude() * 2.0f, h = uy.magnitude() * 2.0f;
-        float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+        float aspect = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
         float sx = 1.0f, sy = 1.0f;
         if (h > 0.0f && w / h > aspect) sx = (h * aspect) / w;
         else if (w > 0.0f) sy = (w / aspect) / h;

@@ -1,8 +1,9 @@
-// A system backend with a settable language that records opened addresses and resolution requests.
+// A system backend with a settable language that records opened addresses, resolution requests and shared texts.
 #pragma once
 
 #include "platform/backend/SystemBackend.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ public:
     std::string systemLanguage() override { return language; }
     bool openURL(const std::string& url) override {
         opened.push_back(url);
-        return canOpen;
+        const std::string scheme = url.substr(0, url.find(':'));
+        return canOpen && std::find(unopenedSchemes.begin(), unopenedSchemes.end(), scheme) == unopenedSchemes.end();
     }
     void requestResolution(int width, int height, bool fullScreen) override {
         requestedWidth = width;
@@ -21,9 +23,17 @@ public:
         requestedFullScreen = fullScreen;
     }
 
+    ShareResult shareText(const std::string& text) override {
+        shared.push_back(text);
+        return shareResult;
+    }
+
     std::string language = "English";
+    std::vector<std::string> shared;                 // every text offered for sharing
+    ShareResult shareResult = ShareResult::Copied;   // as a clipboard
     std::vector<std::string> opened;  // every address asked for, opened or not
     bool canOpen = true;              // false: as a system with nothing to open addresses with
+    std::vector<std::string> unopenedSchemes;  // schemes nothing opens here ("market" on a desktop)
     int requestedWidth = 0, requestedHeight = 0;
     bool requestedFullScreen = false;
 };

@@ -10,15 +10,17 @@
 namespace pw {
 
 struct SdlMixerLibrary {
-    int (*OpenAudio)(int frequency, Uint16 format, int channels, int chunksize) = nullptr;
-    void (*CloseAudio)() = nullptr;
-    int (*AllocateChannels)(int numchans) = nullptr;
-    int (*MasterVolume)(int volume) = nullptr;
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops* src, int freesrc) = nullptr;
-    void (*FreeChunk)(Mix_Chunk* chunk) = nullptr;
-    int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
-    int (*Volume)(int channel, int volume) = nullptr;
-    int (*HaltChannel)(int channel) = nullptr;
+    // Typed from the header's own declarations: a call through a pointer is checked as a direct
+    // call would be, and a header whose function changed no longer compiles with a stale type.
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
 
     // The library, loaded on the first call; nullptr (with the reason in *error) when it cannot
     // be loaded. Later calls return the same answer.

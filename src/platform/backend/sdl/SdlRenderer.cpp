@@ -37,12 +37,17 @@ Frame frameOf(const DrawCommand& cmd) {
     return f;
 }
 
-// Draws one piece given in the frame's unrotated space (origin at the frame's centre).
+// Draws one piece given in the frame's unrotated space (origin at the frame's centre). Unless snap
+// is off (a piece of a scaled picture of text), an unrotated piece keeps to whole pixels.
 void copyPiece(SDL_Renderer* r, SDL_Texture* t, const Frame& f, const SDL_Rect& src, float lx, float ly,
-               float pw, float ph) {
+               float pw, float ph, bool snap = true) {
     if (pw <= 0.0f || ph <= 0.0f || src.w <= 0 || src.h <= 0) return;
     if (f.mirrored) ly = -ly - ph;
     const SDL_FRect dst{f.cx + lx, f.cy + ly, pw, ph};
+    if (f.angle == 0.0f && !f.mirrored && !snap) {
+        SDL_RenderCopyF(r, t, &src, &dst);
+        return;
+    }
     if (f.angle == 0.0f && !f.mirrored) {
         // Unrotated pieces snap to whole pixels edge by edge, so that the pieces of a nine-slice
         // (and neighbouring quads) meet without a seam.
@@ -170,7 +175,9 @@ size_t SdlRenderer::firstVisible(const DrawList& list, Color& clear) const {
 
 void SdlRenderer::render(const DrawList& list) {
     if (!renderer_) return;
-    if (lastValid_ && list == last_) return;  // the picture on screen is this list already
+    // The picture on screen is this list already, unless it showed a text scaled from another
+    // size that is now to be drawn at its own.
+    if (lastValid_ && list == last_ && !textScaled_) return;
     const bool toTarget = window_ && ensureTarget();
     if (toTarget) SDL_SetRenderTarget(renderer_, target_);
     Color background;
@@ -178,6 +185,7 @@ void SdlRenderer::render(const DrawList& list) {
     const SDL_Color clear = sdlColor(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+    text_.beginFrame();
     for (size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
         if (cmd.color.a <= 0.0f) continue;
@@ -194,8 +202,10 @@ void SdlRenderer::render(const DrawList& list) {
         SDL_RenderFlush(renderer_);
     }
     textures_.endFrame();
+    textScaled_ = text_.endFrame();
     last_ = list;
-    lastValid_ = true;
+    // A picture still on its way is asked for again by drawing the same list again.
+    lastValid_ = !textures_.drewArriving();
     ++framesDrawn_;
 }
 
@@ -287,39 +297,61 @@ void SdlRenderer::drawQuad(const DrawCommand& cmd) {
     }
 }
 
-SdlTextRenderer::Rendered SdlRenderer::renderText(const DrawCommand& cmd, float frameWidth) {
+bool SdlRenderer::placeText(const DrawCommand& cmd, SdlTextRenderer::Shown& shown, Rect& at) {
     const int size = static_cast<int>(std::lround(cmd.fontSize));
-    if (cmd.text.empty() || size <= 0) return {};
+    if (size <= 0) return false;
+    const Frame f = frameOf(cmd);
     const int horizontal = static_cast<int>(cmd.align) % 3;  // 0 left, 1 centre, 2 right
-    const bool hasNewline = cmd.text.find('\n') != std::string::npos;
-    const int wrapWidth = std::max(1, static_cast<int>(frameWidth));
-    bool wrapped = hasNewline;
-    if (cmd.wrap && !wrapped) wrapped = text_.measure(cmd.font, size, cmd.bold, cmd.text).x > frameWidth;
-    return text_.render(renderer_, cmd.font, size, cmd.bold, cmd.text, cmd.wrap ? wrapWidth : 0, horizontal, wrapped);
+    if (!text_.prepare(cmd.font, size, cmd.bold, cmd.text, cmd.wrap, f.w, horizontal, shown)) return false;
+    // The text's picture (its layout's box) placed in the rectangle by the alignment; at its own
+    // size on whole pixels.
+    const float k = shown.scale;
+    const Vector2 box{static_cast<float>(shown.layout->width) * k, static_cast<float>(shown.layout->height) * k};
+    at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, box);
+    if (k == 1.0f) {
+        at.x = std::round(at.x);
+        at.y = std::round(at.y);
+    }
+    return true;
 }
 
 void SdlRenderer::drawText(const DrawCommand& cmd) {
+    SdlTextRenderer::Shown shown;
+    Rect at;
+    if (!placeText(cmd, shown, at)) return;
     const Frame f = frameOf(cmd);
-    const auto r = renderText(cmd, f.w);
-    if (!r.texture) return;
-    const SDL_Color col = sdlColor(cmd.color);
-    SDL_SetTextureColorMod(r.texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(r.texture, col.a);
-    const float tw = static_cast<float>(r.width);
-    const float th = static_cast<float>(r.height);
-    const Rect at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, {tw, th});
+    const SdlTextLayout& layout = *shown.layout;
+    const float k = shown.scale;
+    const bool snap = k == 1.0f;
+    const float lx = at.x - f.cx;
+    const float ly = at.y - f.cy;
     Frame unmirrored = f;
     unmirrored.mirrored = false;  // text always reads the right way round
-    copyPiece(renderer_, r.texture, unmirrored, SDL_Rect{0, 0, r.width, r.height}, std::round(at.x) - f.cx,
-              std::round(at.y) - f.cy, tw, th);
+    const SDL_Color col = sdlColor(cmd.color);
+    for (const SdlTextLayout::Piece& piece : layout.pieces) {
+        const SdlGlyphAtlas::Entry* glyph = text_.glyph(renderer_, shown, piece.glyph);
+        if (!glyph || glyph->page < 0) continue;
+        // The glyph's bitmap in the text's picture, cut to the picture.
+        const int gx = piece.x + glyph->left;
+        const int gy = piece.y - glyph->top;
+        const int x0 = std::max(gx, 0), y0 = std::max(gy, 0);
+        const int x1 = std::min(gx + glyph->rect.w, layout.width), y1 = std::min(gy + glyph->rect.h, layout.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        SDL_Texture* page = text_.page(glyph->page);
+        SDL_SetTextureColorMod(page, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(page, col.a);
+        const SDL_Rect src{glyph->rect.x + x0 - gx, glyph->rect.y + y0 - gy, x1 - x0, y1 - y0};
+        copyPiece(renderer_, page, unmirrored, src, lx + static_cast<float>(x0) * k, ly + static_cast<float>(y0) * k,
+                  static_cast<float>(x1 - x0) * k, static_cast<float>(y1 - y0) * k, snap);
+    }
 }
 
 Rect SdlRenderer::textBounds(const DrawCommand& cmd) {
+    SdlTextRenderer::Shown shown;
+    Rect at;
+    if (placeText(cmd, shown, at)) return at;
     const Frame f = frameOf(cmd);
-    const auto r = renderText(cmd, f.w);
-    if (!r.texture) return {f.cx, f.cy, 0.0f, 0.0f};
-    const Rect at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, {static_cast<float>(r.width), static_cast<float>(r.height)});
-    return {std::round(at.x), std::round(at.y), at.width, at.height};
+    return {f.cx, f.cy, 0.0f, 0.0f};
 }
 
 Vector2 SdlRenderer::measureText(const std::string& font, float sizePx, const std::string& text) {

@@ -59,8 +59,9 @@ private:
     // plain quad becomes the clear colour, and what lies under it is not drawn.
     size_t firstVisible(const DrawList& list, Color& clear) const;
     void drawText(const DrawCommand& cmd);
-    // The command's string as drawn into a rectangle of that width (wrapped where it wraps).
-    SdlTextRenderer::Rendered renderText(const DrawCommand& cmd, float frameWidth);
+    // Lays out the command's string as drawn (wrapped where it wraps) and where its picture sits,
+    // in screen pixels; false when there is nothing to draw.
+    bool placeText(const DrawCommand& cmd, SdlTextRenderer::Shown& shown, Rect& at);
 
     std::string resourcesDir_;
     SDL_Window* window_ = nullptr;
@@ -73,6 +74,7 @@ private:
     SdlTextRenderer text_;
     DrawList last_;
     bool lastValid_ = false;
+    bool textScaled_ = false;  // the last frame drew a text scaled from another size
     long framesDrawn_ = 0;
 };
 

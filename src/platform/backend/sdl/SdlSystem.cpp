@@ -1,4 +1,4 @@
-// The system side on SDL: preferred language, opening addresses, window size requests.
+// The system side on SDL: preferred language, opening addresses, window size requests, sharing text.
 #include "platform/backend/sdl/SdlSystem.h"
 
 #include "platform/base/Log.h"
@@ -17,6 +17,24 @@
 #include <cerrno>
 
 extern char** environ;
+#endif
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// 2: the share sheet was asked for, 1: the text went to the clipboard, 0: neither is there.
+EM_JS(int, peekword_share_text, (const char* text), {
+    const value = UTF8ToString(text);
+    if (navigator.share) {
+        navigator.share({text: value}).catch(function() {});
+        return 2;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(value).catch(function() {});
+        return 1;
+    }
+    return 0;
+});
 #endif
 
 namespace pw {
@@ -149,6 +167,21 @@ std::string SdlSystem::defaultDataDir() {
     SDL_free(path);
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     return out;
+}
+
+bool SdlSystem::showMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+ShareResult SdlSystem::shareText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    const int how = peekword_share_text(text.c_str());
+    if (how == 2) return ShareResult::Sheet;
+    if (how == 1) return ShareResult::Copied;
+#endif
+    if (SDL_SetClipboardText(text.c_str()) == 0) return ShareResult::Copied;
+    Log::error(std::string("Could not put the text on the clipboard: ") + SDL_GetError());
+    return ShareResult::Failed;
 }
 
 } // namespace pw

@@ -1,4 +1,4 @@
-// The system side on SDL: preferred language, opening addresses, window size requests.
+// The system side on SDL: preferred language, opening addresses, window size requests, sharing text.
 #pragma once
 
 #include "platform/backend/SystemBackend.h"
@@ -17,6 +17,8 @@ public:
     std::string systemLanguage() override;
     bool openURL(const std::string& url) override;
     void requestResolution(int width, int height, bool fullScreen) override;
+    // The browser's share sheet (navigator.share) where it has one, else the clipboard.
+    ShareResult shareText(const std::string& text) override;
 
     void setWindow(SDL_Window* window) { window_ = window; }
 
@@ -30,6 +32,9 @@ public:
     static bool needsRegisteredHandler(const std::string& scheme);
     // The per-user data folder for the game (created by SDL), empty when none is available.
     static std::string defaultDataDir();
+    // A window message with one button (before or without the game's own window); false when
+    // the system cannot show one (no display).
+    static bool showMessage(const std::string& title, const std::string& text);
 
 private:
     // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).

@@ -1,106 +1,188 @@
-// Text through SDL2_ttf: fonts by file and size, rendered strings kept in a bounded LRU cache.
+// Text from a glyph atlas: FreeType faces by file and size, layouts and sizes cached per string,
+// and the choice of the size an animated text's glyphs come from.
 #include "platform/backend/sdl/SdlTextRenderer.h"
 
 #include "platform/base/Log.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace pw {
 
+namespace {
+
+// Sizes a text whose size changes is drawn from, about a factor of the square root of two apart:
+// a glyph is never drawn smaller than about seven tenths of the size it was rendered at.
+constexpr int kStepSizes[] = {8, 11, 16, 23, 32, 45, 64, 90, 128, 181, 256};
+
+// Sizes kept of single-line texts before the table starts again.
+constexpr std::size_t kSizeLimit = 4096;
+
+std::string textKey(int fontId, bool bold, const std::string& text) {
+    return std::to_string(fontId) + (bold ? "b\x1f" : "\x1f") + text;
+}
+
+} // namespace
+
 SdlTextRenderer::SdlTextRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) Log::error(std::string("Text rendering unavailable: ") + TTF_GetError());
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        Log::error("Text rendering unavailable: FreeType could not start");
+    }
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
     clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
-    if (ttfReady_) TTF_Quit();
+    faces_.clear();
+    if (library_) FT_Done_FreeType(library_);
 }
 
 void SdlTextRenderer::clear() {
-    for (auto& entry : lru_)
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    atlas_.clear();
     lru_.clear();
     index_.clear();
 }
 
-TTF_Font* SdlTextRenderer::fontFor(const std::string& font, int sizePx, bool bold) {
-    if (!ttfReady_ || sizePx <= 0) return nullptr;
-    const std::string name = font.empty() ? kDefaultFont : font;
-    const std::string key = name + '\x1f' + std::to_string(sizePx) + (bold ? "b" : "");
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    std::filesystem::path file(name);
-    if (file.is_relative()) file = std::filesystem::path(resourcesDir_) / file;
-    TTF_Font* opened = TTF_OpenFont(file.string().c_str(), sizePx);
-    if (!opened) {
-        // Log each missing font file once, not once per size.
-        bool seen = false;
-        for (const auto& [k, f] : fonts_)
-            if (!f && k.rfind(name + '\x1f', 0) == 0) seen = true;
-        if (!seen) Log::error("Font could not be opened: " + file.string() + ": " + TTF_GetError());
-    } else if (bold) {
-        TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-    }
-    fonts_[key] = opened;
-    return opened;
+int SdlTextRenderer::stepSizeFor(int sizePx) {
+    for (int s : kStepSizes)
+        if (s >= sizePx) return s;
+    return kStepSizes[std::size(kStepSizes) - 1];
 }
 
-SdlTextRenderer::Rendered SdlTextRenderer::render(SDL_Renderer* renderer, const std::string& font, int sizePx,
-                                                  bool bold, const std::string& text, int wrapLength,
-                                                  int wrapAlign, bool wrapped) {
-    if (text.empty()) return {};
-    const std::string key = (font.empty() ? std::string(kDefaultFont) : font) + '\x1f' + std::to_string(sizePx) +
-                            (bold ? "b" : "") + '\x1f' + (wrapped ? std::to_string(wrapLength) : "-") + '\x1f' +
-                            std::to_string(wrapAlign) + '\x1f' + text;
+const SdlTextRenderer::FontFile* SdlTextRenderer::fontFile(const std::string& font) {
+    if (!library_) return nullptr;
+    const std::string name = font.empty() ? kDefaultFont : font;
+    auto it = fonts_.find(name);
+    if (it == fonts_.end()) {
+        std::filesystem::path file(name);
+        if (file.is_relative()) file = std::filesystem::path(resourcesDir_) / file;
+        FontFile entry;
+        entry.id = static_cast<int>(fonts_.size());
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (in) {
+            bytes->resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+            in.seekg(0);
+            if (!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size())))
+                bytes->clear();
+        }
+        FT_Face probe = nullptr;
+        if (!bytes->empty() &&
+            FT_New_Memory_Face(library_, bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &probe) == 0) {
+            FT_Done_Face(probe);
+            entry.bytes = std::move(bytes);
+        } else {
+            // Said once per file, not once per size.
+            Log::error("Font could not be opened: " + file.string() +
+                       (bytes->empty() ? ": no such file or nothing in it" : ": not a font"));
+        }
+        it = fonts_.emplace(name, entry).first;
+        filesById_.push_back(&it->second);
+    }
+    return it->second.bytes ? &it->second : nullptr;
+}
+
+SdlFontFace* SdlTextRenderer::face(const FontFile& file, int sizePx) {
+    const uint64_t key = (static_cast<uint64_t>(file.id) << 32) | static_cast<uint32_t>(sizePx);
+    for (auto it = faces_.begin(); it != faces_.end(); ++it)
+        if (it->key == key) {
+            faces_.splice(faces_.begin(), faces_, it);
+            return faces_.front().face.get();
+        }
+    std::string error;
+    auto opened = SdlFontFace::open(library_, file.bytes, sizePx, error);
+    if (!opened) return nullptr;
+    faces_.push_front({key, std::move(opened)});
+    while (faces_.size() > kFaceLimit) faces_.pop_back();
+    return faces_.front().face.get();
+}
+
+const SdlTextLayout& SdlTextRenderer::layout(SdlFontFace& face, const FontFile& file, bool bold,
+                                             const std::string& text, bool wrapped, int wrapLength, int wrapAlign) {
+    std::string key = std::to_string(file.id) + '\x1f' + std::to_string(face.sizePx()) + (bold ? "b" : "") + '\x1f' +
+                      (wrapped ? std::to_string(wrapLength) + '\x1f' + std::to_string(wrapAlign) : "-") + '\x1f' + text;
     auto hit = index_.find(key);
     if (hit != index_.end()) {
         lru_.splice(lru_.begin(), lru_, hit->second);
-        return hit->second->rendered;
+        return hit->second->layout;
     }
-    TTF_Font* f = fontFor(font, sizePx, bold);
-    if (!f) return {};
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = nullptr;
-    if (wrapped) {
-        TTF_SetFontWrappedAlign(f, wrapAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                   : wrapAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                    : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapLength));
-    } else {
-        surface = TTF_RenderUTF8_Blended(f, text.c_str(), white);
-    }
-    if (!surface) {
-        Log::error(std::string("Text could not be rendered: ") + TTF_GetError());
-        return {};
-    }
-    Rendered r;
-    r.texture = SDL_CreateTextureFromSurface(renderer, surface);
-    r.width = surface->w;
-    r.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!r.texture) return {};
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-    lru_.push_front({key, r});
-    index_[key] = lru_.begin();
+    SdlTextLayout made = wrapped ? SdlTextLayout::wrapped(face, bold, text, wrapLength, wrapAlign)
+                                 : SdlTextLayout::line(face, bold, text);
+    lru_.push_front({key, std::move(made)});
+    index_.emplace(std::move(key), lru_.begin());
     while (lru_.size() > kCacheLimit) {
-        if (lru_.back().rendered.texture) SDL_DestroyTexture(lru_.back().rendered.texture);
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
-    return r;
+    return lru_.front().layout;
+}
+
+Vector2 SdlTextRenderer::measure(const FontFile& file, int sizePx, bool bold, const std::string& text) {
+    std::string key = std::to_string(sizePx) + '\x1f' + textKey(file.id, bold, text);
+    auto hit = sizes_.find(key);
+    if (hit != sizes_.end()) return hit->second;
+    SdlFontFace* f = face(file, sizePx);
+    if (!f) return {};
+    Vector2 size;
+    int w = 0, h = 0;
+    if (text.empty()) size = {0.0f, static_cast<float>(f->height())};
+    else if (SdlTextLayout::size(*f, bold, text, w, h)) size = {static_cast<float>(w), static_cast<float>(h)};
+    if (sizes_.size() >= kSizeLimit) sizes_.clear();
+    sizes_.emplace(std::move(key), size);
+    return size;
 }
 
 Vector2 SdlTextRenderer::measure(const std::string& font, int sizePx, bool bold, const std::string& text) {
-    TTF_Font* f = fontFor(font, sizePx, bold);
-    if (!f) return {};
-    int w = 0;
-    int h = 0;
-    if (text.empty()) return {0.0f, static_cast<float>(TTF_FontHeight(f))};
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    const FontFile* file = sizePx > 0 ? fontFile(font) : nullptr;
+    return file ? measure(*file, sizePx, bold, text) : Vector2{};
+}
+
+bool SdlTextRenderer::prepare(const std::string& font, int sizePx, bool bold, const std::string& text, bool wrap,
+                              float boxWidth, int wrapAlign, Shown& out) {
+    out = Shown{};
+    const FontFile* file = text.empty() || sizePx <= 0 ? nullptr : fontFile(font);
+    if (!file) return false;
+    // A text drawn in the last frame at other sizes only is changing size: its glyphs come from a
+    // step size, so that an animation renders no glyphs of its passing sizes.
+    const std::string key = textKey(file->id, bold, text);
+    auto before = drawnBefore_.find(key);
+    const bool changing = before != drawnBefore_.end() &&
+                          std::find(before->second.begin(), before->second.end(), sizePx) == before->second.end();
+    std::vector<int>& now = drawnNow_[key];
+    if (std::find(now.begin(), now.end(), sizePx) == now.end()) now.push_back(sizePx);
+    const int drawnSize = changing ? stepSizeFor(sizePx) : sizePx;
+    const float scale = static_cast<float>(sizePx) / static_cast<float>(drawnSize);
+    if (drawnSize != sizePx) scaledThisFrame_ = true;
+    SdlFontFace* f = face(*file, drawnSize);
+    if (!f) return false;
+    // Wrapping happens at the drawn size, within the box as it is there.
+    const float box = boxWidth / scale;
+    const int length = wrap ? std::max(1, static_cast<int>(box)) : 0;
+    const bool wrapped = text.find('\n') != std::string::npos || (wrap && measure(*file, drawnSize, bold, text).x > box);
+    const SdlTextLayout& laid = layout(*f, *file, bold, text, wrapped, length, wrapAlign);
+    if (laid.empty()) return false;
+    out = {&laid, file->id, drawnSize, bold, scale};
+    return true;
+}
+
+const SdlGlyphAtlas::Entry* SdlTextRenderer::glyph(SDL_Renderer* renderer, const Shown& shown, unsigned glyph) {
+    if (shown.fontId < 0 || static_cast<size_t>(shown.fontId) >= filesById_.size()) return nullptr;
+    SdlFontFace* f = face(*filesById_[static_cast<size_t>(shown.fontId)], shown.sizePx);
+    return f ? atlas_.get(renderer, *f, shown.fontId, glyph, shown.bold) : nullptr;
+}
+
+void SdlTextRenderer::beginFrame() {
+    drawnNow_.clear();
+    scaledThisFrame_ = false;
+}
+
+bool SdlTextRenderer::endFrame() {
+    drawnBefore_.swap(drawnNow_);
+    drawnNow_.clear();
+    return scaledThisFrame_;
 }
 
 } // namespace pw

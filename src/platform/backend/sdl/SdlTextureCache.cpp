@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 namespace pw {
 
 namespace {
@@ -40,6 +42,7 @@ void SdlTextureCache::clear() {
 
 void SdlTextureCache::endFrame() {
     ++frame_;
+    drewArriving_ = std::exchange(arriving_, false);
     for (auto it = entries_.begin(); it != entries_.end();) {
         // A picture that could not load stays known, so that it is reported once.
         if (it->second.texture && frame_ - it->second.lastUsed > kUnusedFrames) {
@@ -67,6 +70,7 @@ const SdlTextureCache::Entry& SdlTextureCache::get(SDL_Renderer* renderer, const
     if (!file.empty() && BrowserPage::pictureArriving(file)) {
         // Its content is still on the way: nothing to draw yet, and nothing kept, so that the next
         // frame looks again.
+        arriving_ = true;
         static const Entry arriving;
         return arriving;
     }

@@ -33,6 +33,9 @@ public:
     const Entry& get(SDL_Renderer* renderer, const std::string& path);
     // Ends a drawn frame: frees the pictures that have not been drawn for kUnusedFrames frames.
     void endFrame();
+    // Whether the frame just drawn held a picture whose content is still on its way (the browser
+    // page fetches it): that frame must be drawn again, to ask for the picture once more.
+    bool drewArriving() const { return drewArriving_; }
     // Frees every texture (before the renderer goes away).
     void clear();
     // The file a picture path resolves to, or empty when none exists.
@@ -45,6 +48,8 @@ private:
     std::string resourcesDir_;
     std::unordered_map<std::string, Entry> entries_;
     long frame_ = 0;
+    bool arriving_ = false;      // this frame asked for a picture still on its way
+    bool drewArriving_ = false;  // the last ended frame did
 };
 
 } // namespace pw

@@ -57,14 +57,44 @@ EM_JS(void, peekword_page_fetch_config, (int id, const char* url, int timeoutMs,
         setTimeout(function () { finish(false, new Uint8Array(0), "only http and https addresses can be fetched"); }, 0);
         return;
     }
+    var tooLarge = function () { return new Error("the answer is larger than " + maxBytes + " bytes"); };
     fetch(address, { signal: controller ? controller.signal : undefined, credentials: "same-origin", cache: "no-store" })
         .then(function (response) {
             if (!response.ok) throw new Error("HTTP status " + response.status);
-            return response.arrayBuffer();
+            var declared = Number(response.headers.get("Content-Length"));
+            if (declared > maxBytes) throw tooLarge();
+            if (!response.body || typeof response.body.getReader !== "function") {
+                return response.arrayBuffer().then(function (buffer) {
+                    if (buffer.byteLength > maxBytes) throw tooLarge();
+                    return new Uint8Array(buffer);
+                });
+            }
+            // The size is checked while the answer arrives: an endless or huge one is cut off at
+            // the limit instead of being held whole first.
+            var reader = response.body.getReader();
+            var chunks = [];
+            var total = 0;
+            var next = function () {
+                return reader.read().then(function (step) {
+                    if (step.done) {
+                        var bytes = new Uint8Array(total);
+                        var at = 0;
+                        chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+                        return bytes;
+                    }
+                    total += step.value.length;
+                    if (total > maxBytes) {
+                        reader.cancel().catch(function () {});
+                        throw tooLarge();
+                    }
+                    chunks.push(step.value);
+                    return next();
+                });
+            };
+            return next();
         })
-        .then(function (buffer) {
-            if (buffer.byteLength > maxBytes) throw new Error("the answer is larger than " + maxBytes + " bytes");
-            finish(true, new Uint8Array(buffer), "");
+        .then(function (bytes) {
+            finish(true, bytes, "");
         })
         .catch(function (e) {
             finish(false, new Uint8Array(0), timedOut ? "timed out after " + timeoutMs + " ms" : String(e && e.message || e));

@@ -1,5 +1,6 @@
 // The game's side of the browser page: the page's frame callback driving the frames, the data
-// folder copied out to the browser's storage, and level pictures that arrive after the start.
+// folder copied out to the browser's storage, level pictures that arrive after the start, and what
+// the page asks of the program.
 #include "platform/backend/web/BrowserPage.h"
 
 #ifdef __EMSCRIPTEN__
@@ -38,6 +39,11 @@ std::function<bool()>& frameFunction() {
 
 std::function<std::string(const std::string&)>& objectQuery() {
     static std::function<std::string(const std::string&)> q;
+    return q;
+}
+
+std::function<std::string()>& languageQuery() {
+    static std::function<std::string()> q;
     return q;
 }
 
@@ -83,6 +89,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_describe(const char* name) 
     return answer.c_str();
 }
 
+void BrowserPage::setLanguageQuery(std::function<std::string()> query) { languageQuery() = std::move(query); }
+
+// Called by the page (web/notices.js) before it shows a notice; valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_language() {
+    static std::string answer;
+    answer = languageQuery() ? languageQuery()() : std::string();
+    return answer.c_str();
+}
+
 #else
 
 bool BrowserPage::active() { return false; }
@@ -95,6 +110,7 @@ bool BrowserPage::pictureArriving(const std::string&) { return false; }
 bool BrowserPage::viewportSize(int&, int&) { return false; }
 bool BrowserPage::safeArea(Insets&) { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
+void BrowserPage::setLanguageQuery(std::function<std::string()>) {}
 
 #endif
 

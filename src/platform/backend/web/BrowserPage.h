@@ -1,5 +1,6 @@
 // The game's side of the browser page: the page's frame callback driving the frames, the data
-// folder copied out to the browser's storage, and level pictures that arrive after the start.
+// folder copied out to the browser's storage, level pictures that arrive after the start, and what
+// the page asks of the program (scene objects for tools, the language of its own notices).
 // On the desktop none of this applies: active() is false and the rest does nothing.
 #pragma once
 
@@ -37,6 +38,9 @@ public:
     // What the page's peekwordDescribe(name) answers (a JSON text about a scene object), for
     // tools that drive the page from outside.
     static void setObjectQuery(std::function<std::string(const std::string&)> query);
+    // What the page's peekword_language() answers: the language the game plays in (the name of its
+    // localization file), so that the page's own notices speak it too; empty while unknown.
+    static void setLanguageQuery(std::function<std::string()> query);
 };
 
 } // namespace pw

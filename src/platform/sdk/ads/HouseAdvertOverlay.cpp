@@ -60,6 +60,9 @@ Routine HouseAdvertOverlay::countdown(int seconds) {
         earned_ = true;
         showCaption(rewardEarned);
         if (onEarned_) onEarned_();
+    } else {
+        // The game no longer carries on by itself: the caption gives way to the close button.
+        showCaption(nullptr);
     }
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Shows the next page with a countdown of `seconds`. A rewarded advert may be closed at any
     // time and calls onEarned when its countdown runs out; an advert without reward can be closed
-    // once its countdown has run out. onClosed runs when the player closes it.
+    // once its countdown has run out, and its caption goes then. onClosed runs when the player
+    // closes it.
     void present(bool rewarded, int seconds, std::function<void()> onEarned, std::function<void()> onClosed);
     // The close button.
     void close();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,10 +56,13 @@ public:
     // Fetches the values from the service unless the last fetch is younger than cacheExpiration;
     // done runs later, on the main thread. Fetched values count only once activated.
     virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchStatus)> done) = 0;
-    // Makes the last fetched values the ones in force; false when there was nothing new.
+    // Makes the last fetched values the ones in force; false when there was nothing new. The
+    // values activated last stay in force on the device, in later runs too, until others are.
     virtual bool ActivateFetched() = 0;
     // The value in force under the key: activated, else the default, else 0.
     virtual double GetDouble(const std::string& key) const = 0;
+    // The value activated under the key (in this run or kept from an earlier one), or nothing.
+    virtual std::optional<double> ActivatedValue(const std::string& key) const = 0;
 
     // The SDK the game uses (nullptr: none; the adapter then stays disabled). Not owned.
     static AnalyticsSdk* current() { return current_; }

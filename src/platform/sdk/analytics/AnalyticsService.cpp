@@ -3,6 +3,7 @@
 
 #include "platform/storage/DataFiles.h"
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -31,11 +32,9 @@ std::string utcNow() {
 
 // Appends the whole line with one write (O_APPEND keeps concurrent appends whole) and syncs.
 bool appendLine(const std::string& path, const std::string& line, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    // Only a regular file: a FIFO or a device in its place must not hold the game up.
+    const int fd = RegularFile::open(path, O_WRONLY | O_CREAT | O_APPEND, &error);
+    if (fd < 0) return false;
     size_t done = 0;
     while (done < line.size()) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);

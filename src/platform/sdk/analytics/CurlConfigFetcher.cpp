@@ -3,6 +3,10 @@
 #include "platform/sdk/analytics/CurlConfigFetcher.h"
 
 #include "platform/sdk/analytics/CurlLibrary.h"
+#include "platform/storage/FileAddress.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace pw {
 
@@ -58,6 +62,16 @@ void CurlConfigFetcher::fetch(const std::string& url, std::function<void(Result)
 
 ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
     Result result;
+    // libcurl opens a file address as it is: a FIFO or a device there would hold the transfer
+    // (and the fetcher's end, which waits for it) for good.
+    if (const std::optional<std::string> path = filePathOfAddress(url)) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(*path, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            result.error = "'" + *path + "' is not a regular file";
+            return result;
+        }
+    }
     std::string whyNot;
     const CurlLibrary* lib = CurlLibrary::get(libraryName_, &whyNot);
     if (!lib) {

@@ -9,13 +9,15 @@
 namespace pw {
 
 struct CurlLibrary {
-    CURLcode (*global_init)(long flags) = nullptr;
-    CURL* (*easy_init)() = nullptr;
-    CURLcode (*easy_setopt)(CURL* curl, CURLoption option, ...) = nullptr;
-    CURLcode (*easy_perform)(CURL* curl) = nullptr;
-    CURLcode (*easy_getinfo)(CURL* curl, CURLINFO info, ...) = nullptr;
-    void (*easy_cleanup)(CURL* curl) = nullptr;
-    const char* (*easy_strerror)(CURLcode code) = nullptr;
+    // Typed from the header's own declarations: a call through a pointer is checked as a direct
+    // call would be, and a header whose function changed no longer compiles with a stale type.
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
 
     // The library of that name, loaded (and its global state set up) on the first call; nullptr
     // (with the reason in *error) when it cannot be loaded. Later calls return the same answer.

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sdk/analytics/parseRemoteConfig.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <unistd.h>
 
@@ -138,17 +139,43 @@ void LocalAnalyticsSdk::finishFetch(const ConfigFetcher::Result& result, const s
     if (done) done(status);
 }
 
+const std::map<std::string, double>& LocalAnalyticsSdk::active() const {
+    if (activeRead_) return active_;
+    activeRead_ = true;
+    PreferenceStore& prefs = PreferenceStore::current();
+    if (!prefs.HasKey(kActivatedKey)) return active_;
+    std::string error;
+    auto kept = parseRemoteConfig(prefs.GetString(kActivatedKey), error);
+    if (!kept) {
+        Log::info(std::string("remote config: the values kept under ") + kActivatedKey + " cannot be used (" + error +
+                  "); the defaults are in force");
+        return active_;
+    }
+    active_.insert(kept->begin(), kept->end());
+    return active_;
+}
+
 bool LocalAnalyticsSdk::ActivateFetched() {
     if (!fetched_) return false;
+    active();  // read before it is replaced, so that the kept values cannot come back over it
     active_ = std::move(*fetched_);
     fetched_.reset();
+    nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : active_) kept[key] = value;
+    PreferenceStore::current().SetString(kActivatedKey, kept.dump());
     return true;
 }
 
 double LocalAnalyticsSdk::GetDouble(const std::string& key) const {
-    if (auto it = active_.find(key); it != active_.end()) return it->second;
+    if (auto v = ActivatedValue(key)) return *v;
     if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
     return 0.0;
+}
+
+std::optional<double> LocalAnalyticsSdk::ActivatedValue(const std::string& key) const {
+    const auto& values = active();
+    if (auto it = values.find(key); it != values.end()) return it->second;
+    return std::nullopt;
 }
 
 } // namespace pw

@@ -1,6 +1,7 @@
 // The analytics and remote-configuration SDK on this machine: records go as JSON lines to the data
 // folder's analytics file (service "sdk"), the configuration is fetched from an address given at
-// start (http://, https:// or file://) through a ConfigFetcher. Completions run on the main thread.
+// start (http://, https:// or file://) through a ConfigFetcher, and the values activated last are
+// kept in the preference store. Completions run on the main thread.
 #pragma once
 
 #include "platform/sdk/analytics/AnalyticsSdk.h"
@@ -38,6 +39,10 @@ public:
     void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchStatus)> done) override;
     bool ActivateFetched() override;
     double GetDouble(const std::string& key) const override;
+    std::optional<double> ActivatedValue(const std::string& key) const override;
+
+    // Preference key of the values activated last: a JSON object of keys to numbers.
+    static constexpr const char* kActivatedKey = "remoteConfigActivated";
 
     bool collectionEnabled() const { return collectionEnabled_; }
     std::chrono::milliseconds sessionTimeout() const { return sessionTimeout_; }
@@ -55,8 +60,11 @@ private:
     bool collectionEnabled_ = false;
     std::chrono::milliseconds sessionTimeout_{std::chrono::minutes(30)};
     bool developerMode_ = false;
+    // The values in force, read from the preference store at their first use.
+    const std::map<std::string, double>& active() const;
     std::map<std::string, double> defaults_;
-    std::map<std::string, double> active_;
+    mutable std::map<std::string, double> active_;
+    mutable bool activeRead_ = false;
     std::optional<std::map<std::string, double>> fetched_;  // fetched, not yet activated
     std::optional<std::chrono::steady_clock::time_point> lastFetch_;
     std::shared_ptr<LocalAnalyticsSdk*> self_;  // completions hold it weakly

@@ -7,6 +7,11 @@ namespace pw {
 
 std::optional<std::vector<std::pair<std::string, double>>> parseRemoteConfig(const std::string& text,
                                                                              std::string& error) {
+    // The JSON reader ends its input at a NUL byte: whatever follows one would be taken unread.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        error = "a NUL byte at offset " + std::to_string(nul);
+        return std::nullopt;
+    }
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "not JSON";

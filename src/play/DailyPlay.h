@@ -1,0 +1,68 @@
+// The daily picture on the game screen: started from the menu, played on the board in place of the
+// list's level, its result panel with the share grid, the Share button and the menu marker.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "state/DailyDate.h"
+
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class DailyPicture;
+class GameGlobalManger;
+
+class DailyPlay : public ComponentOf<DailyPlay> {
+public:
+    static constexpr const char* kTypeName = "DailyPlay";
+    static DailyPlay* Instance() { return instance; }
+
+    // Configured: the result overlay, its grid (25 cells), its texts and the menu button's marker.
+    GameObject* resultPanel = nullptr;
+    GameObject* grid = nullptr;
+    GameObject* dateText = nullptr;
+    GameObject* statsText = nullptr;
+    GameObject* confirmText = nullptr;
+    GameObject* marker = nullptr;
+    Color coveredColor = Color::from255(47, 143, 208);
+    Color openedColor = Color::from255(255, 255, 255);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // From the menu: today's daily on the board, or its result when it is solved already.
+    void Play();
+    // The result to share: the share sheet or the clipboard, and a short confirmation.
+    void Share();
+    // The result panel's Continue: back to the list's level where the player left it.
+    void Continue();
+
+    // The game screen's completion while the daily is on the board: the solve is recorded and
+    // the result shows.
+    void completeSolved();
+    // Back to the list's level (the daily's record stays).
+    void leave();
+
+    // The share text of today's daily as recorded (empty while it is unsolved).
+    std::string shareText() const;
+    // The combined level of today's daily in the current language (0: no levels).
+    static int todaysLevel();
+
+private:
+    DailyPicture state() const;
+    void showResult();
+    void updateMarker();
+    static std::string localized(const std::string& key);
+
+    struct ListLevel {
+        int categoryIdx = 0, level = 0, combined = 0;
+        std::string categoryPath, categoryName;
+    };
+    ListLevel listLevel_;
+    static inline DailyPlay* instance = nullptr;
+};
+
+} // namespace pw

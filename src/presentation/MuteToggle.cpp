@@ -1,0 +1,31 @@
+// Mute switch: keeps the volume in its own preference key, sets the master volume and the slider.
+#include "presentation/MuteToggle.h"
+
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Slider.h"
+#include "presentation/volumeSettings.h"
+#include "state/GameGlobalManger.h"
+
+namespace pw {
+
+bool MuteToggle::muted() const {
+    const GameGlobalManger* store = GameGlobalManger::Instance();
+    return store && static_cast<double>(store->masterVolume) <= volumeSettings::kSilentBelow;
+}
+
+void MuteToggle::Toggle() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    if (!store || !settings) return;
+    PreferenceStore& prefs = PreferenceStore::current();
+    float next = 0.0f;
+    if (muted()) {
+        next = prefs.GetFloat(kVolumeBeforeMuteKey, kDefaultVolume);
+        if (static_cast<double>(next) <= volumeSettings::kSilentBelow) next = kDefaultVolume;
+    } else {
+        prefs.SetFloat(kVolumeBeforeMuteKey, store->masterVolume);
+    }
+    settings->SetVolume(next);
+    if (slider) slider->SetValueWithoutNotify(next);
+}
+
+} // namespace pw

@@ -1,0 +1,66 @@
+"""The gallery of solved pictures: its entry on the menu's main page ("MenuGalleryButton"), the page
+"MenuGallery" (a button per category with its solved count, the solved pictures of the chosen one
+as thumbnails with their answers, a page at a time) and the large picture "GalleryPicture"."""
+from .common import *  # noqa: F401,F403
+
+CONTROLLER = "GalleryView"
+CATEGORIES = 8
+THUMBS = 8
+THUMB = 72
+
+
+def _call(op, arg=None):
+    return call(CONTROLLER, CONTROLLER, op, arg)
+
+
+def menu_entry():
+    return list_entry("MenuGalleryButton", "Gallery", [_call("Open")], sprite="UI/Coins", color=C_ORANGE)
+
+
+categories = obj("GalleryCategories", [{"type": "GridLayoutGroup", "cellSize": [108, 46], "spacing": [6, 6],
+                                        "constraint": "FixedColumnCount", "constraintCount": 3,
+                                        "childAlignment": "UpperCenter"}],
+                 [button(f"GalleryCategory ({i})", C_HEADER, [_call("ShowCategory", i)], [
+                     obj(f"GalleryCategoryLabel ({i})", [dict(text("", 13, "#FFFFFF"), shrinkToFit=True)],
+                         stretch=True, size=[-8, -2])]) for i in range(1, CATEGORIES + 1)],
+                 **from_top(70, 3 * 52))
+
+thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB, THUMB + 22], "spacing": [8, 6],
+                                "constraint": "FixedColumnCount", "constraintCount": 4,
+                                "childAlignment": "UpperCenter"}],
+             [obj(f"GalleryThumb ({i})", [{"type": "Image", "color": [1, 1, 1, 0]},
+                                         {"type": "Button", "onClick": [_call("OpenPicture", "$self")]}], [
+                 obj(f"GalleryThumbImage ({i})", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}],
+                     anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, THUMB]),
+                 obj(f"GalleryThumbAnswer ({i})", [dict(text("", 12, C_DARK), shrinkToFit=True, wrap=False)],
+                     anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 20])])
+              for i in range(1, THUMBS + 1)],
+             **from_top(270, 2 * (THUMB + 28)))
+
+page = obj("MenuGallery", None, [
+    title("GalleryTitle", "Gallery"),
+    categories,
+    obj("GalleryPageText", [dict(text("", 16, C_MUTED), shrinkToFit=True)], **from_top(232, 30)),
+    thumbs,
+    button("GalleryNextPage", C_MUTED, [_call("NextPage")], [
+        label("GalleryNextPageTitle", "GalleryMore", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
+        anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], pos=[-16, 14], size=[120, 46]),
+    button("GalleryBack", C_MUTED, [_call("Back")], [
+        label("GalleryBackTitle", "Back", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
+        anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], pos=[16, 14], size=[120, 46]),
+    # The large picture, over the page; a tap anywhere on it closes it.
+    obj("GalleryPicture", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "onClick": [_call("ClosePicture")],
+                                                          "pressedColor": [1, 1, 1, 1]}], [
+        obj("GalleryPictureImage", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}],
+            anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, 30], size=[-24, -84]),
+        obj("GalleryPictureAnswer", [dict(text("", 28, C_HEADER), shrinkToFit=True)],
+            anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 10], size=[-24, 44])],
+        active=False, stretch=True),
+], active=False, stretch=True)
+
+
+def root_objects():
+    return [obj(CONTROLLER, [{"type": CONTROLLER, "menuCanvas": "ContentMenu", "mainPage": "MenuObject",
+                              "page": "MenuGallery", "categories": "GalleryCategories", "thumbs": "GalleryThumbs",
+                              "pageText": "GalleryPageText", "picturePanel": "GalleryPicture",
+                              "pictureImage": "GalleryPictureImage", "pictureAnswer": "GalleryPictureAnswer"}])]
