@@ -154,7 +154,13 @@ bool LayoutTour::run(std::string& error) {
         if (!tap("StoreClose") || !frames(5)) return false;
         if (!tap("MenuButton") || !look("menu")) return false;
         if (!tap("MenuLanguage") || !look("language page")) return false;
-        if (!tap("LanguageBack") || !frames(5) || !tap("MenuClose") || !frames(5)) return false;
+        if (!tap("LanguageBack") || !frames(5)) return false;
+        if (!tap("MenuGalleryButton") || !look("gallery page")) return false;
+        if (!tap("GalleryBack") || !frames(5)) return false;
+        // The daily picture from the menu, solved: its result with the day's grid.
+        if (!tap("DailyButton") || !frames(kSettleFrames) || !solve() || !seconds(2.0f) || !look("daily result"))
+            return false;
+        if (!tap("DailyContinue") || !frames(kSettleFrames)) return false;
         rateUs* rating = rateUs::Instance();
         if (!rating) return false;
         rating->levelsWithoutRate = -1;

@@ -1,7 +1,7 @@
 // A new player's way through every screen of the game, for the layout check: the privacy dialog, the
 // tutorial's steps 1 to 7, a level, a wrong answer, the completion panel with and without a bonus to
-// claim, both store pages, a house advert, both menu pages and the rating dialog. At each it hands the
-// screen to a visitor.
+// claim, both store pages, a house advert, both menu pages, the gallery, the daily picture's result and
+// the rating dialog. At each it hands the screen to a visitor.
 #pragma once
 
 #include <functional>

@@ -91,7 +91,8 @@ void registerPresentationComponents() {
         .field("anchorMax", &WideRect::anchorMax)
         .field("pivot", &WideRect::pivot)
         .field("position", &WideRect::position)
-        .field("size", &WideRect::size);
+        .field("size", &WideRect::size)
+        .field("columns", &WideRect::columns);
     r.add<VFX_Effects>()
         .field("clickedVFX", &VFX_Effects::clickedVFX)
         .field("glowVFX", &VFX_Effects::glowVFX)

@@ -2,6 +2,7 @@
 #include "presentation/WideRect.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace pw {
 
@@ -13,6 +14,7 @@ void WideRect::applyWide() {
         keptPivot_ = o->pivot;
         keptPosition_ = o->anchoredPosition;
         keptSize_ = o->sizeDelta;
+        if (auto* list = o->GetComponent<VerticalLayoutGroup>()) keptColumns_ = list->columns;
         applied_ = true;
     }
     o->anchorMin = anchorMin;
@@ -20,6 +22,7 @@ void WideRect::applyWide() {
     o->pivot = pivot;
     o->anchoredPosition = position;
     o->sizeDelta = size;
+    if (auto* list = o->GetComponent<VerticalLayoutGroup>(); list && columns > 0) list->columns = columns;
 }
 
 void WideRect::restore() {
@@ -30,6 +33,7 @@ void WideRect::restore() {
     o->pivot = keptPivot_;
     o->anchoredPosition = keptPosition_;
     o->sizeDelta = keptSize_;
+    if (auto* list = o->GetComponent<VerticalLayoutGroup>()) list->columns = keptColumns_;
     applied_ = false;
 }
 

@@ -16,6 +16,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 position;
     Vector2 size;
+    // On a wide screen the object's vertical list stands in this many columns (0: as authored).
+    int columns = 0;
 
     // Moves the object to its wide place, noting the place it leaves.
     void applyWide();
@@ -26,6 +28,7 @@ public:
 private:
     bool applied_ = false;
     Vector2 keptAnchorMin_, keptAnchorMax_, keptPivot_, keptPosition_, keptSize_;
+    int keptColumns_ = 1;
 };
 
 } // namespace pw

@@ -62,10 +62,14 @@ HEADER_HEIGHT = 70
 TOUCH = 60
 
 
-def wide_place(anchorMin=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
-    """The WideRect component: where an object goes on a screen wider than tall."""
-    return {"type": "WideRect", "anchorMin": list(anchorMin), "anchorMax": list(anchorMax or anchorMin),
-            "pivot": list(pivot), "position": list(pos), "size": list(size)}
+def wide_place(anchorMin=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0), columns=0):
+    """The WideRect component: where an object goes on a screen wider than tall (with columns, its
+    vertical list in that many columns)."""
+    place = {"type": "WideRect", "anchorMin": list(anchorMin), "anchorMax": list(anchorMax or anchorMin),
+             "pivot": list(pivot), "position": list(pos), "size": list(size)}
+    if columns:
+        place["columns"] = columns
+    return place
 
 
 def wide(o, **place):

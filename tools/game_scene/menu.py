@@ -63,11 +63,16 @@ def language_entry(name, lang, flag):
                       children=[mark])
 
 
+# On a screen wider than tall the main page's entries stand in two columns, so that the list keeps
+# finger-sized entries in the screen's short height.
+WIDE_COLUMNS = 2
+
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
-    obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
-                      "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
-        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+    wide(obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
+                           "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
+             anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+         anchorMin=(0, 0), anchorMax=(1, 1), pos=(0, -41), size=(-40, -110), columns=WIDE_COLUMNS),
 ], stretch=True)
 
 language_page = obj("LanguageObject", None, [
@@ -80,10 +85,11 @@ language_page = obj("LanguageObject", None, [
 ], active=False, stretch=True)
 
 MENU_HEIGHT = 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1))
+WIDE_MENU = (860, 130 + list_height(max(-(-len(ENTRIES) // WIDE_COLUMNS), len(LANGUAGES) + 1)))
 menu = overlay("ContentMenu", [panel("MenuPanel", [
     main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
-], MENU_HEIGHT, wide_size=(560, MENU_HEIGHT))], on_dim_click=[manager_call("disableMenuPanel")])
+], MENU_HEIGHT, wide_size=WIDE_MENU)], on_dim_click=[manager_call("disableMenuPanel")])
 
 
 def root_objects():

@@ -111,7 +111,8 @@ void registerUiComponents() {
         .field("childForceExpandCross", &HorizontalLayoutGroup::childForceExpandCross);
     layoutFields<VerticalLayoutGroup>(r.add<VerticalLayoutGroup>())
         .field("spacing", &VerticalLayoutGroup::spacing)
-        .field("childForceExpandCross", &VerticalLayoutGroup::childForceExpandCross);
+        .field("childForceExpandCross", &VerticalLayoutGroup::childForceExpandCross)
+        .field("columns", &VerticalLayoutGroup::columns);
 
     r.add<EventTrigger>()
         .field("pointerDown", &EventTrigger::pointerDown)
