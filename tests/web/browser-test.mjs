@@ -197,14 +197,6 @@ function layoutDifference(a, b) {
 }
 
 // Answers the privacy question where a first visit asks it.
-async function answerPrivacy(page) {
-  const accept = await describe(page, "AcceptConsent");
-  if (!accept.pressable) return;
-  await page.touchscreen.tap(...Object.values(await cssPoint(page, accept)));
-  await waitFor("the privacy question to close", async () => !(await describe(page, "AcceptConsent")).pressable, 10000)
-    .catch(() => {});
-}
-
 // Turns the phone to a viewport and waits until the game is laid out for it.
 async function turnTo(page, viewport, ratio) {
   await page.setViewportSize(viewport);
