@@ -20,7 +20,8 @@ TEST(CommandLine, ParsesEveryOption) {
                                        "--lang", "Norwegian", "--seed", "42", "--headless", "--frames=5",
                                        "--screenshot", "out.png", "--script", "in.txt",
                                        "--remote-config", "http://127.0.0.1:8000/config.json",
-                                       "--ads", "fill=0.5,delay=0"});
+                                       "--ads", "fill=0.5,delay=0", "--pixel-ratio", "2.75",
+                                       "--safe-area=47,0,47.5,21"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -41,6 +42,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8000/config.json");
     EXPECT_FLOAT_EQ(o.ads.fill, 0.5f);
     EXPECT_FLOAT_EQ(o.ads.loadDelay, 0.0f);
+    EXPECT_FLOAT_EQ(o.pixelRatio, 2.75f);
+    EXPECT_EQ(o.safeArea, (Insets{47, 0, 47.5f, 21}));
 
     const auto defaults = CommandLine::parse(std::vector<std::string>{});
     EXPECT_EQ(defaults.action, CommandLine::Action::Run);
@@ -52,6 +55,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(defaults.options.seed.has_value());
     EXPECT_FLOAT_EQ(defaults.options.ads.fill, 1.0f);
     EXPECT_FLOAT_EQ(defaults.options.ads.loadDelay, 0.5f);
+    EXPECT_FLOAT_EQ(defaults.options.pixelRatio, 1.0f);
+    EXPECT_EQ(defaults.options.safeArea, Insets{});
     EXPECT_EQ(CommandLine::parse({"--frames", "1", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse({"--version"}).action, CommandLine::Action::Version);
 }
@@ -79,6 +84,13 @@ TEST(CommandLine, BadUsageNamesTheProblem) {
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--ads"}, "option --ads needs a value"},
         {{"--ads", "fill=2"}, "option --ads: fill must lie between 0 and 1"},
+        {{"--pixel-ratio"}, "option --pixel-ratio needs a value"},
+        {{"--pixel-ratio", "0"}, "'0' is not a number 0.25..8"},
+        {{"--pixel-ratio", "3x"}, "'3x' is not a number 0.25..8"},
+        {{"--safe-area", "0,47,0"}, "'0,47,0' is not four CSS pixel sizes"},
+        {{"--safe-area", "0,47,0,34,1"}, "is not four CSS pixel sizes"},
+        {{"--safe-area", "0,-1,0,34"}, "is not four CSS pixel sizes"},
+        {{"--safe-area", "a,b,c,d"}, "is not four CSS pixel sizes"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::parse(c.args);
@@ -91,7 +103,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheScriptFormat) {
     const std::string help = CommandLine::helpText();
     for (const char* word : {"--data-dir", "--resources", "--editor", "--verbose", "--fullscreen", "--window", "--lang", "--seed",
                              "--headless", "--frames", "--screenshot", "--script", "--remote-config", "--ads",
-                             "--help", "--version", "frames N",
+                             "--pixel-ratio", "--safe-area", "--help", "--version", "frames N", "window WxH", "check-layout",
                              "wait SECONDS", "tap NAME", "drag NAME NAME", "key KEY", "screenshot PATH", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(CommandLine::versionText(), std::string("peekword ") + PEEKWORD_VERSION);

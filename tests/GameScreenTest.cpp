@@ -408,9 +408,17 @@ TEST_F(GameScreenTest, ScreenFittingWidensOrNarrowsTheListedElementsByOneScale) 
         int width, height;
         float scale;
     };
+    // The fitting as it runs in every layout of the game screen: on the authored sizes, before the
+    // board's own layout sizes the letters' panel and grid for the screen.
+    auto fitAuthored = [&] {
+        manager().restoreAuthoredLayout();
+        manager().ScaleUI();
+    };
     const Case cases[] = {{1080, 1920, 1.0000002f}, {1080, 2340, 0.8205130f}, {1536, 2048, 1.3333336f}};
     for (const auto& c : cases) {
         start(c.width, c.height);
+        EXPECT_NEAR(driver->find("NextLevel")->sizeDelta.x, 260.0f * c.scale, 1e-3) << "as the start left it";
+        fitAuthored();
         EXPECT_NEAR(engine().find("GameCanvas")->sizeDelta.x, 526.0f * c.scale, 1e-3) << c.width << "x" << c.height;
         EXPECT_NEAR(engine().find("PlayerInput")->sizeDelta.x, 446.0f * c.scale, 1e-3);
         EXPECT_NEAR(driver->find("NextLevel")->sizeDelta.x, 260.0f * c.scale, 1e-3);
@@ -420,6 +428,7 @@ TEST_F(GameScreenTest, ScreenFittingWidensOrNarrowsTheListedElementsByOneScale) 
     auto* grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
     EXPECT_FLOAT_EQ(grid->cellSize.x, 57.0f);
     start(1080, 2340);
+    fitAuthored();
     grid = engine().find("PanelInputBackgroundPanel")->GetComponent<GridLayoutGroup>();
     EXPECT_NEAR(grid->cellSize.x, 57.0f * 0.8205130f, 1e-3);
     EXPECT_NEAR(grid->spacing.x, 5.5f * 0.8205130f, 1e-3);

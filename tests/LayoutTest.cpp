@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,40 @@ TEST(Layout, GridPlacesChildrenRowByRowAndSkipsInactiveOnes) {
     EXPECT_NEAR(topLeft(kids[4]).x, 305.0f, 1e-3) << "the inactive child takes no cell";
     EXPECT_NEAR(topLeft(kids[8]).y, 100.0f, 1e-3) << "the eighth active child starts the second row";
     EXPECT_NEAR(topLeft(kids[8]).x, 5.0f, 1e-3);
+}
+
+TEST(Layout, AColumnInTwoColumnsFillsTheFirstTopDownThenTheNext) {
+    TestDriver driver("none");
+    GameObject* list = driver.engine().createObject("List");
+    list->sizeDelta = {410, 400};
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->childForceExpandCross = true;
+    v->childAlignment = TextAlign::UpperCenter;
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 5; ++i) {
+        kids.push_back(driver.engine().createObject("e" + std::to_string(i), list));
+        kids.back()->sizeDelta = {50, 60};
+    }
+    auto topLeft = [&](GameObject* o) {
+        Vector3 lp = o->localPosition();
+        return Vector2{lp.x - o->sizeDelta.x / 2 - list->rect().x, list->rect().yMax() - (lp.y + o->sizeDelta.y / 2)};
+    };
+    v->arrange();
+    EXPECT_NEAR(kids[4]->sizeDelta.x, 410.0f, 1e-3) << "one column: every entry as wide as the list";
+    EXPECT_NEAR(topLeft(kids[4]).y, 280.0f, 1e-3);
+
+    v->columns = 2;
+    v->arrange();
+    // Three entries in the left column, two in the right, each column (410 - 10) / 2 wide.
+    const struct { int entry; float x, y; } places[] = {{0, 0, 0}, {2, 0, 140}, {3, 210, 0}, {4, 210, 70}};
+    for (const auto& p : places) {
+        EXPECT_NEAR(kids[p.entry]->sizeDelta.x, 200.0f, 1e-3) << "entry " << p.entry;
+        EXPECT_NEAR(topLeft(kids[p.entry]).x, p.x, 1e-3) << "entry " << p.entry;
+        EXPECT_NEAR(topLeft(kids[p.entry]).y, p.y, 1e-3) << "entry " << p.entry;
+    }
+    v->columns = 9;
+    v->arrange();
+    EXPECT_NEAR(topLeft(kids[4]).y, 0.0f, 1e-3) << "more columns than entries: one entry in each";
+    EXPECT_NEAR(kids[4]->sizeDelta.x, (410.0f - 40.0f) / 5.0f, 1e-3);
 }

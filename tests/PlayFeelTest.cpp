@@ -10,6 +10,8 @@
 #include "play/TilePriceShade.h"
 #include "play/WrongAnswerShake.h"
 #include "presentation/ColumnLayout.h"
+
+#include <cmath>
 #include "play/selectedButtonClicked.h"
 
 using namespace pw;
@@ -314,8 +316,9 @@ TEST_F(PlayFeelTest, TheHeaderKeepsItsBarAndFitsTheLevelAndTheCategory) {
     ASSERT_EQ(category->text, "Fruit and Vegetables");
     float barWidth = engine().find("CategoryBar")->width();
     float labelWidth = engine().find("CategoryDisplayText")->width();
-    EXPECT_LT(category->fittedFontSize(), category->fontSize) << "the long name shrinks";
-    EXPECT_GT(category->preferredWidth(), labelWidth);
+    EXPECT_GT(category->preferredWidth(), labelWidth) << "too long for one line";
+    EXPECT_EQ(category->fittedFontSize(), category->fontSize) << "the long name keeps its size on two lines";
+    EXPECT_LT(category->preferredWidth(), 2 * labelWidth);
     EXPECT_EQ(engine().find("CategoryDisplay")->sizeDelta.x, category->preferredWidth() + 150.0f);
     Span bar = spanOf(engine().find("CategoryBar"));
     Span badge = spanOf(engine().find("LevelPanel"));
@@ -343,14 +346,66 @@ TEST_F(PlayFeelTest, TheBonusCountStandsBesideTheBarNotOnItsFill) {
     }
 }
 
-TEST(ColumnPlanning, StacksTheBoardAndCentresItInTheFreeHeight) {
-    ColumnPlan tight = planColumn(432, 42, 58, 150, 76, 780);
-    EXPECT_EQ(tight.revealsTop, 76.0f) << "taller than the room: from the top";
-    EXPECT_EQ(tight.pictureTop, 124.0f);
-    EXPECT_EQ(tight.pictureSide, 432.0f);
-    EXPECT_EQ(tight.rowTop, 562.0f);
-    EXPECT_EQ(tight.lettersTop, 632.0f);
-    ColumnPlan roomy = planColumn(354, 42, 58, 150, 76, 780);
-    float used = roomy.lettersTop + 150 - roomy.revealsTop;
-    EXPECT_NEAR(roomy.revealsTop - 76, 780 - (roomy.revealsTop + used), 1e-3) << "equal room above and below";
+TEST(BoardPlanning, FillsTheRoomWithFingerWideLettersInOneColumnOrTwo) {
+    struct Case {
+        const char* name;
+        Vector2 screen;  // design units
+        Insets safe;
+        float finger;
+        bool wide;
+    };
+    const Case cases[] = {
+        {"tall phone", {402, 870}, {}, 45.4f, false},
+        {"tall phone with a notch and a home bar", {402, 870}, {0, 48, 0, 35}, 45.4f, false},
+        {"short phone", {489.4f, 870}, {}, 59.8f, false},
+        {"tablet", {652.5f, 870}, {}, 37.4f, false},
+        {"phone on its side", {1151, 532}, {}, 60, true},
+        {"phone on its side with the notch at the left", {1151, 532}, {64, 0, 0, 28}, 60, true},
+        {"tablet on its side", {1160, 870}, {}, 49.8f, true},
+    };
+    const BoardMetrics m;
+    for (const Case& c : cases) {
+        const BoardPlan p = planBoard(c.screen, c.safe, c.finger, c.wide, m);
+        const float left = -c.screen.x / 2 + c.safe.left, right = c.screen.x / 2 - c.safe.right;
+        const float headerBottom = c.screen.y / 2 - c.safe.top - m.headerHeight, floor = -c.screen.y / 2 + c.safe.bottom;
+        EXPECT_NEAR(p.header.top(), c.screen.y / 2, 1e-3) << c.name << ": the header band from the top";
+        EXPECT_NEAR(p.header.bottom(), headerBottom, 1e-3) << c.name;
+        EXPECT_NEAR(p.headerContent.bottom(), headerBottom, 1e-3) << c.name << ": the header's content under the notch";
+        for (const BoardBox& b : {p.headerContent, p.reveals, p.picture, p.row, p.letters, p.bar}) {
+            EXPECT_GE(b.x - b.width / 2, left + m.margin - 1e-3) << c.name << ": inside the safe area";
+            EXPECT_LE(b.x + b.width / 2, right - m.margin + 1e-3) << c.name;
+        }
+        for (const BoardBox& b : {p.reveals, p.picture, p.row, p.letters, p.bar}) {
+            EXPECT_LE(b.top(), headerBottom + 1e-3) << c.name << ": under the header";
+            EXPECT_GE(b.bottom(), floor - 1e-3) << c.name << ": above the safe bottom";
+        }
+        EXPECT_GE(p.cell.x, c.finger - 1e-3) << c.name << ": letters a finger wide";
+        EXPECT_GE(p.cell.y, c.finger - 1e-3) << c.name;
+        EXPECT_NEAR(p.letters.width, 7 * p.cell.x + 6 * m.letterGap.x, 1e-3) << c.name;
+        EXPECT_NEAR(p.picture.width, p.picture.height, 1e-3) << c.name << ": a square picture";
+        // Each part under the one before it, in its column.
+        std::vector<BoardBox> column{p.reveals, p.row, p.letters, p.bar};
+        if (!c.wide) column.insert(column.begin() + 1, p.picture);
+        for (size_t i = 1; i < column.size(); ++i) {
+            EXPECT_LE(column[i].top(), column[i - 1].bottom() + 1e-3) << c.name << ": part " << i;
+            EXPECT_NEAR(column[i].x, column[0].x, 1e-3) << c.name;
+            EXPECT_NEAR(column[i].width, i == 1 && !c.wide ? column[i].width : p.row.width, 1e-3) << c.name;
+        }
+        if (!c.wide) {
+            // The picture as wide as the room, or the stack as tall as it with the least gaps.
+            const bool fullWidth = std::fabs(p.picture.width - (right - left - 2 * m.margin)) < 1e-2f;
+            float gaps = headerBottom - floor;
+            for (const BoardBox& b : column) gaps -= b.height;
+            const float leastGaps = 3 * m.gapMin + 2 * 8.0f + m.barMargin;
+            EXPECT_TRUE(fullWidth || gaps < leastGaps + 1.0f) << c.name << ": " << gaps << " units of gaps";
+            EXPECT_NEAR(p.picture.width, p.row.width, 1e-3) << c.name << ": one column";
+            EXPECT_NEAR(p.picture.width, p.letters.width, 1e-3) << c.name;
+        } else {
+            EXPECT_LE(p.picture.x + p.picture.width / 2 + m.columnGap, p.row.x - p.row.width / 2 + 1e-3)
+                << c.name << ": the picture left of the column";
+            const float tall = headerBottom - floor - 2 * m.margin;
+            const float across = right - left - 2 * m.margin - m.columnGap - (7 * std::max(c.finger, 44.0f) + 6 * m.letterGap.x);
+            EXPECT_NEAR(p.picture.width, std::min(tall, across), 1e-2) << c.name << ": as large as the room allows";
+        }
+    }
 }

@@ -42,6 +42,11 @@ TEST_F(PresentationTest, TheLevelPictureMenuShowsOnlyInEditorMode) {
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->activeSelf()) << "not for players";
     const float playerHeight = driver->find("MenuPanel")->sizeDelta.y;
+    engine().setScreenSize(960, 540);
+    driver->step();
+    const float playerWideHeight = driver->find("MenuPanel")->sizeDelta.y;
+    engine().setScreenSize(540, 960);
+    driver->step();
 
     Device::setEditor(true);
     start();
@@ -49,6 +54,13 @@ TEST_F(PresentationTest, TheLevelPictureMenuShowsOnlyInEditorMode) {
     driver->step();
     EXPECT_TRUE(driver->find("MenuLevelPictures")->activeInHierarchy());
     EXPECT_GT(driver->find("MenuPanel")->sizeDelta.y, playerHeight) << "the panel makes room for the entry";
+    const float editorHeight = driver->find("MenuPanel")->sizeDelta.y;
+    engine().setScreenSize(960, 540);
+    driver->step();
+    EXPECT_GT(driver->find("MenuPanel")->sizeDelta.y, playerWideHeight) << "on a wide screen too";
+    engine().setScreenSize(540, 960);
+    driver->step();
+    EXPECT_EQ(driver->find("MenuPanel")->sizeDelta.y, editorHeight) << "and back";
     ASSERT_TRUE(driver->tap("MenuLevelPictures"));
     driver->step();
     EXPECT_EQ(engine().sceneName(), "LevelPictures");

@@ -28,11 +28,12 @@ TEST(ScriptRunnerParse, ReadsEveryCommand) {
         "key \xC3\x98\n"
         "key \" \"\n"
         "screenshot out dir/shot.png\r\n"
+        "window 844x390\n"
         "quit\n";
     std::vector<ScriptCommand> cmds;
     std::string error;
     ASSERT_TRUE(ScriptRunner::parse(text, cmds, error)) << error;
-    ASSERT_EQ(cmds.size(), 12u);
+    ASSERT_EQ(cmds.size(), 13u);
     EXPECT_EQ(cmds[0].kind, Kind::Frames);
     EXPECT_EQ(cmds[0].frames, 3);
     EXPECT_EQ(cmds[0].line, 3);
@@ -50,8 +51,11 @@ TEST(ScriptRunnerParse, ReadsEveryCommand) {
     EXPECT_EQ(cmds[9].key.key, "Space");
     EXPECT_EQ(cmds[10].kind, Kind::Screenshot);
     EXPECT_EQ(cmds[10].target, "out dir/shot.png");
-    EXPECT_EQ(cmds[11].kind, Kind::Quit);
-    EXPECT_EQ(cmds[11].line, 14);
+    EXPECT_EQ(cmds[11].kind, Kind::Window);
+    EXPECT_EQ(cmds[11].width, 844);
+    EXPECT_EQ(cmds[11].height, 390);
+    EXPECT_EQ(cmds[12].kind, Kind::Quit);
+    EXPECT_EQ(cmds[12].line, 15);
 }
 
 TEST(ScriptRunnerParse, ReadsTheCommandsOfPointsAndOfObjectsThatMayBeAbsent) {
@@ -108,6 +112,9 @@ TEST(ScriptRunnerParse, ErrorsNameTheLine) {
         {"key", "script line 1: key: a name is missing"},
         {"screenshot", "script line 1: screenshot: a name is missing"},
         {"quit now", "script line 1: quit takes nothing after it"},
+        {"window", "script line 1: window needs WIDTHxHEIGHT"},
+        {"window 844", "script line 1: window needs WIDTHxHEIGHT"},
+        {"window 0x390", "script line 1: window needs WIDTHxHEIGHT"},
         {"tap-if", "script line 1: tap-if: a name is missing"},
         {"drag-if A", "script line 1: drag-if needs two names"},
         {"tap-at 10", "script line 1: tap-at: needs 2 coordinates, got 1"},
@@ -181,6 +188,19 @@ TEST_F(ScriptRunnerRun, KeysReachKeyHandlersAndWaitsRunGameTime) {
     EXPECT_EQ(run("key Backspace\nkey x\nwait 0.5\nframes 3\n"), ScriptRunner::Status::Finished);
     EXPECT_EQ(keys, (std::vector<std::string>{"Backspace", "x"}));
     EXPECT_EQ(frames, 2 + 30 + 3);
+}
+
+TEST_F(ScriptRunnerRun, WindowResizesThroughTheProgramAndNeedsAWayTo) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::parse("window 844x390\nframes 1\nwindow 390x844\n", cmds, error)) << error;
+    ScriptRunner resizing(driver.engine(), cmds);
+    std::vector<std::pair<int, int>> sizes;
+    resizing.setResize([&](int w, int h) { sizes.emplace_back(w, h); });
+    EXPECT_EQ(resizing.run([&] { driver.step(); return true; }), ScriptRunner::Status::Finished);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{844, 390}, {390, 844}}));
+    EXPECT_EQ(run("frames 1\nwindow 844x390\n"), ScriptRunner::Status::Failed);
+    EXPECT_NE(runner->error().find("script line 2: this run cannot resize its window"), std::string::npos) << runner->error();
 }
 
 // Counts the pointer's entries into the object it is on.

@@ -210,16 +210,16 @@ TEST_F(TutorialTest, TheArrowFollowsItsTargetAndBobsTowardIt) {
     manager().incrementTutorial(2);
     driver->step();
     GameObject* arrow = driver->find("Tutorial_2_ChooseLettersPointer");
-    GameObject* letter = driver->find("Letter (4)");
+    GameObject* letter = driver->find("Letter (8)");
     const Vector2 target = centre(letter);
     float nearest = 1e9f, farthest = 0.0f;
     for (int i = 0; i < 60; ++i) {
         driver->step();
         const Vector3 p = arrow->position();
         EXPECT_NEAR(p.x, target.x, 0.5f);
-        EXPECT_GT(p.y, target.y) << "above the letter";
-        nearest = std::min(nearest, p.y - target.y);
-        farthest = std::max(farthest, p.y - target.y);
+        EXPECT_LT(p.y, target.y) << "below the letter, pointing up at it";
+        nearest = std::min(nearest, target.y - p.y);
+        farthest = std::max(farthest, target.y - p.y);
     }
     EXPECT_GT(farthest - nearest, 5.0f) << "the arrow moves";
     EXPECT_FLOAT_EQ(TutorialPointer::bobAt(0.0f, 12.0f, 0.9f), 0.0f);

@@ -1,6 +1,7 @@
 // The peekword command line: options parsed into a struct, with clear messages for bad usage.
 #include "app/CommandLine.h"
 
+#include "platform/base/FloatChars.h"
 #include "state/DailyDate.h"
 
 #include <charconv>
@@ -16,14 +17,38 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool parseWindow(const std::string& text, int& w, int& h) {
+bool parseFloat(const std::string& text, float& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = floatFromChars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+bool CommandLine::parseWindow(const std::string& text, int& w, int& h) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
     if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
     return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
 }
 
-} // namespace
+bool CommandLine::parseInsets(const std::string& text, Insets& insets) {
+    float v[4];
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return false;
+        if (!parseFloat(text.substr(from, comma - from), v[i]) || !(v[i] >= 0.0f && v[i] <= 1000.0f)) return false;
+        from = comma + 1;
+    }
+    insets = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+bool CommandLine::parsePixelRatio(const std::string& text, float& ratio) {
+    return parseFloat(text, ratio) && ratio >= 0.25f && ratio <= 8.0f;
+}
 
 CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
@@ -100,6 +125,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(v)) return fail("option --window needs a value (WIDTHxHEIGHT, for example 540x960)");
             if (!parseWindow(v, o.windowWidth, o.windowHeight))
                 return fail("option --window: '" + v + "' is not WIDTHxHEIGHT with sizes 1..16384 (for example 540x960)");
+        } else if (name == "--pixel-ratio") {
+            if (!value(v)) return fail("option --pixel-ratio needs a value (for example 2.75)");
+            if (!parsePixelRatio(v, o.pixelRatio)) return fail("option --pixel-ratio: '" + v + "' is not a number 0.25..8");
+        } else if (name == "--safe-area") {
+            if (!value(v)) return fail("option --safe-area needs a value (LEFT,TOP,RIGHT,BOTTOM, for example 0,47,0,34)");
+            if (!parseInsets(v, o.safeArea))
+                return fail("option --safe-area: '" + v + "' is not four CSS pixel sizes 0..1000 (LEFT,TOP,RIGHT,BOTTOM)");
         } else if (name == "--seed") {
             if (!value(v)) return fail("option --seed needs a value (a whole number)");
             uint32_t seed = 0;
@@ -142,6 +174,10 @@ Plays the game in a window. Options:
                       is in peekword.log in the data folder)
   --window WxH        window size in pixels (default 540x960)
   --fullscreen        switch the window to full screen at start
+  --pixel-ratio R     headless: device pixels per CSS pixel of the screen drawn (default 1), as a
+                      phone's browser has; fingers need controls of 44 CSS pixels
+  --safe-area L,T,R,B CSS pixels at the left, top, right and bottom edges that a notch, rounded
+                      corners or a home indicator take (the browser page reports its own)
   --lang NAME         play in this language from now on ("English" or "Norwegian"); kept as the choice
   --seed N            seed of the shared random generator, for repeatable runs
   --today YYYY-MM-DD  play the daily picture of that day instead of today's
@@ -170,6 +206,8 @@ Script files: one command per line; lines starting with # are comments.
   key KEY             a named key (Backspace, Return, Escape, Space, Tab, Left, Right, Up, Down,
                       Delete) or one character
   screenshot PATH     save the current frame as a PNG
+  window WxH          resize the window (headless: the screen drawn) to W x H pixels; the game is
+                      laid out again for it in the next frame
   quit                end the run
 An object that does not exist or cannot be pressed at that moment stops the run with an error
 naming the script line. Headless runs end when the script ends.
@@ -185,6 +223,12 @@ Tools (with --data-dir DIR / --resources DIR before or after the words):
   peekword levels make-list           write a new shuffled resources/levelsRandom3.json
   peekword analytics                  summarise analytics.jsonl: records by name, levels reached,
                                       hints bought per level, where players stop
+  peekword check-layout [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B]
+                                      bring up every screen of the game headless at each size (R:
+                                      pixel ratio; default: the phone, tablet and desktop sizes
+                                      the game is made for) in each language, and list every text
+                                      outside its box or over another, control cut by the edge or
+                                      under 44 CSS pixels, board smaller than the room; exit 1 on any
 )HELP";
 }
 

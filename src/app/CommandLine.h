@@ -1,6 +1,7 @@
 // The peekword command line: options parsed into a struct, with clear messages for bad usage.
 #pragma once
 
+#include "platform/base/Insets.h"
 #include "platform/sdk/ads/HouseAdNetwork.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ struct CommandLineOptions {
     bool verbose = false;       // every log line on the terminal, not only errors
     int windowWidth = 540;
     int windowHeight = 960;
+    float pixelRatio = 1.0f;    // headless: device pixels per CSS pixel of the screen drawn
+    Insets safeArea;            // CSS pixels of the screen kept free of controls (notch, home bar)
     std::string language;       // empty: the system's language
     std::optional<uint32_t> seed;  // seed of the shared random generator
     std::string today;          // YYYY-MM-DD: the day the daily picture is played as; empty: today
@@ -47,6 +50,13 @@ public:
     static Result parse(int argc, const char* const* argv);
     static std::string helpText();
     static std::string versionText();
+
+    // "WIDTHxHEIGHT" with sizes 1..16384.
+    static bool parseWindow(const std::string& text, int& width, int& height);
+    // "LEFT,TOP,RIGHT,BOTTOM", each 0..1000.
+    static bool parseInsets(const std::string& text, Insets& insets);
+    // A pixel ratio 0.25..8.
+    static bool parsePixelRatio(const std::string& text, float& ratio);
 };
 
 } // namespace pw

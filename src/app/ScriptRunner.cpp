@@ -2,6 +2,8 @@
 // pointer moves) and feeds them to the engine one frame at a time.
 #include "app/ScriptRunner.h"
 
+#include "app/CommandLine.h"
+
 #include "platform/input/PointerPath.h"
 
 #include "platform/core/Engine.h"
@@ -176,6 +178,10 @@ bool ScriptRunner::parse(const std::string& text, std::vector<ScriptCommand>& ou
         } else if (word == "screenshot") {
             cmd.kind = ScriptCommand::Kind::Screenshot;
             if (!oneName(rest, cmd.target, why)) return bad("screenshot: " + why);
+        } else if (word == "window") {
+            cmd.kind = ScriptCommand::Kind::Window;
+            if (!CommandLine::parseWindow(rest, cmd.width, cmd.height))
+                return bad("window needs WIDTHxHEIGHT with sizes 1..16384, got '" + rest + "'");
         } else if (word == "quit") {
             cmd.kind = ScriptCommand::Kind::Quit;
             if (!rest.empty()) return bad("quit takes nothing after it");
@@ -339,6 +345,10 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
                 if (!render->saveScreenshot(cmd.target)) return fail(cmd, "could not save the screenshot " + cmd.target);
                 break;
             }
+            case ScriptCommand::Kind::Window:
+                if (!resize_) return fail(cmd, "this run cannot resize its window");
+                resize_(cmd.width, cmd.height);
+                break;
             case ScriptCommand::Kind::Quit:
                 next();
                 index_ = commands_.size();

@@ -16,7 +16,7 @@ class Engine;
 struct ScriptCommand {
     // TapIf and DragIf do nothing where their objects cannot be pressed; TapAt, DragAt and Move
     // give screen points (pixels from the top-left corner).
-    enum class Kind { Frames, Wait, Tap, Drag, TapIf, DragIf, TapAt, DragAt, Move, Key, Screenshot, Quit };
+    enum class Kind { Frames, Wait, Tap, Drag, TapIf, DragIf, TapAt, DragAt, Move, Key, Screenshot, Window, Quit };
     Kind kind = Kind::Frames;
     int line = 0;
     long frames = 0;      // Frames
@@ -26,6 +26,8 @@ struct ScriptCommand {
     Vector2 at;           // TapAt, DragAt (from), Move
     Vector2 to;           // DragAt (to)
     KeyEvent key;         // Key
+    int width = 0;        // Window
+    int height = 0;
 };
 
 class ScriptRunner {
@@ -39,6 +41,8 @@ public:
     static bool load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
 
     ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands);
+    // What a "window WxH" command calls to resize the window (or the headless screen).
+    void setResize(std::function<void(int, int)> resize) { resize_ = std::move(resize); }
 
     // Called before each frame: queues this frame's input. Running means: run one frame, then
     // call again. Screenshots are taken here, of the frame drawn last.
@@ -68,6 +72,7 @@ private:
     double elapsed_ = 0;
     std::vector<Vector2> path_;  // tap and drag: press, moves, release
     std::string error_;
+    std::function<void(int, int)> resize_;
 };
 
 } // namespace pw

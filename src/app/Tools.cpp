@@ -2,6 +2,7 @@
 #include "app/Tools.h"
 
 #include "app/AnalyticsSummary.h"
+#include "app/LayoutCheck.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 
 #include "localization/LocalizationManager.h"
@@ -42,7 +43,8 @@ std::string dumpJson(const nlohmann::ordered_json& j) {
 
 bool Tools::isToolCommand(const std::vector<std::string>& args) {
     return !args.empty() && (args[0] == "prefs" || args[0] == "save" || args[0] == "levels" ||
-                              args[0] == "analytics" || args[0] == "daily");
+                              args[0] == "analytics" || args[0] == "check-layout" ||
+                              args[0] == "daily");
 }
 
 int Tools::run(const std::vector<std::string>& args, const std::string& dataDir, const std::string& resourcesDir,
@@ -51,6 +53,7 @@ int Tools::run(const std::vector<std::string>& args, const std::string& dataDir,
     if (args[0] == "prefs") return prefs(args, dataDir, out, err);
     if (args[0] == "save") return save(args, out, err);
     if (args[0] == "analytics") return analytics(args, dataDir, out, err);
+    if (args[0] == "check-layout") return LayoutCheck::run(args, resourcesDir, out, err);
     if (args[0] == "daily") return daily(args, dataDir, resourcesDir, out, err);
     return levels(args, resourcesDir, out, err);
 }

@@ -1,5 +1,5 @@
 // The program's tool commands: inspect and repair preferences and level save files, list and
-// check the level content, and write a shuffled level list.
+// check the level content, write a shuffled level list, check the layout of every screen.
 #pragma once
 
 #include <ostream>
@@ -21,6 +21,8 @@ public:
     //   levels --check                  the content checks (exit 1 on a problem)
     //   levels make-list [--seed N]     writes resources/levelsRandom3.json
     //   analytics                       a summary of the data folder's analytics.jsonl
+    //   check-layout [--window WxH[@R]]...  every screen of the game at each size and in each
+    //                                   language against the layout rules (exit 1 on a fault)
     //   daily [--today YYYY-MM-DD]      the daily picture of today (or that day) as JSON
     static int run(const std::vector<std::string>& args, const std::string& dataDir,
                    const std::string& resourcesDir, std::ostream& out, std::ostream& err);

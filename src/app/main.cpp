@@ -87,7 +87,7 @@ std::string findResources(const std::string& given, const char* argv0, std::stri
 }
 
 #ifndef __EMSCRIPTEN__
-// Runs a tool command ("prefs", "save", "levels", "analytics", "daily") when the words name one; -1
+// Runs a tool command ("prefs", "save", "levels", "analytics", "check-layout", "daily") when the words name one; -1
 // otherwise. The folder options may stand before or after the tool's own words. (A browser page has
 // no command line: its program is built without them, which keeps it smaller to download.)
 int runTool(int argc, char** argv) {
@@ -104,7 +104,7 @@ int runTool(int argc, char** argv) {
     if (!pw::Tools::isToolCommand(words)) return -1;
     pw::Log::setQuiet(true);  // tool output is data on stdout; messages go to stderr explicitly
     std::string error;
-    if (words[0] == "levels" || words[0] == "daily") {
+    if (words[0] == "levels" || words[0] == "check-layout" || words[0] == "daily") {
         resourcesDir = findResources(resourcesDir, argc > 0 ? argv[0] : nullptr, error);
         if (resourcesDir.empty()) return failure(error);
     }
@@ -208,6 +208,8 @@ int main(int argc, char** argv) {
     config.headless = opts.headless;
     config.width = opts.windowWidth;
     config.height = opts.windowHeight;
+    config.pixelRatio = opts.pixelRatio;
+    config.safeArea = opts.safeArea;
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
@@ -245,7 +247,10 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<pw::ScriptRunner> runner;
-    if (scripted) runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));
+    if (scripted) {
+        runner = std::make_unique<pw::ScriptRunner>(engine, std::move(commands));
+        runner->setResize([&app](int width, int height) { app.resize(width, height); });
+    }
 
     // Frames to run: without a script, --frames (headless: 1 by default, a window: until closed);
     // with one, --frames more after the script ends (headless: none, a window: until closed).

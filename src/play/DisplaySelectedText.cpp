@@ -55,8 +55,7 @@ void DisplaySelectedText::CreateLetterBoxes() {
     ResetDisplayed();
     std::u32string answer = utf8::decode(sCorrectText);
     int n = slotCount();
-    float w = gameObject()->width();
-    float cell = std::min(40.0f, w / static_cast<float>(n + 1));
+    const float cell = slotCell();
     auto* grid = GetComponent<GridLayoutGroup>();
     if (grid) grid->cellSize = {cell, grid->cellSize.y};
     Engine* engine = gameObject()->engine();
@@ -71,7 +70,7 @@ void DisplaySelectedText::CreateLetterBoxes() {
         letterVisuals[i] = slot;
         auto* s = slotOf(slot);
         Image* bg = s ? s->background : nullptr;
-        if (bg) bg->gameObject()->sizeDelta = cell < 32.0f ? Vector2{cell - 2.0f, 32.0f} : Vector2{32.0f, 32.0f};
+        sizeSlotBackground(slot, cell);
         if (answer[static_cast<size_t>(i)] == U' ') {
             Log::info("space at char " + std::to_string(i));
             if (bg) {
@@ -83,6 +82,25 @@ void DisplaySelectedText::CreateLetterBoxes() {
             fireEnter(slot);
         }
     }
+}
+
+float DisplaySelectedText::slotCell() const {
+    return std::min(slotWidthCap, gameObject()->width() / static_cast<float>(slotCount() + 1));
+}
+
+void DisplaySelectedText::sizeSlotBackground(GameObject* slot, float cell) const {
+    auto* s = slot ? slotOf(slot) : nullptr;
+    Image* bg = s ? s->background : nullptr;
+    if (!bg) return;
+    const float square = 0.8f * slotWidthCap;
+    bg->gameObject()->sizeDelta = cell < square ? Vector2{cell - 2.0f, square} : Vector2{square, square};
+}
+
+void DisplaySelectedText::fitSlots() {
+    const float cell = slotCell();
+    if (auto* grid = GetComponent<GridLayoutGroup>()) grid->cellSize = {cell, grid->cellSize.y};
+    for (int i = 0; i < slotCount(); ++i)
+        if (GameObject* slot = letterVisuals[i].get(); slot && !slot->isDestroyed()) sizeSlotBackground(slot, cell);
 }
 
 bool DisplaySelectedText::isFull() const {

@@ -24,6 +24,9 @@ public:
     std::array<ObjectHandle, kCapacity> letterVisuals{};  // the slots of the current answer
     std::array<std::string, kCapacity> letterOwnerObject{};
     Color selectedTextWinColor{0.49803922f, 0.972549f, 0.22745098f, 1.0f};
+    // The widest a slot gets (layout units); the layout raises it where 40 units are narrower than
+    // a finger. The slot's white square is 0.8 of it.
+    float slotWidthCap = 40.0f;
 
     static DisplaySelectedText* Instance() { return instance; }
 
@@ -32,6 +35,9 @@ public:
 
     void Create();
     void CreateLetterBoxes();
+    // Sizes the slots to the row's width as it is now (after the layout changed): the same cells a
+    // fresh CreateLetterBoxes would make, keeping the letters in them.
+    void fitSlots();
     void ResetDisplayed();
     bool AddLetter(char32_t a, const std::string& owner);
     bool InsertLetter(char32_t a, const std::string& owner, GameObject* ObjectToAdd);
@@ -49,6 +55,8 @@ public:
     bool isFull() const;
 
 private:
+    float slotCell() const;
+    void sizeSlotBackground(GameObject* slot, float cell) const;
     void placeLetter(int i, char32_t a, const std::string& owner);
     void setSlotText(int i, const std::string& text);
     static inline DisplaySelectedText* instance = nullptr;

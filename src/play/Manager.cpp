@@ -20,7 +20,11 @@
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
+#include "platform/ui/UiRenderer.h"
+#include "play/Draggable.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/OverlayFit.h"
+#include "presentation/WideRect.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -54,6 +58,12 @@ std::string rectText(const Rect& r) {
     return s.str();
 }
 
+// The objects the screen fitting widens or narrows: the game canvas, the letters' panel, then the
+// completion panel's parts in the fitting's order.
+constexpr const char* kFittedObjects[] = {"GameCanvas", "PlayerInput", "LevelCompletePanel", "BannerL", "BannerR",
+                                          "LevelCompletedText", "WatchBonusAd", "NextLevel"};
+constexpr size_t kFittedCompletionParts = 2;  // where the completion panel's parts start
+
 void setCanvasEnabled(GameObject* o, bool enabled) {
     if (auto* c = o ? o->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
 }
@@ -73,9 +83,7 @@ void Manager::OnDestroy() {
 
 void Manager::Start() {
     wire();
-    ScaleUI();
-    // The authored layout's own step: one column width for the board, from the fitted letter grid.
-    if (auto* column = gameObject()->engine()->FindObjectOfType<ColumnLayout>()) column->Fit();
+    refit();
     resumeTutorial();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
@@ -433,6 +441,8 @@ void Manager::flash(bool& flag, float& timer, float& increment, GameObject* butt
 }
 
 void Manager::Update() {
+    // A resized window or a turned phone: laid out again before anything of this frame is drawn.
+    if (Engine* e = gameObject()->engine(); e && ScreenShape::of(*e) != fittedFor_) refit();
     // Uncovering after a win.
     if (currentLevelComplete && !imageRevealed) {
         if (!levelCompleteShow) {
@@ -617,10 +627,62 @@ void Manager::ScaleUI() {
             grid->spacing = {scale * sp.x, sp.y};
         }
     }
-    for (const char* name : {"LevelCompletePanel", "BannerL", "BannerR", "LevelCompletedText", "WatchBonusAd", "NextLevel"}) {
+    for (size_t i = kFittedCompletionParts; i < std::size(kFittedObjects); ++i) {
+        const char* name = kFittedObjects[i];
         objectToMove = GameObject::FindIncludingInactive(name);
         widen(objectToMove);
     }
+}
+
+void Manager::restoreAuthoredLayout() {
+    Engine* e = gameObject()->engine();
+    if (!e) return;
+    // The wide places first: what they put back is what the fitting had made.
+    for (WideRect* w : e->FindObjectsOfType<WideRect>(true)) w->restore();
+    GridLayoutGroup* grid = nullptr;
+    if (GameObject* panel = GameObject::FindIncludingInactive("PanelInputBackgroundPanel"))
+        grid = panel->GetComponent<GridLayoutGroup>();
+    if (!authoredKept_) {
+        for (const char* name : kFittedObjects)
+            if (GameObject* o = GameObject::FindIncludingInactive(name)) authoredSizes_.push_back({o->instanceId(), o->sizeDelta});
+        if (grid) {
+            authoredCell_ = grid->cellSize;
+            authoredSpacing_ = grid->spacing;
+        }
+        authoredKept_ = true;
+    } else {
+        for (const AuthoredSize& a : authoredSizes_)
+            if (GameObject* o = e->findByInstanceId(a.object)) o->sizeDelta = a.size;
+        if (grid) {
+            grid->cellSize = authoredCell_;
+            grid->spacing = authoredSpacing_;
+        }
+    }
+}
+
+void Manager::refit() {
+    Engine* e = gameObject()->engine();
+    if (!e) return;
+    const ScreenShape shape = ScreenShape::of(*e);
+    // A claim button lifted onto the completion panel's canvas goes back under its bar while the
+    // layout changes (its place is the bar's), and up again after.
+    GameObject* bar = displayBonusProgressBar;
+    GameObject* lifted = displayBonusClaimButton && bar && displayBonusClaimButton->parent() != bar ? displayBonusClaimButton : nullptr;
+    GameObject* liftedTo = lifted ? lifted->parent() : nullptr;
+    if (lifted) lifted->SetParent(bar, true);
+    // The root canvas at the screen's size now, so that places in pixels are those of this screen.
+    UiRenderer::layout(*e);
+    restoreAuthoredLayout();
+    ScaleUI();
+    if (shape.wide())
+        for (WideRect* w : e->FindObjectsOfType<WideRect>(true)) w->applyWide();
+    if (auto* column = e->FindObjectOfType<ColumnLayout>(true)) column->Fit(shape);
+    for (OverlayFit* o : e->FindObjectsOfType<OverlayFit>(true)) o->Fit(shape);
+    // The layout groups place their children now, so that a letter being dragged finds its new home.
+    UiRenderer::layout(*e);
+    for (Draggable* d : e->FindObjectsOfType<Draggable>()) d->relayout();
+    if (lifted && liftedTo) lifted->SetParent(liftedTo, true);
+    fittedFor_ = shape;
 }
 
 Vector3 Manager::UnscaleEventDelta(Vector3 vec) const {

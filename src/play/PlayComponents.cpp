@@ -87,7 +87,15 @@ void registerPlayComponents() {
         .field("edge", &TutorialPointer::edge)
         .field("offset", &TutorialPointer::offset)
         .field("bobDistance", &TutorialPointer::bobDistance)
-        .field("bobSeconds", &TutorialPointer::bobSeconds);
+        .field("bobSeconds", &TutorialPointer::bobSeconds)
+        .field("hasWide", &TutorialPointer::hasWide)
+        .field("wideTarget", &TutorialPointer::wideTarget)
+        .field("wideEdge", &TutorialPointer::wideEdge)
+        .field("wideOffset", &TutorialPointer::wideOffset)
+        .field("wideRotation", &TutorialPointer::wideRotation)
+        .field("coverWidth", &TutorialPointer::coverWidth)
+        .field("coverHeight", &TutorialPointer::coverHeight)
+        .field("padding", &TutorialPointer::padding);
     r.add<ImageHider>()
         .field("smoothTime", &ImageHider::smoothTime)
         .field("target", &ImageHider::target)

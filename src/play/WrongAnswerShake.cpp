@@ -54,6 +54,10 @@ void WrongAnswerShake::Play() {
     if (Manager* m = Manager::Instance()) m->playSoundError();
 }
 
+void WrongAnswerShake::rebase(Vector2 home) {
+    if (playing_) basePosition_ = home;
+}
+
 void WrongAnswerShake::Update() {
     if (!playing_) return;
     time_ += Time::deltaTime();

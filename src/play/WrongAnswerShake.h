@@ -32,6 +32,9 @@ public:
     // Starts the reaction (or starts it again): shake, red slots and the error sound.
     void Play();
     bool isPlaying() const { return playing_; }
+    // The row's place moved (the screen was laid out again): a running shake swings round the new
+    // place and ends there.
+    void rebase(Vector2 home);
 
     void Update() override;
     void OnDisable() override { finish(); }

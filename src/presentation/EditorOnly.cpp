@@ -3,6 +3,7 @@
 #include "presentation/EditorOnly.h"
 
 #include "platform/core/Device.h"
+#include "presentation/WideRect.h"
 
 namespace pw {
 
@@ -11,7 +12,10 @@ void EditorOnly::Awake() {
         gameObject()->SetActive(false);
         return;
     }
-    if (grow) grow->sizeDelta = {grow->sizeDelta.x, grow->sizeDelta.y + growBy};
+    if (!grow) return;
+    grow->sizeDelta = {grow->sizeDelta.x, grow->sizeDelta.y + growBy};
+    // Its place on a wide screen makes the same room.
+    if (auto* wide = grow->GetComponent<WideRect>()) wide->size.y += growBy;
 }
 
 } // namespace pw

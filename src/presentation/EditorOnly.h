@@ -1,5 +1,6 @@
 // Keeps its object only in editor mode (--editor): controls meant for the game's makers. In editor
-// mode the object it stands in (grow) is made growBy units taller, to make room for it.
+// mode the object it stands in (grow) is made growBy units taller, to make room for it (on a wide
+// screen too).
 #pragma once
 
 #include "platform/core/Component.h"

@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/ChosenMark.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/OverlayFit.h"
+#include "presentation/WideRect.h"
 #include "presentation/EditorOnly.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/MainMenu.h"
@@ -70,6 +72,7 @@ void registerPresentationComponents() {
     r.add<StartupManager>();
     r.add<ColumnLayout>()
         .field("letterGrid", &ColumnLayout::letterGrid)
+        .field("headerBand", &ColumnLayout::headerBand)
         .field("header", &ColumnLayout::header)
         .field("reveals", &ColumnLayout::reveals)
         .field("pictureFrame", &ColumnLayout::pictureFrame)
@@ -78,11 +81,18 @@ void registerPresentationComponents() {
         .field("answerRow", &ColumnLayout::answerRow)
         .field("letters", &ColumnLayout::letters)
         .field("bottomBar", &ColumnLayout::bottomBar)
-        .field("top", &ColumnLayout::top)
-        .field("bottom", &ColumnLayout::bottom)
-        .field("pictureInset", &ColumnLayout::pictureInset)
-        .field("maxRevealsWidth", &ColumnLayout::maxRevealsWidth)
-        .op("Fit", &ColumnLayout::Fit);
+        .field("pictureInset", &ColumnLayout::pictureInset);
+    r.add<OverlayFit>()
+        .field("cover", &OverlayFit::cover)
+        .field("coverBelowHeader", &OverlayFit::coverBelowHeader)
+        .field("headerHeight", &OverlayFit::headerHeight);
+    r.add<WideRect>()
+        .field("anchorMin", &WideRect::anchorMin)
+        .field("anchorMax", &WideRect::anchorMax)
+        .field("pivot", &WideRect::pivot)
+        .field("position", &WideRect::position)
+        .field("size", &WideRect::size)
+        .field("columns", &WideRect::columns);
     r.add<VFX_Effects>()
         .field("clickedVFX", &VFX_Effects::clickedVFX)
         .field("glowVFX", &VFX_Effects::glowVFX)

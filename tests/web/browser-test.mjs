@@ -1,13 +1,15 @@
 // Plays the browser build in headless Chromium as a touch phone: the first level shows, a tap opens
 // a tile, a tap and a drag put letters into the answer row, a reload resumes the level, an endless
-// remote configuration is cut off at its size limit; and it measures what the page costs (bytes
-// before the first level, load time, frame rate). Then the page as a phone app: the language and
-// storage of a first start (storage refused or missing shows a notice and the game plays), two tabs
-// (one writes; the game moves between them without losing progress), a visit cut short then
-// offline, and the browser's installability check. Last, the page from a plain static host (no
-// server compression): the bytes before the first level (within a budget), the loading screen over
-// emulated phone networks, and the main thread's busy share with the completion panel open beside
-// an idle level's (printed, not judged).
+// remote configuration is cut off at its size limit, a phone turned on its side and back plays on
+// laid out as a fresh start at each orientation, a notched phone keeps the header and the buttons
+// out of the notch and the home indicator; and it measures what the page costs (bytes before the
+// first level, load time, frame rate). Then the page as a phone app: the language and storage of a
+// first start (storage refused or missing shows a notice and the game plays), two tabs (one writes;
+// the game moves between them without losing progress), a visit cut short then offline, and the
+// browser's installability check. Last, the page from a plain static host (no server compression):
+// the bytes before the first level (within a budget), the loading screen over emulated phone
+// networks, and the main thread's busy share with the completion panel open beside an idle level's
+// (printed, not judged).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -180,6 +182,47 @@ async function framesPerSecond(page, ms = 2000) {
 }
 
 const filledSlots = (row) => row.children.filter((c) => c.active && c.text.trim() !== "");
+
+// Where the board's parts are on the screen (program pixels), to compare two layouts.
+const boardParts = ["Header", "HeaderContent", "displayCurrency", "PictureFrame", "Tile (13)", "SelectedText",
+  "Letter (1)", "Letter (14)", "MenuButton", "StoreButton"];
+async function layoutOf(page) {
+  const out = {};
+  for (const name of boardParts) {
+    const d = await describe(page, name);
+    out[name] = { x: Math.round(d.x), y: Math.round(d.y), screen: `${d.screenWidth}x${d.screenHeight}` };
+  }
+  return out;
+}
+function layoutDifference(a, b) {
+  return boardParts.filter((n) => Math.abs(a[n].x - b[n].x) > 1 || Math.abs(a[n].y - b[n].y) > 1 || a[n].screen !== b[n].screen)
+    .map((n) => `${n} ${JSON.stringify(a[n])} vs ${JSON.stringify(b[n])}`).join("; ");
+}
+
+// Answers the privacy question where a first visit asks it.
+// Turns the phone to a viewport and waits until the game is laid out for it.
+async function turnTo(page, viewport, ratio) {
+  await page.setViewportSize(viewport);
+  await waitFor("the game laid out for " + viewport.width + "x" + viewport.height, async () => {
+    const d = await describe(page, "Header");
+    return d.screenWidth === viewport.width * ratio && d.screenHeight === viewport.height * ratio;
+  }, 10000);
+  // Two more frames: the refit, then its picture.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// Taps the first closed tile it finds; true when the reveals dropped.
+async function tapAClosedTile(page) {
+  const before = (await describe(page, "DisplayRevealsText")).text;
+  for (let i = 1; i <= 25; i++) {
+    const tile = await describe(page, `Tile (${i})`);
+    if (!tile.pressable) continue;
+    await page.touchscreen.tap(...Object.values(await cssPoint(page, tile)));
+    return waitFor("the reveals to drop", async () => (await describe(page, "DisplayRevealsText")).text !== before, 5000)
+      .then(() => true, () => false);
+  }
+  return false;
+}
 
 // A remote configuration on another host, as a game's configuration service would answer.
 function startConfigServer() {
@@ -829,6 +872,58 @@ async function main() {
     check("a 360 x 640 phone shows the whole board", lastLetter.pressable && lastLetter.y < lastLetter.screenHeight &&
       (await colourCount(browser, shot)) > 20, `last letter at y ${Math.round(lastLetter.y)} of ${lastLetter.screenHeight}`);
     await small.close();
+
+    // A phone turned on its side and back: each time the game is laid out as a fresh start (a reload)
+    // at that orientation lays it out, and a tap still opens a tile.
+    const turning = await browser.newContext(phone);
+    const turnPage = await turning.newPage();
+    const turnErrors = [];
+    turnPage.on("pageerror", (err) => turnErrors.push(err.message));
+    await openGame(turnPage, url, recordTransfers(turnPage));
+    await answerPrivacy(turnPage);
+    await waitFor("the level pictures", () => turnPage.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
+      .catch(() => {});
+    for (const [label, viewport] of [["landscape", { width: 844, height: 390 }], ["portrait", { width: 390, height: 844 }]]) {
+      await turnTo(turnPage, viewport, phone.deviceScaleFactor);
+      const turned = await layoutOf(turnPage);
+      shot = await turnPage.screenshot({ path: path.join(out, `phone-turned-${label}.png`) });
+      check(`turned to ${label}, the game shows`, (await colourCount(browser, shot)) > 20);
+      check(`turned to ${label}, a tap opens a tile`, await tapAClosedTile(turnPage));
+      const afterTap = await layoutOf(turnPage);
+      await waitFor("the save to be written out", () => turnPage.evaluate(() => Module.peekwordSaved()), 10000)
+        .catch(() => {});
+      await openGame(turnPage, url, recordTransfers(turnPage));
+      await turnPage.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const fresh = await layoutOf(turnPage);
+      await turnPage.screenshot({ path: path.join(out, `phone-fresh-${label}.png`) });
+      const difference = layoutDifference(afterTap, fresh);
+      check(`turned to ${label}, laid out as a fresh start there`, difference === "" && layoutDifference(turned, afterTap) === "",
+        difference);
+    }
+    check("turning the phone reported no errors", turnErrors.length === 0, turnErrors.slice(0, 3).join(" | "));
+    await turning.close();
+
+    // A phone with a notch and a home indicator: the page hands its safe-area insets to the game,
+    // and the header's content and the buttons keep out of them.
+    const notched = await browser.newContext(phone);
+    const notchedPage = await notched.newPage();
+    const cdp = await notched.newCDPSession(notchedPage);
+    const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    await openGame(notchedPage, url, recordTransfers(notchedPage));
+    await answerPrivacy(notchedPage);
+    const ratio = phone.deviceScaleFactor;
+    const headerContent = await describe(notchedPage, "HeaderContent");
+    const storeButton = await describe(notchedPage, "StoreButton");
+    const buttonHalf = 30 * storeButton.screenHeight / 870;  // half of a 60-unit button
+    await notchedPage.screenshot({ path: path.join(out, "phone-390x844-notch.png") });
+    check("a notched phone's header stands under the notch", headerContent.y - buttonHalf >= insets.top * ratio,
+      `header content centred at ${Math.round(headerContent.y)} px, notch ${insets.top * ratio} px`);
+    check("a notched phone's buttons stand above the home indicator",
+      storeButton.y + buttonHalf <= storeButton.screenHeight - insets.bottom * ratio,
+      `store button centred at ${Math.round(storeButton.y)} of ${storeButton.screenHeight} px`);
+    await cdp.detach();
+    await notched.close();
 
     await firstStarts(browser, url, phone);
     await twoTabs(browser, url, phone, ["en-US"], "English");

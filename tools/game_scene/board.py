@@ -13,8 +13,8 @@ TEMPLATES = [
         {"type": "Animator", "clips": {"LetterEnter": SLOT_ENTER}}],
         # The label lies on the background, so that a wide letter or the ring of an Å keeps inside it.
         [obj("SlotBackground", [rounded("#FFFFFF", 4.0, False)], [
-            obj("SlotLabel", [dict(text("", 30, C_DARK), shrinkToFit=True)], stretch=True, size=[-7, 0])], size=[32, 32])],
-        size=[40, 48]),
+            obj("SlotLabel", [dict(text("", 34, C_DARK), shrinkToFit=True)], stretch=True, size=[-7, 0])], size=[32, 32])],
+        size=[40, TOUCH]),
     obj("LetterButton", [
         {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
          "pixelsPerUnit": 2.0, "color": "#FFFFFF"},
@@ -22,14 +22,18 @@ TEMPLATES = [
         {"type": "LetterHandler", "label": "Text", "background": "$self"},
         {"type": "Draggable"},
         {"type": "Animator", "clips": {"LetterEnter": LETTER_ENTER, "LetterLeave": LETTER_LEAVE}}],
-        [obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 38, "color": C_DARK, "raycastTarget": False}],
+        [obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 36, "color": C_DARK, "raycastTarget": False}],
              stretch=True, pos=[0, 2])],
         size=[62, 62]),
     obj("Tile", [
         {"type": "Image", "color": C_TILE_A},
         {"type": "Button", "onClick": [{"object": "ImageHiderPanel", "component": "ImageHider", "call": "RemoveObject",
                                         "arg": "$self"}]}],
-        [obj("Price", [text("", 26, "#FFFFFF")], stretch=True)],
+        # The price first (the game reads it as the tile's first child), then the edge that outlines
+        # the opened part of the picture against the tiles still closed.
+        [obj("Price", [text("", 26, "#FFFFFF")], stretch=True),
+         obj("TileEdge", [{"type": "Image", "sprite": "UI/TileEdge", "imageType": "Sliced", "border": [10, 10, 10, 10],
+                           "pixelsPerUnit": 2.0, "raycastTarget": False}], stretch=True)],
         size=[80, 80]),
 ]
 
@@ -43,34 +47,35 @@ for i in range(1, 26):
 letters = [obj(f"Letter ({i})", use="LetterButton") for i in range(1, 15)]
 
 
-# The board stands in one column (ColumnLayout): the width of the letter grid as the screen fitting
-# leaves it. The values below are the column at the authored shape (432 units); the layout step
-# sets the widths and the tops for the screen.
+# The board stands in one column, or in two on a screen wider than tall (ColumnLayout): the layout step
+# places and sizes every part below for the screen; the values here are the column at the authored
+# shape (432 units).
 COLUMN = 432
 BADGE_W, COINS_W, HEADER_GAP = 92, 120, 6
+ROW_HEIGHT = TOUCH + 12
 
 header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderContent", None, [
     obj("LevelPanel", [rounded("#175F80", 2.0, False)], [
-        obj("displayLevel", [dict(text("Level\n1", 17, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True)],
+        obj("displayLevel", [dict(text("Level\n1", 19, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True)],
             stretch=True, size=[-10, -4])],
-        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[BADGE_W, 56]),
+        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[BADGE_W, TOUCH]),
     # The bar between the level badge and the coin box keeps its width from level to level; the
-    # category panel inside it is sized to its label (and draws nothing), the label shrinks to fit.
+    # category panel inside it is sized to its label (and draws nothing), the label takes two lines
+    # where one is too narrow for it and is drawn smaller only where two are too.
     obj("CategoryBar", [rounded("#175F80", 2.0, False)], [
         obj("CategoryDisplay", None, size=[200, 44]),
-        obj("CategoryDisplayText", [dict(text("", 17, "#FFFFFF"), shrinkToFit=True, wrap=False)], stretch=True,
-            size=[-16, 0])],
+        obj("CategoryDisplayText", [paragraph("", 20, "#FFFFFF")], stretch=True, size=[-14, -6])],
         anchorMin=[0, 0.5], anchorMax=[1, 0.5],
         pos=[(BADGE_W + HEADER_GAP - COINS_W - HEADER_GAP) / 2, 0],
-        size=[-(BADGE_W + COINS_W + 2 * HEADER_GAP), 44]),
+        size=[-(BADGE_W + COINS_W + 2 * HEADER_GAP), 56]),
     obj("displayCurrency", [rounded("#FFFFFF", 2.0, True),
                             {"type": "Button", "pressedColor": [1, 1, 1, 1],
                              "onClick": [{"object": "Manager", "component": "Manager", "call": "enableStoreCoinPanel"}]}], [
         obj("CoinIcon", [{"type": "Image", "sprite": "UI/Coin", "preserveAspect": True, "raycastTarget": False}],
-            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[36, 36]),
-        obj("DisplayCurrencyText", [dict(text("100", 24, C_DARK), shrinkToFit=True)], anchorMin=[0, 0],
-            anchorMax=[1, 1], size=[-52, 0], pos=[22, 0])],
-        anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[0, 0], size=[COINS_W, 48]),
+            anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[40, 40]),
+        obj("DisplayCurrencyText", [dict(text("100", 26, C_DARK), shrinkToFit=True)], anchorMin=[0, 0],
+            anchorMax=[1, 1], size=[-56, 0], pos=[24, 0])],
+        anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[0, 0], size=[COINS_W, TOUCH]),
 ], anchorMin=[0.5, 0], anchorMax=[0.5, 1], size=[COLUMN, 0])],
     anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, 70])
 
@@ -103,9 +108,9 @@ answer = obj("SelectedText", [
     {"type": "Button", "onClick": [{"object": "$self", "component": "DisplaySelectedText", "call": "iAmClicked"}],
      "pressedColor": [1, 1, 1, 1]},
     {"type": "DropZone"},
-    {"type": "GridLayoutGroup", "cellSize": [40, 48], "spacing": [2, 0], "constraint": "FixedRowCount",
+    {"type": "GridLayoutGroup", "cellSize": [40, TOUCH], "spacing": [2, 0], "constraint": "FixedRowCount",
      "constraintCount": 1, "childAlignment": "MiddleCenter"}],
-    **top(562, COLUMN, 58))
+    **top(562, COLUMN, ROW_HEIGHT))
 
 # The screen fitting widens "PlayerInput" and rescales the grid's cells when seven no longer fit it:
 # 446 units as authored make that happen where the screen is too narrow for the cells.
@@ -126,9 +131,10 @@ def bar_button(name, sprite, key, color, op, side):
         icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 2], size=[40, 40]),
         label(name + "Title", key, 22, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1], pos=[24, 2],
               size=[-56, 0])],
-        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[124, 60])
+        anchorMin=[side, 0.5], anchorMax=[side, 0.5], pivot=[side, 0.5], pos=[0, 0], size=[124, TOUCH])
 
-column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "header": "HeaderContent",
+column = {"type": "ColumnLayout", "letterGrid": "PanelInputBackgroundPanel", "headerBand": "Header",
+          "header": "HeaderContent",
           "reveals": "displayReveals", "pictureFrame": "PictureFrame", "picture": "ImageToGuess",
           "tileGrid": "ImageHiderPanel", "answerRow": "SelectedText", "letters": "PlayerInput", "bottomBar": "ControlBar"}
 
@@ -138,7 +144,7 @@ menu_button["children"].append(daily.menu_marker())
 controls = obj("ControlBar", None, [
     menu_button,
     bar_button("StoreButton", "UI/Store", "StoreButton", C_ORANGE, "enableStoreCheatsPanel", 1),
-] + pool_tools.bar_buttons(), anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, 64])
+] + pool_tools.bar_buttons(), anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 18], size=[COLUMN, TOUCH])
 
 
 def templates():

@@ -12,6 +12,11 @@ def text(t, size, color=C_DARK, align="MiddleCenter"):
     return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
 
 
+def paragraph(t, size, color=C_DARK, align="MiddleCenter"):
+    """A text that wraps in its rectangle and is drawn smaller where its lines would not fit."""
+    return dict(text(t, size, color, align), fitWrapped=True)
+
+
 def obj(name, comps=None, children=None, **kw):
     o = {"name": name}
     o.update(kw)
@@ -52,6 +57,32 @@ C_GREEN = "#3BB273"; C_ORANGE = "#F5A623"; C_CARD = "#EAF4FB"; C_MUTED = "#5A7A9
 C_DIM = [0.05, 0.12, 0.18, 0.55]
 # The header stays uncovered by overlays, so the coin counter (and its warning flash) stays in view.
 HEADER_HEIGHT = 70
+# The short side of the smallest control a finger presses: the layout scales the screen so that this is
+# at least a finger's width (44 CSS pixels).
+TOUCH = 60
+
+
+def wide_place(anchorMin=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0), columns=0):
+    """The WideRect component: where an object goes on a screen wider than tall (with columns, its
+    vertical list in that many columns)."""
+    place = {"type": "WideRect", "anchorMin": list(anchorMin), "anchorMax": list(anchorMax or anchorMin),
+             "pivot": list(pivot), "position": list(pos), "size": list(size)}
+    if columns:
+        place["columns"] = columns
+    return place
+
+
+def wide(o, **place):
+    """The object, placed elsewhere on a screen wider than tall."""
+    o.setdefault("components", []).append(wide_place(**place))
+    return o
+
+
+def overlay_fit(cover=(), below_header=()):
+    """The overlay takes the screen's safe area in the board's design units; the objects named in cover
+    reach over the whole screen, those in below_header over all of it under the header."""
+    return {"type": "OverlayFit", "cover": list(cover), "coverBelowHeader": list(below_header),
+            "headerHeight": HEADER_HEIGHT}
 
 
 def call(target, component, op, arg=None):
@@ -66,10 +97,11 @@ def manager_call(op, arg=None):
     return call("Manager", "Manager", op, arg)
 
 
-def label(name, key, font, color=C_DARK, align="MiddleCenter", fit=False, **kw):
+def label(name, key, font, color=C_DARK, align="MiddleCenter", fit=False, wraps=False, **kw):
     """A text label of font size font whose text is the localized value of key; with fit, one line
-    drawn smaller where it would not fit."""
-    t = text("", font, color, align)
+    drawn smaller where it would not fit; with wraps, lines wrapped in the rectangle and drawn smaller
+    where they would not fit."""
+    t = paragraph("", font, color, align) if wraps else text("", font, color, align)
     if fit:
         t.update(wrap=False, shrinkToFit=True)
     return obj(name, [t, {"type": "LocalizedText", "key": key}], **kw)
@@ -88,7 +120,7 @@ def button(name, color, on_click, children=None, interactable=True, **kw):
                        "border": [22, 22, 22, 22], "pixelsPerUnit": 2.0, "color": color}, b], children, **kw)
 
 
-def round_button(name, sprite, color, on_click, size=50, **kw):
+def round_button(name, sprite, color, on_click, size=TOUCH, **kw):
     """A round icon button (close, back)."""
     return obj(name, [{"type": "Image", "sprite": "UI/Circle", "color": color}, {"type": "Button", "onClick": on_click}],
                [icon(name + "Icon", sprite, stretch=True, scale=[0.7, 0.7, 1])], size=[size, size], **kw)
@@ -97,13 +129,13 @@ def round_button(name, sprite, color, on_click, size=50, **kw):
 def close_button(name, on_click):
     """The close button in a panel's top right corner."""
     return round_button(name, "UI/Close", "#E25555", on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
-                        pos=[-14, -14])
+                        pos=[-10, -10])
 
 
 def title(name, key, y=18, font=32):
     """A panel's title, y units below its top edge (drawn smaller where it would not fit)."""
     return label(name, key, font, C_HEADER, fit=True, anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
-                 pos=[0, -y], size=[-140, 46])
+                 pos=[0, -y], size=[-2 * (TOUCH + 16), 46])
 
 
 def from_top(y, h, margin=12):
@@ -111,37 +143,46 @@ def from_top(y, h, margin=12):
     return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, -y], "size": [-2 * margin, h]}
 
 
-def panel(name, children, height, comps=None, top=None):
-    """The white panel of an overlay, as wide as the header's content: centred below the header, or
-    with top, that many units below the screen's top edge."""
+def panel(name, children, height, comps=None, top=None, wide_size=None):
+    """The white panel of an overlay, nearly as wide as the screen: centred below the header, or with
+    top, that many units below the screen's top edge. With wide_size (width, height), on a screen
+    wider than tall it is that size, centred below the header."""
     if top is None:
         place = {"anchorMin": [0.053, 0.5], "anchorMax": [0.947, 0.5], "pos": [0, -HEADER_HEIGHT / 2]}
     else:
         place = {"anchorMin": [0.053, 1], "anchorMax": [0.947, 1], "pivot": [0.5, 1], "pos": [0, -top]}
-    return obj(name, [rounded("#FFFFFF", 2.0, True)] + (comps or []), children, size=[0, height], **place)
+    p = obj(name, [rounded("#FFFFFF", 2.0, True)] + (comps or []), children, size=[0, height], **place)
+    if wide_size:
+        wide(p, pos=(0, -HEADER_HEIGHT / 2), size=wide_size)
+    return p
 
 
-def overlay(name, children, on_dim_click=None, sorting=20):
-    """An overlay shown and hidden by its own canvas: a dim over the board (below the header) that takes
-    the taps meant for what lies under it (and, with on_dim_click, closes the overlay), then children."""
+def overlay(name, children, on_dim_click=None, sorting=20, dim_header=False):
+    """An overlay shown and hidden by its own canvas: a dim over the board (below the header, or with
+    dim_header over the header too) that takes the taps meant for what lies under it (and, with
+    on_dim_click, closes the overlay), then children."""
     dim = [{"type": "Image", "color": C_DIM}]
     if on_dim_click:
         dim.append({"type": "Button", "onClick": on_dim_click, "pressedColor": [1, 1, 1, 1]})
-    return obj(name, [{"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting, "enabled": False}],
+    fit = overlay_fit(cover=[name + "Dim"]) if dim_header else overlay_fit(below_header=[name + "Dim"])
+    return obj(name, [{"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting, "enabled": False}, fit],
                [obj(name + "Dim", dim, anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -HEADER_HEIGHT / 2],
                     size=[0, -HEADER_HEIGHT])] + children, stretch=True)
 
 
-def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=None):
+CARD_HEIGHT = 124
+
+
+def card(name, sprite, title_key, body_key, y, height=CARD_HEIGHT, action=None, comps=None):
     """A card of a panel's list: an icon on the left, a title with, on its right, an action button
     (an object placed by action_button), and under them a short text as wide as the card allows."""
-    right = 120 if action else 12
+    right = 124 if action else 12
     children = [
-        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[66, 66]),
-        label(name + "Title", title_key, 21, C_DARK, "MiddleLeft", fit=True, anchorMin=[0, 1], anchorMax=[1, 1],
-              pivot=[0, 1], pos=[88, -10], size=[-88 - right, 46]),
-        label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0, 1],
-              pos=[88, -60], size=[-100, -66]),
+        icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[62, 62]),
+        label(name + "Title", title_key, 21, C_DARK, "MiddleLeft", wraps=True, anchorMin=[0, 1], anchorMax=[1, 1],
+              pivot=[0, 1], pos=[82, -12], size=[-82 - right, 56]),
+        label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", wraps=True, anchorMin=[0, 0], anchorMax=[1, 1],
+              pivot=[0, 1], pos=[82, -74], size=[-94, -80]),
     ]
     if action:
         children.append(action)
@@ -151,7 +192,7 @@ def card(name, sprite, title_key, body_key, y, height=112, action=None, comps=No
 def action_button(name, color, on_click, children, interactable=True):
     """The action button in a card's top right corner."""
     return button(name, color, on_click, children, interactable, anchorMin=[1, 1], anchorMax=[1, 1],
-                  pivot=[1, 1], pos=[-10, -8], size=[102, 50])
+                  pivot=[1, 1], pos=[-10, -10], size=[104, TOUCH])
 
 
 def coin_price(name):

@@ -17,13 +17,28 @@ def menu_entry():
     return list_entry("MenuGalleryButton", "Gallery", [_call("Open")], sprite="UI/Coins", color=C_ORANGE)
 
 
-categories = obj("GalleryCategories", [{"type": "GridLayoutGroup", "cellSize": [108, 46], "spacing": [6, 6],
-                                        "constraint": "FixedColumnCount", "constraintCount": 3,
-                                        "childAlignment": "UpperCenter"}],
-                 [button(f"GalleryCategory ({i})", C_HEADER, [_call("ShowCategory", i)], [
-                     obj(f"GalleryCategoryLabel ({i})", [dict(text("", 13, "#FFFFFF"), shrinkToFit=True)],
-                         stretch=True, size=[-8, -2])]) for i in range(1, CATEGORIES + 1)],
-                 **from_top(70, 3 * 52))
+# The category buttons in three rows of three, each a finger high. On a screen wider than tall the
+# categories and both page buttons stand on the left, the page's count and the thumbnails on the right.
+CATEGORY_W, CATEGORY_COLUMNS, CATEGORY_ROWS, SPACING = 108, 3, 3, 6
+CATEGORIES_H = CATEGORY_ROWS * TOUCH + (CATEGORY_ROWS - 1) * SPACING
+THUMBS_H = 2 * (THUMB + 28)
+LEFT_X, RIGHT_X = -200, 210
+PAGE_TEXT_Y = 70 + CATEGORIES_H + 4
+THUMBS_Y = PAGE_TEXT_Y + 32
+
+
+def _wide_top(o, x, y, w, h):
+    return wide(o, anchorMin=(0.5, 1), pivot=(0.5, 1), pos=(x, -y), size=(w, h))
+
+
+categories = _wide_top(obj("GalleryCategories", [{"type": "GridLayoutGroup", "cellSize": [CATEGORY_W, TOUCH],
+                                                  "spacing": [SPACING, SPACING], "constraint": "FixedColumnCount",
+                                                  "constraintCount": CATEGORY_COLUMNS, "childAlignment": "UpperCenter"}],
+                           [button(f"GalleryCategory ({i})", C_HEADER, [_call("ShowCategory", i)], [
+                               obj(f"GalleryCategoryLabel ({i})", [dict(text("", 13, "#FFFFFF"), shrinkToFit=True)],
+                                   stretch=True, size=[-8, -2])]) for i in range(1, CATEGORIES + 1)],
+                           **from_top(70, CATEGORIES_H)),
+                       LEFT_X, 70, CATEGORY_COLUMNS * (CATEGORY_W + SPACING), CATEGORIES_H)
 
 thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB, THUMB + 22], "spacing": [8, 6],
                                 "constraint": "FixedColumnCount", "constraintCount": 4,
@@ -35,19 +50,22 @@ thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB, T
                  obj(f"GalleryThumbAnswer ({i})", [dict(text("", 12, C_DARK), shrinkToFit=True, wrap=False)],
                      anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 20])])
               for i in range(1, THUMBS + 1)],
-             **from_top(270, 2 * (THUMB + 28)))
+             **from_top(THUMBS_Y, THUMBS_H))
+thumbs = _wide_top(thumbs, RIGHT_X, 100, 380, THUMBS_H)
 
 page = obj("MenuGallery", None, [
     title("GalleryTitle", "Gallery"),
     categories,
-    obj("GalleryPageText", [dict(text("", 16, C_MUTED), shrinkToFit=True)], **from_top(232, 30)),
+    _wide_top(obj("GalleryPageText", [dict(text("", 16, C_MUTED), shrinkToFit=True)], **from_top(PAGE_TEXT_Y, 30)),
+              RIGHT_X, 64, 380, 30),
     thumbs,
-    button("GalleryNextPage", C_MUTED, [_call("NextPage")], [
+    wide(button("GalleryNextPage", C_MUTED, [_call("NextPage")], [
         label("GalleryNextPageTitle", "GalleryMore", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
-        anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], pos=[-16, 14], size=[120, 46]),
+        anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], pos=[-16, 14], size=[120, TOUCH]),
+         anchorMin=(0, 0), pivot=(0, 0), pos=(16 + 120 + 12, 14), size=(120, TOUCH)),
     button("GalleryBack", C_MUTED, [_call("Back")], [
         label("GalleryBackTitle", "Back", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
-        anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], pos=[16, 14], size=[120, 46]),
+        anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], pos=[16, 14], size=[120, TOUCH]),
     # The large picture, over the page; a tap anywhere on it closes it.
     obj("GalleryPicture", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "onClick": [_call("ClosePicture")],
                                                           "pressedColor": [1, 1, 1, 1]}], [

@@ -8,21 +8,24 @@ from .mute import mute_button
 from . import daily, gallery
 
 def volume_row():
-    """The master volume: its icon and the slider whose value is the linear gain of every sound."""
+    """The master volume: its icon and the slider whose value is the linear gain of every sound. The
+    slider takes a finger anywhere in the row's height; its track is drawn thin in the middle."""
     return obj("VolumeRow", [rounded(C_CARD, 2.0, False)], [
         mute_button(),
         obj("VolumeSlider", [
-            rounded("#C9D7E2", 4.0, True),
+            {"type": "Image", "color": [1, 1, 1, 0]},
             {"type": "Slider", "minValue": 0.0, "maxValue": 1.0, "value": 0.75, "fillRect": "VolumeFill",
              "handleRect": "VolumeHandle",
              "onValueChanged": [call("VolumeSettings", "volumeSettings", "SetVolume")]},
             {"type": "SliderDrag"}], [
-            obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
-            obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
-                [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
-                                          "raycastTarget": False}], stretch=True, size=[-12, -12])],
-                anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
-            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, 16])],
+            obj("VolumeTrack", [rounded("#C9D7E2", 4.0, False)], [
+                obj("VolumeFill", [rounded(C_HEADER, 4.0, False)], anchorMin=[0, 0], anchorMax=[0.75, 1], size=[0, 0]),
+                obj("VolumeHandle", [{"type": "Image", "sprite": "UI/Circle", "color": "#FFFFFF", "raycastTarget": False}],
+                    [obj("VolumeHandleDot", [{"type": "Image", "sprite": "UI/Circle", "color": C_HEADER,
+                                              "raycastTarget": False}], stretch=True, size=[-12, -12])],
+                    anchorMin=[0.75, 0.5], anchorMax=[0.75, 0.5], size=[36, 36])],
+                anchorMin=[0, 0.5], anchorMax=[1, 0.5], size=[0, 16])],
+            anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[84, 0], size=[-112, TOUCH])],
         size=[0, LIST_ENTRY_HEIGHT])
 
 
@@ -60,11 +63,16 @@ def language_entry(name, lang, flag):
                       children=[mark])
 
 
+# On a screen wider than tall the main page's entries stand in two columns, so that the list keeps
+# finger-sized entries in the screen's short height.
+WIDE_COLUMNS = 2
+
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
-    obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
-                      "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
-        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+    wide(obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
+                           "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
+             anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
+         anchorMin=(0, 0), anchorMax=(1, 1), pos=(0, -41), size=(-40, -110), columns=WIDE_COLUMNS),
 ], stretch=True)
 
 language_page = obj("LanguageObject", None, [
@@ -76,10 +84,12 @@ language_page = obj("LanguageObject", None, [
         anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
 ], active=False, stretch=True)
 
+MENU_HEIGHT = 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1))
+WIDE_MENU = (860, 130 + list_height(max(-(-len(ENTRIES) // WIDE_COLUMNS), len(LANGUAGES) + 1)))
 menu = overlay("ContentMenu", [panel("MenuPanel", [
     main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),
-], 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1)))], on_dim_click=[manager_call("disableMenuPanel")])
+], MENU_HEIGHT, wide_size=WIDE_MENU)], on_dim_click=[manager_call("disableMenuPanel")])
 
 
 def root_objects():

@@ -9,8 +9,8 @@ def mute_button():
                               {"type": "Button", "pressedColor": [0.8, 0.8, 0.8, 1],
                                "onClick": [call("MuteToggle", "MuteToggle", "Toggle")]}], [
         obj("VolumeIcon", [{"type": "Image", "sprite": "UI/Speaker", "color": C_HEADER, "preserveAspect": True,
-                            "raycastTarget": False}], stretch=True)],
-        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[12, 0], size=[56, 56])
+                            "raycastTarget": False}], stretch=True, size=[-4, -4])],
+        anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[TOUCH, TOUCH])
 
 
 def root_objects():

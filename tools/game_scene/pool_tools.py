@@ -5,15 +5,16 @@ from .common import *  # noqa: F401,F403
 CONTROLLER = "LetterPoolControls"
 
 
-# Width of each of the two; the menu and store buttons leave the middle of the bar to them.
-WIDTH = 46
-GAP = 2
+# Width of each of the two (a finger's size); the menu and store buttons leave the middle of the bar to
+# them.
+WIDTH = TOUCH
+GAP = 4
 
 
 def _small_button(name, sprite, color, op, x):
     return button(name, color, [call(CONTROLLER, CONTROLLER, op)], [
         icon(name + "Icon", sprite, stretch=True, size=[-8, -8], pos=[0, 2])],
-        anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pos=[x, 0], size=[WIDTH, 60])
+        anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pos=[x, 0], size=[WIDTH, TOUCH])
 
 
 def bar_buttons():

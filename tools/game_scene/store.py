@@ -13,14 +13,21 @@ HINTS = [
     ("CardSkipLevel", "HintSkipLevel", "UI/HintSkip", "HintSkipLevel", "SkipLevel", "cheatSkipLevel"),
     ("CardMoreReveals", "HintMoreReveals", "UI/HintReveals", "HintMoreReveals", "MoreReveals", "CheatMoreReveals"),
 ]
-CARD_STEP = 122
+CARD_STEP = CARD_HEIGHT + 8
+
+
+def wide_card(o, column, row):
+    """The card in a grid of two columns on a wide screen."""
+    return wide(o, anchorMin=(0.5 * column, 1), anchorMax=(0.5 * column + 0.5, 1), pivot=(0.5, 1),
+                pos=(4 - 8 * column, -row * CARD_STEP), size=(-8, o.get("size", [0, CARD_HEIGHT])[1]))
 
 
 def hint_card(i, card_name, button_name, sprite, key, hint, op):
     buy = action_button(button_name, C_GREEN, [manager_call(op)], coin_price(button_name))
-    return card(card_name, sprite, key + "Name", key + "Text", i * CARD_STEP, action=buy,
-                comps=[{"type": "CanvasGroup"},
-                       {"type": "HintCard", "hint": hint, "priceLabel": button_name + "Price"}])
+    return wide_card(card(card_name, sprite, key + "Name", key + "Text", i * CARD_STEP, action=buy,
+                          comps=[{"type": "CanvasGroup"},
+                                 {"type": "HintCard", "hint": hint, "priceLabel": button_name + "Price"}]),
+                     i % 2, i // 2)
 
 
 hints_page = obj("ContentHints", None, [hint_card(i, *h) for i, h in enumerate(HINTS)], stretch=True)
@@ -31,9 +38,13 @@ video = action_button("DisplayAdButton", C_ORANGE, [manager_call("ShowRewardedVi
          size=[34, 34]),
     label("DisplayAdButtonTitle", "CoinsVideoButton", 20, "#FFFFFF", fit=True, anchorMin=[0, 0], anchorMax=[1, 1],
           pos=[20, 2], size=[-48, 0])], interactable=False)
+# Above the video card, room for the out-of-coins tutorial's arrow that points down at its button (on a
+# wide screen the arrow comes from the left, beside the card's title).
+ARROW_ROOM = 56
 coins_page = obj("ContentCoins", None, [
-    card("ShopPanelCardVideo", "UI/Video", "CoinsVideoName", "CoinsVideoText", 0, action=video),
-    card("ShopPanelCardEarn", "UI/Coins", "CoinsEarnName", "CoinsEarnText", CARD_STEP, height=196),
+    wide_card(card("ShopPanelCardVideo", "UI/Video", "CoinsVideoName", "CoinsVideoText", ARROW_ROOM, action=video), 0, 0),
+    wide_card(card("ShopPanelCardEarn", "UI/Coins", "CoinsEarnName", "CoinsEarnText", ARROW_ROOM + CARD_STEP,
+                   height=196), 1, 0),
 ], active=False, stretch=True)
 
 
@@ -41,7 +52,7 @@ def tab(name, key, color, op, side):
     return obj(name, [rounded(color, 2.0, True), {"type": "Button", "onClick": [manager_call(op)]}],
                [label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[0, 1], size=[-12, 0])],
                anchorMin=[0.5 * (side > 0), 1], anchorMax=[0.5 + 0.5 * (side > 0), 1], pivot=[0.5, 1],
-               pos=[-6 * side, -72], size=[-24, 52])
+               pos=[-6 * side, -74], size=[-24, TOUCH])
 
 
 store = overlay("StoreObject", [panel("StorePanel", [
@@ -49,9 +60,10 @@ store = overlay("StoreObject", [panel("StorePanel", [
     close_button("StoreClose", [manager_call("disableStorePanel")]),
     tab("SelectCredits", "StoreHints", "#55B5DF", "enableStoreCheatsPanel", -1),
     tab("SelectHint", "Coins", "#447287", "enableStoreCoinPanel", 1),
+    # From under the tabs to the panel's bottom edge.
     obj("ShopContentScroller", [{"type": "ScrollRect", "content": "ContentHints"}], [hints_page, coins_page],
-        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -62], size=[-24, -152]),
-], 640, top=HEADER_HEIGHT + 12)], on_dim_click=[manager_call("disableStorePanel")])
+        anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -(146 - 12) / 2], size=[-24, -(146 + 12)]),
+], 4 * CARD_STEP + 146 + 4, wide_size=(1000, 2 * CARD_STEP + 146 + 4))], on_dim_click=[manager_call("disableStorePanel")])
 
 
 def canvas_objects():

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/backend/DrawList.h"
+#include "platform/base/Rect.h"
 #include "platform/base/Vector2.h"
 
 #include <string>
@@ -15,8 +16,19 @@ public:
     virtual void render(const DrawList& list) = 0;
     // Size in pixels of a single line of text in the given font and pixel size.
     virtual Vector2 measureText(const std::string& font, float sizePx, const std::string& text) = 0;
+    // The rectangle (top-left pixels, as if unrotated) that a text command's glyphs take when
+    // drawn: laid out as the backend draws it (wrapped at the rectangle's width where the command
+    // wraps) and aligned in the command's rectangle. This one approximates it (approximateBounds).
+    virtual Rect textBounds(const DrawCommand& cmd);
     // Saves the last rendered frame as a PNG; false with a log line on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
+
+    // Where a block of text of a size lands in a command's rectangle by the command's alignment.
+    static Rect alignedIn(const DrawCommand& cmd, Vector2 size);
+    static Rect alignedIn(Vector2 centre, Vector2 frame, TextAlign align, Vector2 size);
+    // Without the backend's own layout: the one line measured, broken into as many lines of the
+    // rectangle's width as it needs where the command wraps.
+    static Rect approximateBounds(const DrawCommand& cmd, Vector2 line);
 };
 
 } // namespace pw

@@ -61,6 +61,13 @@ void Engine::setScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
+void Engine::setPixelRatio(float ratio) { pixelRatio_ = ratio > 0.0f ? ratio : 1.0f; }
+
+void Engine::setSafeArea(Insets pixels) {
+    auto clean = [](float v) { return v > 0.0f ? v : 0.0f; };
+    safeArea_ = {clean(pixels.left), clean(pixels.top), clean(pixels.right), clean(pixels.bottom)};
+}
+
 GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(name);
     GameObject* raw = obj.get();
@@ -355,6 +362,11 @@ Vector2 Engine::measureText(const std::string& font, float sizePx, const std::st
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++glyphs;
     return {static_cast<float>(glyphs) * sizePx * 0.55f, sizePx * 1.2f};
+}
+
+Rect Engine::textBounds(const DrawCommand& cmd) const {
+    if (render_) return render_->textBounds(cmd);
+    return RenderBackend::approximateBounds(cmd, measureText(cmd.font, cmd.fontSize, cmd.text));
 }
 
 } // namespace pw

@@ -5,6 +5,8 @@
 #include "platform/backend/DrawList.h"
 #include "platform/input/EventSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/base/Insets.h"
+#include "platform/base/Rect.h"
 #include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
 
@@ -44,6 +46,14 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
+    // Device pixels per CSS pixel (a point): 1 in a desktop window, the page's devicePixelRatio in
+    // a browser. Sizes meant for a finger are measured in CSS pixels.
+    float pixelRatio() const { return pixelRatio_; }
+    void setPixelRatio(float ratio);
+    // The part of the screen that a notch, rounded corners or a home indicator leave free, as
+    // insets in pixels from each edge.
+    const Insets& safeArea() const { return safeArea_; }
+    void setSafeArea(Insets pixels);
 
     // One frame: the tasks handed to the main thread, input, Start of new components, Update,
     // routines, delayed destruction, pending scene load; then the frame is drawn when a render
@@ -97,6 +107,9 @@ public:
     void buildDrawList(DrawList& out);
     // Text measurement through the backend, or an approximation without one.
     Vector2 measureText(const std::string& font, float sizePx, const std::string& text) const;
+    // Where a text command's glyphs land when drawn (wrapped and aligned in its rectangle), in
+    // top-left pixels; through the backend, or approximated on one line without one.
+    Rect textBounds(const DrawCommand& cmd) const;
 
     // Internal: object and component lifecycle.
     void adoptRoot(std::unique_ptr<GameObject> object);
@@ -122,6 +135,8 @@ private:
     Engine* previous_ = nullptr;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
+    float pixelRatio_ = 1.0f;
+    Insets safeArea_;
     long frame_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;

@@ -10,6 +10,9 @@ public:
     float spacing = 0.0f;
     // Stretch children across the other axis; otherwise they keep their size.
     bool childForceExpandCross = false;
+    // A column may flow into this many columns of equal width side by side (spacing between them):
+    // the children fill the first top to bottom, then the next. A row ignores it.
+    int columns = 1;
 
 protected:
     void arrangeAlong(bool horizontal);
@@ -17,6 +20,7 @@ protected:
         std::vector<float> key = LayoutGroup::layoutKey();
         key.push_back(spacing);
         key.push_back(childForceExpandCross ? 1.0f : 0.0f);
+        key.push_back(static_cast<float>(columns));
         return key;
     }
 };

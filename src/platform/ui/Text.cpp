@@ -3,6 +3,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
 
 #include <algorithm>
 #include <vector>
@@ -44,7 +47,53 @@ std::string Text::fittedText() const {
     return lineWidth(*this, joined, fontSize) <= gameObject()->width() ? joined : shown;
 }
 
+float Text::largestFitting(float start, bool wrapped) const {
+    Engine* e = gameObject()->engine();
+    if (!e) return start;
+    // Measured at the scale of the label's canvas, so that a panel's show animation changes nothing.
+    const GameObject* canvas = gameObject();
+    while (canvas->parent() && !canvas->GetComponent<Canvas>()) canvas = canvas->parent();
+    const float k = canvas->lossyScale().y;
+    const Rect r = gameObject()->rect();
+    Fit want{fittedText(), start, r.width * k, r.height * k, wrapped, start};
+    if (want == lastFit_) return lastFit_.size;
+    if (k > 0.0f && want.width > 0.0f && want.height > 0.0f && !want.text.empty()) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.corners[0] = {0, 0};
+        cmd.corners[1] = {want.width, 0};
+        cmd.corners[2] = {want.width, want.height};
+        cmd.corners[3] = {0, want.height};
+        cmd.text = want.text;
+        cmd.font = font;
+        cmd.bold = bold;
+        cmd.align = alignment;
+        cmd.wrap = wrapped;
+        auto fits = [&](int px) {
+            cmd.fontSize = static_cast<float>(px);
+            const Rect b = e->textBounds(cmd);
+            return b.height <= want.height + 0.5f && b.width <= want.width + 0.5f;
+        };
+        // The size as drawn: whole pixels, down from the start.
+        int hi = static_cast<int>(std::floor(start * k + 0.01f));
+        if (start >= fontSize) hi = static_cast<int>(std::lround(start * k));
+        if (!fits(hi)) {
+            int lo = std::max(1, static_cast<int>(std::lround(start * k * 0.4f)));
+            --hi;
+            while (lo < hi) {
+                const int mid = (lo + hi + 1) / 2;
+                if (fits(mid)) lo = mid;
+                else hi = mid - 1;
+            }
+            want.size = static_cast<float>(lo) / k;
+        }
+    }
+    lastFit_ = want;
+    return want.size;
+}
+
 float Text::fittedFontSize() const {
+    if (fitWrapped && wrap && gameObject()) return largestFitting(fontSize, true);
     if (!shrinkToFit || !gameObject()) return fontSize;
     float size = fontSize;
     auto lines = linesOf(fittedText());
@@ -55,7 +104,8 @@ float Text::fittedFontSize() const {
     // A line takes about 1.2 em; accents and rings reach above the capitals.
     float tall = static_cast<float>(lines.size()) * 1.25f;
     if (h > 0.0f && size * tall > h) size = h / tall;
-    return size;
+    // What the backend really draws at that size decides: a pixel less where it still overflows.
+    return largestFitting(size, wrap);
 }
 
 void Text::draw(UiDrawContext& ctx) {
@@ -65,7 +115,10 @@ void Text::draw(UiDrawContext& ctx) {
     if (!beginCommand(ctx, DrawCommand::Kind::Text, cmd)) return;
     cmd.text = std::move(shown);
     cmd.font = font;
-    cmd.fontSize = fittedFontSize() * gameObject()->lossyScale().y;
+    const float size = fittedFontSize();
+    cmd.fontSize = size * gameObject()->lossyScale().y;
+    // A text drawn smaller to fit goes down to whole pixels, as the backend draws whole sizes.
+    if (size < fontSize) cmd.fontSize = std::floor(cmd.fontSize + 0.01f);
     if (cmd.fontSize < 1.0f) return;
     cmd.align = alignment;
     cmd.wrap = wrap;

@@ -24,6 +24,9 @@ public:
     // fits on one line.
     bool shrinkToFit = false;
     bool joinLinesWhenFits = false;
+    // Wrapped text drawn smaller where its lines, wrapped at the rectangle's width as the backend
+    // draws them, would be taller (or a word wider) than the rectangle.
+    bool fitWrapped = false;
 
     // Width of the text on one line, in layout units.
     float preferredWidth() const;
@@ -34,6 +37,22 @@ public:
     float fittedFontSize() const;
 
     void draw(UiDrawContext& ctx) override;
+
+private:
+    // The largest size up to start (layout units) at which the text, laid out by the backend (wrapped
+    // or not), fits the rectangle.
+    float largestFitting(float start, bool wrapped) const;
+    // The last fit: what it was worked out for and the size it gave.
+    struct Fit {
+        std::string text;
+        float start = 0, width = 0, height = 0;
+        bool wrapped = false;
+        float size = 0;
+        bool operator==(const Fit& o) const {
+            return text == o.text && start == o.start && width == o.width && height == o.height && wrapped == o.wrapped;
+        }
+    };
+    mutable Fit lastFit_;
 };
 
 } // namespace pw

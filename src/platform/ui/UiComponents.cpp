@@ -34,6 +34,7 @@ template <class T> ComponentType& textFields(ComponentType& t) {
         .field("wrap", &T::wrap)
         .field("bold", &T::bold)
         .field("shrinkToFit", &T::shrinkToFit)
+        .field("fitWrapped", &T::fitWrapped)
         .field("joinLinesWhenFits", &T::joinLinesWhenFits);
     return t;
 }
@@ -110,7 +111,8 @@ void registerUiComponents() {
         .field("childForceExpandCross", &HorizontalLayoutGroup::childForceExpandCross);
     layoutFields<VerticalLayoutGroup>(r.add<VerticalLayoutGroup>())
         .field("spacing", &VerticalLayoutGroup::spacing)
-        .field("childForceExpandCross", &VerticalLayoutGroup::childForceExpandCross);
+        .field("childForceExpandCross", &VerticalLayoutGroup::childForceExpandCross)
+        .field("columns", &VerticalLayoutGroup::columns);
 
     r.add<EventTrigger>()
         .field("pointerDown", &EventTrigger::pointerDown)

@@ -16,21 +16,13 @@ namespace pw {
 
 namespace {
 
-struct Entry {
-    int layer;
-    size_t sequence;
-    Graphic* graphic;
-    float alpha;
-    bool blocks;
-};
-
 struct WalkState {
     int layer = 0;
     float alpha = 1.0f;
     bool blocks = true;
 };
 
-void walk(GameObject& o, WalkState state, std::vector<Entry>& out) {
+void walk(GameObject& o, WalkState state, std::vector<DrawnGraphic>& out) {
     if (!o.activeSelf() || o.isDestroyed()) return;
     if (auto* canvas = o.GetComponent<Canvas>()) {
         if (!canvas->enabled()) return;  // a disabled canvas hides everything under it
@@ -42,18 +34,18 @@ void walk(GameObject& o, WalkState state, std::vector<Entry>& out) {
         state.blocks = state.blocks && group->blocksRaycasts;
     }
     for (auto* g : o.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back({state.layer, out.size(), g, state.alpha, state.blocks});
+        if (g->enabled()) out.push_back({g, state.layer, state.alpha, state.blocks});
     for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], state, out);
 }
 
-std::vector<Entry> collect(const Engine& engine) {
-    std::vector<Entry> out;
+} // namespace
+
+std::vector<DrawnGraphic> UiRenderer::drawOrder(const Engine& engine) {
+    std::vector<DrawnGraphic> out;
     for (size_t i = 0; i < engine.roots().size(); ++i) walk(*engine.roots()[i], {}, out);
-    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.layer < b.layer; });
+    std::stable_sort(out.begin(), out.end(), [](const DrawnGraphic& a, const DrawnGraphic& b) { return a.layer < b.layer; });
     return out;
 }
-
-} // namespace
 
 void UiRenderer::layout(Engine& engine) {
     for (auto& root : engine.roots()) {
@@ -74,7 +66,7 @@ void UiRenderer::layout(Engine& engine) {
 
 void UiRenderer::build(Engine& engine, DrawList& out) {
     UiDrawContext ctx{out, 1.0f, engine.screenHeight()};
-    for (auto& e : collect(engine)) {
+    for (auto& e : drawOrder(engine)) {
         ctx.alpha = e.alpha;
         if (e.alpha > 0.0f) e.graphic->draw(ctx);
     }
@@ -82,7 +74,7 @@ void UiRenderer::build(Engine& engine, DrawList& out) {
 
 std::vector<GameObject*> UiRenderer::hitTargets(const Engine& engine) {
     std::vector<GameObject*> out;
-    for (auto& e : collect(engine))
+    for (auto& e : drawOrder(engine))
         if (e.blocks && e.graphic->raycastTarget && e.graphic->isActiveAndEnabled())
             if (out.empty() || out.back() != e.graphic->gameObject()) out.push_back(e.graphic->gameObject());
     return out;

@@ -127,6 +127,20 @@ void SdlApp::updateScreenSize() {
     if (window_) SDL_GetWindowSize(window_, &ww, &wh);
     input_.setViewport(ww, wh, pw, ph);
     if (pw > 0 && ph > 0) engine_->setScreenSize(pw, ph);
+    // A window's points are CSS pixels: the drawable has ratio pixels for each.
+    const float ratio = window_ && ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : config_.pixelRatio;
+    engine_->setPixelRatio(ratio);
+    Insets safe = config_.safeArea;
+    if (Insets page; BrowserPage::safeArea(page)) safe = page;
+    engine_->setSafeArea(safe.scaled(ratio));
+}
+
+void SdlApp::resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (window_) SDL_SetWindowSize(window_, width, height);
+    else renderer_->resizeOffscreen(width, height);
+    updateScreenSize();
+    renderer_->invalidate();
 }
 
 bool SdlApp::step() {

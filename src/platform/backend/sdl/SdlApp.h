@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlSystem.h"
+#include "platform/base/Insets.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,11 @@ struct SdlAppConfig {
     int width = 540;
     int height = 960;
     std::string title = "PeekWord";
+    // Headless: device pixels per CSS pixel of the screen drawn (a window measures its own).
+    float pixelRatio = 1.0f;
+    // The screen's safe-area insets in CSS pixels where the system reports none (headless runs, a
+    // desktop window); the browser page reports its own.
+    Insets safeArea;
 };
 
 class SdlApp {
@@ -54,6 +60,9 @@ public:
     // Whether the last step drew the scene it ran (no scene change in between) with every picture
     // at hand: nothing on the screen is still waiting for its content.
     bool drewWhole() const { return drewWhole_; }
+    // A new size for the window (headless: the offscreen target), in pixels; the engine sees it
+    // from the next frame on.
+    void resize(int width, int height);
 
     Engine& engine() { return *engine_; }
     SdlRenderer& renderer() { return *renderer_; }

@@ -294,29 +294,34 @@ void SdlRenderer::drawQuad(const DrawCommand& cmd) {
     }
 }
 
-void SdlRenderer::drawText(const DrawCommand& cmd) {
-    if (cmd.text.empty()) return;
+bool SdlRenderer::placeText(const DrawCommand& cmd, SdlTextRenderer::Shown& shown, Rect& at) {
     const int size = static_cast<int>(std::lround(cmd.fontSize));
-    if (size <= 0) return;
+    if (size <= 0) return false;
     const Frame f = frameOf(cmd);
-    const int align = static_cast<int>(cmd.align);
-    const int horizontal = align % 3;  // 0 left, 1 centre, 2 right
-    const int vertical = align / 3;    // 0 upper, 1 middle, 2 lower
+    const int horizontal = static_cast<int>(cmd.align) % 3;  // 0 left, 1 centre, 2 right
+    if (!text_.prepare(cmd.font, size, cmd.bold, cmd.text, cmd.wrap, f.w, horizontal, shown)) return false;
+    // The text's picture (its layout's box) placed in the rectangle by the alignment; at its own
+    // size on whole pixels.
+    const float k = shown.scale;
+    const Vector2 box{static_cast<float>(shown.layout->width) * k, static_cast<float>(shown.layout->height) * k};
+    at = alignedIn({f.cx, f.cy}, {f.w, f.h}, cmd.align, box);
+    if (k == 1.0f) {
+        at.x = std::round(at.x);
+        at.y = std::round(at.y);
+    }
+    return true;
+}
+
+void SdlRenderer::drawText(const DrawCommand& cmd) {
     SdlTextRenderer::Shown shown;
-    if (!text_.prepare(cmd.font, size, cmd.bold, cmd.text, cmd.wrap, f.w, horizontal, shown)) return;
+    Rect at;
+    if (!placeText(cmd, shown, at)) return;
+    const Frame f = frameOf(cmd);
     const SdlTextLayout& layout = *shown.layout;
     const float k = shown.scale;
     const bool snap = k == 1.0f;
-    // The text's picture (its layout's box) placed in the rectangle by the alignment; at its own
-    // size on whole pixels.
-    const float tw = static_cast<float>(layout.width) * k;
-    const float th = static_cast<float>(layout.height) * k;
-    float lx = horizontal == 0 ? -f.w * 0.5f : horizontal == 1 ? -tw * 0.5f : f.w * 0.5f - tw;
-    float ly = vertical == 0 ? -f.h * 0.5f : vertical == 1 ? -th * 0.5f : f.h * 0.5f - th;
-    if (snap) {
-        lx = std::round(lx + f.cx) - f.cx;
-        ly = std::round(ly + f.cy) - f.cy;
-    }
+    const float lx = at.x - f.cx;
+    const float ly = at.y - f.cy;
     Frame unmirrored = f;
     unmirrored.mirrored = false;  // text always reads the right way round
     const SDL_Color col = sdlColor(cmd.color);
@@ -336,6 +341,14 @@ void SdlRenderer::drawText(const DrawCommand& cmd) {
         copyPiece(renderer_, page, unmirrored, src, lx + static_cast<float>(x0) * k, ly + static_cast<float>(y0) * k,
                   static_cast<float>(x1 - x0) * k, static_cast<float>(y1 - y0) * k, snap);
     }
+}
+
+Rect SdlRenderer::textBounds(const DrawCommand& cmd) {
+    SdlTextRenderer::Shown shown;
+    Rect at;
+    if (placeText(cmd, shown, at)) return at;
+    const Frame f = frameOf(cmd);
+    return {f.cx, f.cy, 0.0f, 0.0f};
 }
 
 Vector2 SdlRenderer::measureText(const std::string& font, float sizePx, const std::string& text) {

@@ -43,6 +43,7 @@ public:
     bool hasFrame() const { return framesDrawn_ > 0; }
     SdlTextureCache& textures() { return textures_; }
     Vector2 measureText(const std::string& font, float sizePx, const std::string& text) override;
+    Rect textBounds(const DrawCommand& cmd) override;
     bool saveScreenshot(const std::string& path) override;
 
     // The last frame's pixels as 0xAARRGGBB, rows from the top.
@@ -61,6 +62,9 @@ private:
     // plain quad becomes the clear colour, and what lies under it is not drawn.
     size_t firstVisible(const DrawList& list, Color& clear) const;
     void drawText(const DrawCommand& cmd);
+    // Lays out the command's string as drawn (wrapped where it wraps) and where its picture sits,
+    // in screen pixels; false when there is nothing to draw.
+    bool placeText(const DrawCommand& cmd, SdlTextRenderer::Shown& shown, Rect& at);
 
     std::string resourcesDir_;
     SDL_Window* window_ = nullptr;

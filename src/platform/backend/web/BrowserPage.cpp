@@ -25,6 +25,14 @@ EM_JS(void, peekword_page_first_screen, (), {
 });
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
+// Side 0..3: left, top, right, bottom, from the page's element that carries the insets as padding.
+EM_JS(float, peekword_page_safe_inset, (int side), {
+    var e = document.getElementById("safe-area");
+    if (!e) return 0;
+    var s = getComputedStyle(e);
+    var v = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom][side];
+    return parseFloat(v) || 0;
+});
 
 namespace {
 std::function<bool()>& frameFunction() {
@@ -74,6 +82,12 @@ bool BrowserPage::viewportSize(int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+bool BrowserPage::safeArea(Insets& insets) {
+    insets = {peekword_page_safe_inset(0), peekword_page_safe_inset(1), peekword_page_safe_inset(2),
+              peekword_page_safe_inset(3)};
+    return true;
+}
+
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)> query) {
     objectQuery() = std::move(query);
 }
@@ -105,6 +119,7 @@ void BrowserPage::persistDataFolder() {}
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
 void BrowserPage::firstScreenShown() {}
 bool BrowserPage::viewportSize(int&, int&) { return false; }
+bool BrowserPage::safeArea(Insets&) { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 void BrowserPage::setLanguageQuery(std::function<std::string()>) {}
 

@@ -4,6 +4,8 @@
 // On the desktop none of this applies: active() is false and the rest does nothing.
 #pragma once
 
+#include "platform/base/Insets.h"
+
 #include <functional>
 #include <string>
 
@@ -33,6 +35,9 @@ public:
     static void firstScreenShown();
     // The page's size in CSS pixels, or false when unknown.
     static bool viewportSize(int& width, int& height);
+    // The safe-area insets the page reports (env(safe-area-inset-*): notch, rounded corners, home
+    // indicator) in CSS pixels, or false outside a page.
+    static bool safeArea(Insets& insets);
     // What the page's peekwordDescribe(name) answers (a JSON text about a scene object), for
     // tools that drive the page from outside.
     static void setObjectQuery(std::function<std::string(const std::string&)> query);
