@@ -165,6 +165,13 @@ TEST_F(SdlRendererTest, NineSliceKeepsBordersAtTheirScaledWidth) {
     expectNear(at(21, 30), {0, 0, 255}, 2, "centre next to the left border");
     expectNear(at(30, 39), {0, 0, 255}, 2, "centre next to the bottom border");
     expectNear(at(30, 30), {0, 0, 255}, 2, "centre");
+
+    cmd.fillCenter = false;
+    list.commands = {cmd};
+    draw();
+    expectNear(at(13, 30), {255, 0, 0}, 2, "left border of a frame drawn without its middle");
+    expectNear(at(30, 30), {0, 0, 0}, 0, "the middle left out");
+    expectNear(at(21, 30), {0, 0, 0}, 0, "the middle left out up to the left border");
 }
 
 TEST_F(SdlRendererTest, RotatedPicturesTurnClockwiseAboutTheirCentre) {

@@ -33,7 +33,7 @@ TEMPLATES = [
         # the opened part of the picture against the tiles still closed.
         [obj("Price", [text("", 26, "#FFFFFF")], stretch=True),
          obj("TileEdge", [{"type": "Image", "sprite": "UI/TileEdge", "imageType": "Sliced", "border": [10, 10, 10, 10],
-                           "pixelsPerUnit": 2.0, "raycastTarget": False}], stretch=True)],
+                           "pixelsPerUnit": 2.0, "fillCenter": False, "raycastTarget": False}], stretch=True)],
         size=[80, 80]),
 ]
 

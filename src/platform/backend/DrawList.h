@@ -26,6 +26,7 @@ struct DrawCommand {
     float fillAmount = 1.0f;  // horizontal fill from the left, 0..1
     float border[4] = {0, 0, 0, 0};   // nine-slice borders in texture pixels: left, bottom, right, top
     float borderScale = 1.0f;          // screen pixels per texture pixel of the borders
+    bool fillCenter = true;            // nine-slice: the middle piece is drawn (not for an empty middle)
     float rotationDegrees = 0.0f;      // rotation of the quad around its centre, clockwise on screen
 
     // Text: the string, font file, pixel size, alignment and wrapping inside the corners' rectangle.

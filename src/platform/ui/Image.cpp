@@ -20,6 +20,7 @@ void Image::draw(UiDrawContext& ctx) {
         // Borders keep their size in layout units whatever the object's scale.
         float scale = gameObject()->lossyScale().x;
         cmd.borderScale = pixelsPerUnit > 0.0f ? scale / pixelsPerUnit : scale;
+        cmd.fillCenter = fillCenter;
     }
     if (preserveAspect && sprite && sprite->width() > 0 && sprite->height() > 0) {
         // Shrink the rectangle around its centre to the picture's aspect ratio.

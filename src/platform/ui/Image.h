@@ -17,6 +17,7 @@ public:
     float fillAmount = 1.0f;       // Filled: the visible part from the left, 0..1
     float border[4] = {0, 0, 0, 0};  // Sliced: left, bottom, right, top, in picture pixels
     float pixelsPerUnit = 1.0f;    // Sliced: picture pixels per layout unit at the borders
+    bool fillCenter = true;        // Sliced: the middle piece is drawn too (a frame with an empty middle skips it)
     bool preserveAspect = false;
 
     void draw(UiDrawContext& ctx) override;

@@ -67,6 +67,7 @@ void registerUiComponents() {
         .enumField("imageType", &Image::type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}})
         .field("fillAmount", &Image::fillAmount)
         .field("pixelsPerUnit", &Image::pixelsPerUnit)
+        .field("fillCenter", &Image::fillCenter)
         .field("preserveAspect", &Image::preserveAspect);
     image.fields["border"].read = [](Component& c, const nlohmann::json& j, SceneContext&, std::string* err) {
         return readFloats(j, static_cast<Image&>(c).border, 4, err);

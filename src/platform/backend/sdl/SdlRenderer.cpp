@@ -285,6 +285,8 @@ void SdlRenderer::drawQuad(const DrawCommand& cmd) {
             d1 = cut;
         }
         for (int j = 0; j < rows; ++j) {
+            // A frame's empty middle costs no blending.
+            if (cols == 3 && i == 1 && j == 1 && !cmd.fillCenter) continue;
             const SDL_Rect src{static_cast<int>(std::lround(s0)), static_cast<int>(std::lround(srcY[j])),
                                static_cast<int>(std::lround(s1 - s0)),
                                static_cast<int>(std::lround(srcY[j + 1] - srcY[j]))};
