@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "presentation/OverlayFit.h"
 #include "presentation/ScreenShape.h"
 #include "presentation/WideRect.h"
@@ -113,6 +114,21 @@ TEST(WideRectTest, AnObjectGoesToItsWidePlaceAndBackToTheOneItHad) {
     EXPECT_EQ(o->anchoredPosition, (Vector2{0, -35}));
     EXPECT_EQ(o->sizeDelta, (Vector2{0, 640}));
     EXPECT_FALSE(w->isWide());
+}
+
+TEST(WideRectTest, AListStandsInItsWideColumnsAndBackInTheOnesItHad) {
+    TestDriver driver("none");
+    GameObject* o = driver.engine().createObject("List");
+    auto* list = o->AddComponent<VerticalLayoutGroup>();
+    auto* w = o->AddComponent<WideRect>();
+    w->applyWide();
+    EXPECT_EQ(list->columns, 1) << "no columns asked for: the list keeps its own";
+    w->restore();
+    w->columns = 2;
+    w->applyWide();
+    EXPECT_EQ(list->columns, 2);
+    w->restore();
+    EXPECT_EQ(list->columns, 1);
 }
 
 TEST(TextFitTest, AWrappedTextShrinksUntilItsLinesFitAndAShortOneKeepsItsSize) {
