@@ -7,7 +7,7 @@
 #include "FrameFile.h"
 #include "HeadlessGame.h"
 
-#include "platform/backend/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/storage/AssetLoader.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/input/EventSystem.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/PresentationComponents.h"
 
@@ -42,7 +43,7 @@ protected:
         return o;
     }
     std::string label(const std::string& name) { return get(name)->GetComponent<Text>()->text; }
-    Vector2 centre(const std::string& name) { return driver.engine().events().screenCenter(*get(name)); }
+    Vector2 centre(const std::string& name) { return EventSystem::of(driver.engine()).screenCenter(*get(name)); }
     float distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 
     // Presses on an object, moves to a screen point in steps and releases there.
@@ -123,7 +124,7 @@ TEST_F(DemoSceneTest, TappingTheButtonCountsPunchesBurstsAndShowsTheBannerForAWh
     EXPECT_EQ(label("Taps Label"), "Taps: 1");
     EXPECT_EQ(demo->taps(), 1);
     EXPECT_GT(burst->particleCount(), 0u);
-    EXPECT_LT(distance(driver.engine().events().screenCenter(*burst->gameObject()), centre("Tap Button")), 0.5f)
+    EXPECT_LT(distance(EventSystem::of(driver.engine()).screenCenter(*burst->gameObject()), centre("Tap Button")), 0.5f)
         << "the burst plays at the button";
     EXPECT_TRUE(banner->activeSelf());
 
@@ -213,7 +214,7 @@ TEST_F(DemoSceneTest, ATokenDroppedOnATargetLandsThereAndGlidesToItsCentre) {
     driver.stepSeconds(0.5f);
     EXPECT_LT(distance(centre("Token 2"), centre("Target A")), 0.5f) << "the move ends on the target";
     EXPECT_EQ(token->parent(), target) << "and the token belongs to the target there";
-    EXPECT_TRUE(driver.engine().events().isHitTestable(*token)) << "the token takes hits again";
+    EXPECT_TRUE(EventSystem::of(driver.engine()).isHitTestable(*token)) << "the token takes hits again";
     EXPECT_EQ(get("Target B")->GetComponent<DemoTarget>()->drops(), 0);
     EXPECT_EQ(label("Status Label"), "Token 2 landed on Target A") << "still shown";
     driver.stepSeconds(3.0f);

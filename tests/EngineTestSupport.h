@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/EventSystem.h"
 #include "platform/backend/null/TestDriver.h"
 
 #include <nlohmann/json.hpp>

@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/input/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
         driver.step();
         Recorder::journal().clear();
     }
-    Vector2 center(const char* name) { return driver.engine().events().screenCenter(*driver.find(name)); }
+    Vector2 center(const char* name) { return EventSystem::of(driver.engine()).screenCenter(*driver.find(name)); }
     std::vector<std::string>& journal() { return Recorder::journal(); }
     TestDriver driver{"none"};
 };
@@ -56,20 +57,20 @@ protected:
 } // namespace
 
 TEST_F(EventSystemTest, TopMostLayerTakesTheHitUntilItsCanvasIsDisabled) {
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Cover"));
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Cover"));
     driver.find("Overlay")->GetComponent<Canvas>()->setEnabled(false);
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Left"));
     driver.find("Overlay")->GetComponent<Canvas>()->setEnabled(true);
     driver.find("Overlay")->SetActive(false);
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Left"));
 }
 
 TEST_F(EventSystemTest, ACanvasGroupThatStopsBlockingLetsHitsThrough) {
     auto* group = driver.find("Overlay")->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
-    EXPECT_FALSE(driver.engine().events().isHitTestable(*driver.find("Cover")));
-    EXPECT_TRUE(driver.engine().events().isHitTestable(*driver.find("Left")));
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Left"));
+    EXPECT_FALSE(EventSystem::of(driver.engine()).isHitTestable(*driver.find("Cover")));
+    EXPECT_TRUE(EventSystem::of(driver.engine()).isHitTestable(*driver.find("Left")));
 }
 
 TEST_F(EventSystemTest, PressAndReleaseOnTheSameObjectIsAClick) {
@@ -129,10 +130,10 @@ TEST_F(EventSystemTest, InactiveObjectsAndDisabledComponentsGetNothing) {
 
 TEST_F(EventSystemTest, KeysReachRegisteredHandlersUntilRemoved) {
     std::vector<std::string> keys;
-    int token = driver.engine().events().addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
+    int token = EventSystem::of(driver.engine()).addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
     driver.key("A", U'A');
     driver.key("Backspace");
-    driver.engine().events().removeKeyHandler(token);
+    EventSystem::of(driver.engine()).removeKeyHandler(token);
     driver.key("B", U'B');
     EXPECT_EQ(keys, (std::vector<std::string>{"A", "Backspace"}));
 }
@@ -140,10 +141,10 @@ TEST_F(EventSystemTest, KeysReachRegisteredHandlersUntilRemoved) {
 TEST_F(EventSystemTest, AnObjectScaledToNothingTakesNoHits) {
     driver.find("Overlay")->SetActive(false);
     driver.find("Slot")->setLocalScale({0, 0, 0});
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left"));
-    EXPECT_NE(driver.engine().events().raycast(center("Slot")), driver.find("Slot"));
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Left"));
+    EXPECT_NE(EventSystem::of(driver.engine()).raycast(center("Slot")), driver.find("Slot"));
     driver.find("Left")->setLocalRotation(Quaternion::Euler(0, 0, 45));
-    EXPECT_EQ(driver.engine().events().raycast(center("Left")), driver.find("Left")) << "rotated objects still hit";
+    EXPECT_EQ(EventSystem::of(driver.engine()).raycast(center("Left")), driver.find("Left")) << "rotated objects still hit";
 }
 
 TEST(EventSystemFreedObjects, AnObjectFreedWhileThePointerHoverPressOrDragHoldsItIsForgotten) {
@@ -177,7 +178,7 @@ TEST(EventSystemFreedObjects, AnObjectFreedWhileThePointerHoverPressOrDragHoldsI
         driver.find("Other")->AddComponent<Hover>();
         if (c.hoverHandler) driver.find("Held")->AddComponent<Hover>();
         driver.step();
-        EventSystem& events = driver.engine().events();
+        EventSystem& events = EventSystem::of(driver.engine());
         const Vector2 held = events.screenCenter(*driver.find("Held"));
         const Vector2 other = events.screenCenter(*driver.find("Other"));
         Recorder::journal().clear();

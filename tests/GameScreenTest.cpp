@@ -6,6 +6,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/input/EventSystem.h"
 #include "play/SliderDrag.h"
 #include "state/LevelData.h"
 
@@ -314,7 +315,7 @@ TEST_F(GameScreenTest, APointerLeftOnASlotWhileTheNextLevelReplacesTheRowMovesOn
     driver->key(utf8::encode(a[0]), a[0]);
     ASSERT_TRUE(driver->tap("AnswerSlot"));
     EXPECT_EQ(row().slotText(0), "");
-    const Vector2 onSlot = centre(engine().events().findPressable("AnswerSlot"));
+    const Vector2 onSlot = centre(EventSystem::of(engine()).findPressable("AnswerSlot"));
     for (char32_t c : a) driver->key(utf8::encode(c), c);
     driver->step();
     ASSERT_TRUE(manager().levelCompleteShow);

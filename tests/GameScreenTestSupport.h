@@ -6,6 +6,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Utf8.h"
+#include "platform/input/EventSystem.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
@@ -64,7 +65,7 @@ protected:
             ASSERT_TRUE(driver->tap(b->gameObject()->name()));
         }
     }
-    Vector2 centre(GameObject* o) { return engine().events().screenCenter(*o); }
+    Vector2 centre(GameObject* o) { return EventSystem::of(engine()).screenCenter(*o); }
     // Press on a letter button, move past the drag threshold to a point, release there.
     void dragTo(LetterHandler* b, Vector2 to) {
         Vector2 from = centre(b->gameObject());

@@ -5,6 +5,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/input/EventSystem.h"
 #include "play/CompletionPicture.h"
 #include "play/FocusNavigator.h"
 #include "play/TilePriceShade.h"
@@ -175,7 +176,7 @@ TEST_F(PlayFeelTest, TabRunsThroughTheControlsAndAnOpenOverlayTakesTheFocus) {
     driver->key("Tab");
     EXPECT_EQ(focus().focused(), order[1]);
     KeyEvent back{"Tab", 0, true};
-    engine().events().keyDown(back);
+    EventSystem::of(engine()).keyDown(back);
     driver->step();
     EXPECT_EQ(focus().focused(), order.front()) << "Shift+Tab goes back";
 

@@ -5,6 +5,7 @@
 #include "platform/storage/FileAddress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/input/EventSystem.h"
 #include "services/ConsentDialog.h"
 #include "services/privacyHandler.h"
 
@@ -83,7 +84,7 @@ TEST_F(Privacy, WhileTheDialogIsOpenNothingBehindItTakesATapOrAKey) {
                                "StoreButton"}) {
         SCOPED_TRACE(behind);
         ASSERT_NE(driver->find(behind), nullptr);
-        EXPECT_FALSE(engine().events().isHitTestable(*driver->find(behind)));
+        EXPECT_FALSE(EventSystem::of(engine()).isHitTestable(*driver->find(behind)));
         EXPECT_FALSE(driver->tap(behind));
     }
     const std::u32string word = answer();
@@ -211,7 +212,7 @@ TEST_F(Privacy, TheMenuReopensTheDialogSoTheAnswerCanChange) {
     ASSERT_TRUE(driver->tap("MenuButton"));
     ASSERT_TRUE(driver->tap("MenuPrivacy"));
     EXPECT_TRUE(dialogShown());
-    EXPECT_FALSE(engine().events().isHitTestable(*driver->find("MenuClose"))) << "the menu is closed behind it";
+    EXPECT_FALSE(EventSystem::of(engine()).isHitTestable(*driver->find("MenuClose"))) << "the menu is closed behind it";
     ASSERT_TRUE(driver->tap("AcceptConsent"));
     EXPECT_EQ(prefs->GetInt("privacyConsent"), 1);
     EXPECT_TRUE(privacy().consent);

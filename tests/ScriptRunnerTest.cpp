@@ -3,6 +3,7 @@
 #include "platform/input/PointerPath.h"
 #include "platform/backend/null/TestDriver.h"
 #include "platform/ui/Slider.h"
+#include "platform/input/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(ScriptRunnerRun, DragMovesFromOneObjectToAnother) {
 
 TEST_F(ScriptRunnerRun, KeysReachKeyHandlersAndWaitsRunGameTime) {
     std::vector<std::string> keys;
-    driver.engine().events().addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
+    EventSystem::of(driver.engine()).addKeyHandler([&](const KeyEvent& k) { keys.push_back(k.key); });
     EXPECT_EQ(run("key Backspace\nkey x\nwait 0.5\nframes 3\n"), ScriptRunner::Status::Finished);
     EXPECT_EQ(keys, (std::vector<std::string>{"Backspace", "x"}));
     EXPECT_EQ(frames, 2 + 30 + 3);
@@ -216,7 +217,7 @@ public:
 TEST_F(ScriptRunnerRun, PointsAreScreenPixelsFromTheTopLeftAndMovesPressNothing) {
     GameObject* button = driver.find("Play Button");
     auto* counter = button->AddComponent<EnterCounter>();
-    const Vector2 centre = driver.engine().events().screenCenter(*button);
+    const Vector2 centre = EventSystem::of(driver.engine()).screenCenter(*button);
     const float fromTop = static_cast<float>(driver.engine().screenHeight()) - centre.y;
     auto at = [&](float x, float y) { return std::to_string(x) + " " + std::to_string(y); };
     EXPECT_EQ(run("move " + at(centre.x, fromTop) + "\nmove 1 1\n"), ScriptRunner::Status::Finished) << runner->error();
@@ -229,7 +230,7 @@ TEST_F(ScriptRunnerRun, PointsAreScreenPixelsFromTheTopLeftAndMovesPressNothing)
     EXPECT_EQ(meter(), 1.0f);
 
     GameObject* slider = driver.find("Meter");
-    const Vector2 left = driver.engine().events().screenCenter(*slider) - Vector2{190.0f, 0.0f};
+    const Vector2 left = EventSystem::of(driver.engine()).screenCenter(*slider) - Vector2{190.0f, 0.0f};
     const float sliderTop = static_cast<float>(driver.engine().screenHeight()) - left.y;
     EXPECT_EQ(run("drag-at " + at(left.x + 200.0f, sliderTop) + " " + at(left.x, sliderTop) + "\n"),
               ScriptRunner::Status::Finished)

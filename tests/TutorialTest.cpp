@@ -3,6 +3,7 @@
 #include "GameScreenTestSupport.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/input/EventSystem.h"
 #include "play/TutorialPointer.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ TEST_F(TutorialTest, RunningOutOfRevealsShowsPanelFourOnlyFromStepThreeAndOnlyOn
     EXPECT_EQ(storedStep(), 4);
     driver->step(10);  // later frames of the same warning ask for nothing more
     EXPECT_EQ(loggedExactly("tutorial 4"), 1);
-    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("StoreButton"))) << "the button the arrow points at is free";
+    EXPECT_TRUE(EventSystem::of(engine()).isHitTestable(*driver->find("StoreButton"))) << "the button the arrow points at is free";
     ASSERT_TRUE(driver->tap("TutorialNext"));
     EXPECT_EQ(store().tutorialGame, 5);
     EXPECT_EQ(shownPanel(), "");
@@ -129,14 +130,14 @@ TEST_F(TutorialTest, RunningOutOfCoinsShowsPanelSixOnTheStoreAndSevenEndsTheTuto
     EXPECT_EQ(storedStep(), 6);
     // The store opened on its coins page stays pressable under the panel.
     for (const char* control : {"SelectHint", "SelectCredits", "StoreClose"})
-        EXPECT_TRUE(engine().events().isHitTestable(*driver->find(control))) << control;
+        EXPECT_TRUE(EventSystem::of(engine()).isHitTestable(*driver->find(control))) << control;
     // Closed, the store takes the panel's card and arrow with it: the bar's buttons are free.
     ASSERT_TRUE(driver->tap("StoreClose"));
     driver->step();
     EXPECT_EQ(shownPanel(), "Tutorial_6_OutOfCredits");
-    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("StoreButton")));
-    EXPECT_TRUE(engine().events().isHitTestable(*driver->find("MenuButton")));
-    EXPECT_FALSE(engine().events().isHitTestable(*driver->find("TutorialNext"))) << "no panel button shows";
+    EXPECT_TRUE(EventSystem::of(engine()).isHitTestable(*driver->find("StoreButton")));
+    EXPECT_TRUE(EventSystem::of(engine()).isHitTestable(*driver->find("MenuButton")));
+    EXPECT_FALSE(EventSystem::of(engine()).isHitTestable(*driver->find("TutorialNext"))) << "no panel button shows";
     ASSERT_TRUE(driver->tap("StoreButton"));
     driver->step(30);
     ASSERT_TRUE(driver->tap("TutorialNext"));

@@ -3,7 +3,7 @@
 // cards and arrows cover.
 #include "app/LayoutInspector.h"
 
-#include "platform/backend/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/PointerEventData.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/input/EventSystem.h"
 #include "play/DisplaySelectedText.h"
 #include "play/TutorialPointer.h"
 #include "state/GameGlobalManger.h"
@@ -191,7 +192,7 @@ void LayoutInspector::texts(Context& c) const {
 }
 
 void LayoutInspector::controls(Context& c) const {
-    EventSystem& events = engine_.events();
+    EventSystem& events = EventSystem::of(engine_);
     engine_.visitAll([&](GameObject& o) {
         if (!isControl(o) || !events.isHitTestable(o)) return true;
         const Rect box = screenBox(o);
@@ -281,7 +282,7 @@ void LayoutInspector::board(Context& c) const {
 void LayoutInspector::tutorial(Context& c) const {
     GameGlobalManger* store = GameGlobalManger::Instance();
     const int step = store ? store->tutorialGame : 0;
-    EventSystem& events = engine_.events();
+    EventSystem& events = EventSystem::of(engine_);
     std::vector<const TutorialPointer*> pointers;
     for (TutorialPointer* t : engine_.FindObjectsOfType<TutorialPointer>()) {
         const GameObject& o = *t->gameObject();

@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/base/Utf8.h"
 #include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
 #include "play/DisplaySelectedText.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
@@ -108,7 +109,7 @@ bool LayoutTour::tapTilesUntilOutOfReveals() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     for (int i = 1; i <= 25 && store && store->tutorialGame < 4; ++i) {
         GameObject* tile = app_.engine().find("Tile (" + std::to_string(i) + ")");
-        if (!tile || !app_.engine().events().isHitTestable(*tile)) continue;
+        if (!tile || !EventSystem::of(app_.engine()).isHitTestable(*tile)) continue;
         if (!tap(tile->name()) || !frames(2)) return false;
     }
     if (!store || store->tutorialGame != 4) {

@@ -22,10 +22,10 @@ std::string labelOf(const GameObject& object) {
 
 // Place, state and text of one object.
 nlohmann::json placeOf(Engine& engine, const GameObject& object) {
-    const Vector2 centre = engine.events().screenCenter(object);
+    const Vector2 centre = EventSystem::of(engine).screenCenter(object);
     return {{"name", object.name()},
             {"active", object.activeInHierarchy()},
-            {"pressable", object.activeInHierarchy() && engine.events().isHitTestable(object)},
+            {"pressable", object.activeInHierarchy() && EventSystem::of(engine).isHitTestable(object)},
             {"x", centre.x},
             {"y", static_cast<float>(engine.screenHeight()) - centre.y},
             {"text", labelOf(object)}};

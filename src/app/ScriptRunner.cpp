@@ -10,8 +10,9 @@
 #include "platform/base/FloatChars.h"
 #include "platform/input/KeyNames.h"
 #include "platform/base/Log.h"
-#include "platform/backend/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/core/Time.h"
+#include "platform/input/EventSystem.h"
 
 #include <charconv>
 #include <cmath>
@@ -229,23 +230,23 @@ void ScriptRunner::next() {
 }
 
 bool ScriptRunner::resolve(const ScriptCommand& cmd, const std::string& name, Vector2& centre) {
-    GameObject* object = engine_.events().findPressable(name);
+    GameObject* object = EventSystem::of(engine_).findPressable(name);
     if (!object) {
         fail(cmd, engine_.find(name, true) ? "'" + name + "' is not active" : "no object named '" + name + "'");
         return false;
     }
-    if (!engine_.events().isHitTestable(*object)) {
+    if (!EventSystem::of(engine_).isHitTestable(*object)) {
         fail(cmd, "'" + name + "' is not hit-testable (hidden, covered or not a pointer target)");
         return false;
     }
-    centre = engine_.events().screenCenter(*object);
+    centre = EventSystem::of(engine_).screenCenter(*object);
     return true;
 }
 
 bool ScriptRunner::resolveIfPressable(const std::string& name, Vector2& centre) const {
-    GameObject* object = engine_.events().findPressable(name);
-    if (!object || !engine_.events().isHitTestable(*object)) return false;
-    centre = engine_.events().screenCenter(*object);
+    GameObject* object = EventSystem::of(engine_).findPressable(name);
+    if (!object || !EventSystem::of(engine_).isHitTestable(*object)) return false;
+    centre = EventSystem::of(engine_).screenCenter(*object);
     return true;
 }
 
@@ -255,7 +256,7 @@ Vector2 ScriptRunner::screenPoint(Vector2 scriptPoint) const {
 
 bool ScriptRunner::start(const ScriptCommand& cmd) {
     path_.clear();
-    const float threshold = engine_.events().pixelDragThreshold;
+    const float threshold = EventSystem::of(engine_).pixelDragThreshold;
     Vector2 from;
     Vector2 to;
     switch (cmd.kind) {
@@ -290,7 +291,7 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
             if (!start(cmd)) return Status::Failed;
             started_ = true;
         }
-        EventSystem& events = engine_.events();
+        EventSystem& events = EventSystem::of(engine_);
         switch (cmd.kind) {
             case ScriptCommand::Kind::Frames:
                 if (phase_ < cmd.frames) {

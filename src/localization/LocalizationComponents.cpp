@@ -5,6 +5,7 @@
 #include "localization/LocalizedText.h"
 #include "localization/loadFlag.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/SpriteField.h"
 
 namespace pw {
 

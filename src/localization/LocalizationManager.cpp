@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/storage/ProjectFolder.h"
+#include "platform/core/ProjectFolder.h"
 #include "state/GameGlobalManger.h"
 
 #include <nlohmann/json.hpp>

@@ -62,7 +62,7 @@ bool FocusNavigator::isTile(const GameObject* o) const { return o && tilePanel &
 
 bool FocusNavigator::isValid(GameObject* o) const {
     if (!o || o->isDestroyed() || !o->activeInHierarchy()) return false;
-    EventSystem& events = gameObject()->engine()->events();
+    EventSystem& events = EventSystem::of(*gameObject()->engine());
     if (events.isHitTestable(*o)) return true;
     // An open tile keeps the focus while nothing covers the picture, so that arrows go on from it.
     if (isTile(o)) {
@@ -78,7 +78,7 @@ std::vector<GameObject*> FocusNavigator::focusables() const {
     std::vector<GameObject*> out;
     Engine* engine = gameObject()->engine();
     if (!engine) return out;
-    EventSystem& events = engine->events();
+    EventSystem& events = EventSystem::of(*engine);
     engine->visitAll([&](GameObject& o) {
         if (&o == ring) return false;
         if (pressable(o) && events.isHitTestable(o)) out.push_back(&o);
@@ -140,7 +140,7 @@ void FocusNavigator::move(const std::string& key) {
             }
         }
     }
-    EventSystem& events = gameObject()->engine()->events();
+    EventSystem& events = EventSystem::of(*gameObject()->engine());
     auto all = focusables();
     std::vector<GameObject*> others;
     std::vector<Vector2> centres;
@@ -174,7 +174,7 @@ void FocusNavigator::tab(bool backwards) {
 
 void FocusNavigator::press(GameObject* o) {
     PointerEventData data;
-    data.position = gameObject()->engine()->events().screenCenter(*o);
+    data.position = EventSystem::of(*gameObject()->engine()).screenCenter(*o);
     data.pressPosition = data.position;
     data.pointerPress = o;
     data.pointerEnter = o;
@@ -184,7 +184,7 @@ void FocusNavigator::press(GameObject* o) {
 void FocusNavigator::Update() {
     Engine* engine = gameObject()->engine();
     if (!engine) return;
-    if (engine->events().primaryPressedThisFrame()) shown_ = false;
+    if (EventSystem::of(*engine).primaryPressedThisFrame()) shown_ = false;
     placeRing();
 }
 
@@ -201,7 +201,7 @@ void FocusNavigator::placeRing() {
     // The control's own size in pixels (a shrinking tile keeps the ring of its cell).
     Vector3 parentScale = o->parent() ? o->parent()->lossyScale() : Vector3{1, 1, 1};
     Vector2 size{o->width() * parentScale.x / k + 2.0f * ringPadding, o->height() * parentScale.y / k + 2.0f * ringPadding};
-    Vector2 centre = engine->events().screenCenter(*o);
+    Vector2 centre = EventSystem::of(*engine).screenCenter(*o);
     Vector2 screen{static_cast<float>(engine->screenWidth()), static_cast<float>(engine->screenHeight())};
     Vector2 pos{(centre.x - screen.x * 0.5f) / k, (centre.y - screen.y * 0.5f) / k};
     if (ring->anchoredPosition.x != pos.x || ring->anchoredPosition.y != pos.y) ring->anchoredPosition = pos;

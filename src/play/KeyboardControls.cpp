@@ -2,6 +2,7 @@
 #include "play/KeyboardControls.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
@@ -24,16 +25,16 @@ void (Manager::*const kHintKeys[])() = {&Manager::CheatRemoveLetter, &Manager::C
 } // namespace
 
 void KeyboardControls::Start() {
-    token_ = gameObject()->engine()->events().addKeyHandler([this](const KeyEvent& k) { handleKey(k); });
+    token_ = EventSystem::of(*gameObject()->engine()).addKeyHandler([this](const KeyEvent& k) { handleKey(k); });
 }
 
 void KeyboardControls::OnDestroy() {
-    if (token_ && gameObject()->engine()) gameObject()->engine()->events().removeKeyHandler(token_);
+    if (token_ && gameObject()->engine()) EventSystem::of(*gameObject()->engine()).removeKeyHandler(token_);
     token_ = 0;
 }
 
 bool KeyboardControls::reachable(const GameObject* o) const {
-    return o && o->activeInHierarchy() && gameObject()->engine()->events().isHitTestable(*o);
+    return o && o->activeInHierarchy() && EventSystem::of(*gameObject()->engine()).isHitTestable(*o);
 }
 
 void KeyboardControls::handleKey(const KeyEvent& key) {

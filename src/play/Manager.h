@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/storage/AssetLoader.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "presentation/ScreenShape.h"

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/input/EventSystem.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ Vector2 TutorialPointer::placeAt(float bob) const {
     const GameObject* parent = gameObject()->parent();
     const float unitsToPixels = parent ? parent->lossyScale().y : 1.0f;
     const float targetToPixels = to->parent() ? to->parent()->lossyScale().y : unitsToPixels;
-    const Vector2 centre = engine->events().screenCenter(*to);
+    const Vector2 centre = EventSystem::of(*engine).screenCenter(*to);
     const Rect r = to->rect();
     const Vector2 start{from.x * r.width * 0.5f * targetToPixels, from.y * r.height * 0.5f * targetToPixels};
     const Vector2 rest = away * (1.0f - toward) * unitsToPixels;

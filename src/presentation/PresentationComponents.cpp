@@ -21,6 +21,8 @@
 #include "presentation/VFX_Effects.h"
 #include "presentation/setCamera.h"
 #include "presentation/volumeSettings.h"
+#include "platform/ui/SpriteField.h"
+#include "platform/anim/EaseField.h"
 
 namespace pw {
 

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/storage/ProjectFolder.h"
+#include "platform/core/ProjectFolder.h"
 #include "platform/base/Random.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"

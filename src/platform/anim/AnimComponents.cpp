@@ -7,6 +7,8 @@
 #include "platform/anim/TweenRunner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/GraphicFields.h"
+#include "platform/ui/SpriteField.h"
+#include "platform/anim/EaseField.h"
 
 #include <map>
 #include <string>

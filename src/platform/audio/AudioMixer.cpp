@@ -1,7 +1,7 @@
 // Mixer parameters, with the master volume handed to the current engine's audio backend.
 #include "platform/audio/AudioMixer.h"
 
-#include "platform/backend/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // One-shot playback through the backend (silent without one).
 #include "platform/audio/AudioSource.h"
 
-#include "platform/backend/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 
 namespace pw {

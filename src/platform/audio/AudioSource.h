@@ -1,6 +1,7 @@
 // Plays sound clips once through the engine's audio backend, at a volume scale.
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace pw {

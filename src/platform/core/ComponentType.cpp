@@ -53,23 +53,6 @@ bool FieldCodec<Color>::read(const nlohmann::json& j, Color& v, SceneContext&, s
     return true;
 }
 
-bool FieldCodec<SpriteRef>::read(const nlohmann::json& j, SpriteRef& v, SceneContext& ctx, std::string* err) {
-    if (j.is_null()) { v = nullptr; return true; }
-    if (!j.is_string()) { *err = "expected a picture path"; return false; }
-    v = ctx.assets->loadSprite(j.get<std::string>());
-    if (!v) { *err = "picture \"" + j.get<std::string>() + "\" does not exist"; return false; }
-    return true;
-}
-
-bool FieldCodec<AudioClip>::read(const nlohmann::json& j, AudioClip& v, SceneContext& ctx, std::string* err) {
-    if (j.is_null()) { v = {}; return true; }
-    if (!j.is_string()) { *err = "expected a sound path"; return false; }
-    auto file = ctx.assets->findClip(j.get<std::string>());
-    if (!file) { *err = "sound \"" + j.get<std::string>() + "\" does not exist"; return false; }
-    v.file = *file;
-    return true;
-}
-
 bool FieldCodec<GameObject*>::read(const nlohmann::json& j, GameObject*& v, SceneContext& ctx, std::string* err) {
     if (j.is_null()) { v = nullptr; return true; }
     if (!j.is_string()) { *err = "expected the name of an object"; return false; }

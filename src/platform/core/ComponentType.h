@@ -9,7 +9,6 @@
 #include "platform/core/UiEvent.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
-#include "platform/anim/Easing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,12 +35,6 @@ struct SceneContext {
 
 // Maps an object of a copied template to its copy (identity for objects outside the copy).
 using RefMap = std::function<GameObject*(GameObject*)>;
-
-// A sound file referenced by a component.
-struct AudioClip {
-    std::string file;  // relative to the resources folder; empty: no clip
-    bool empty() const { return file.empty(); }
-};
 
 template <class T, class Enable = void> struct FieldCodec;
 
@@ -74,6 +67,8 @@ public:
 };
 
 // ---- Field readers -------------------------------------------------------------------------
+// The readers of the core's own value types; the floors above add theirs beside their types
+// (pictures in ui/SpriteField.h, sounds in audio/AudioClip.h, easing curves in anim/EaseField.h).
 
 bool readFloat(const nlohmann::json& j, float& out, std::string* err);
 bool readFloats(const nlohmann::json& j, float* out, size_t count, std::string* err);
@@ -122,20 +117,6 @@ template <> struct FieldCodec<Vector3> {
 };
 template <> struct FieldCodec<Color> {
     static bool read(const nlohmann::json& j, Color& v, SceneContext&, std::string* err);
-};
-template <> struct FieldCodec<EaseType> {
-    static bool read(const nlohmann::json& j, EaseType& v, SceneContext&, std::string* err) {
-        auto e = j.is_string() ? Easing::fromName(j.get<std::string>()) : std::nullopt;
-        if (!e) { *err = "expected the name of an easing curve"; return false; }
-        v = *e;
-        return true;
-    }
-};
-template <> struct FieldCodec<SpriteRef> {
-    static bool read(const nlohmann::json& j, SpriteRef& v, SceneContext& ctx, std::string* err);
-};
-template <> struct FieldCodec<AudioClip> {
-    static bool read(const nlohmann::json& j, AudioClip& v, SceneContext& ctx, std::string* err);
 };
 template <> struct FieldCodec<GameObject*> {
     static constexpr bool isReference = true;

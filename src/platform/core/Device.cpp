@@ -4,7 +4,7 @@
 #include "platform/storage/DataFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/backend/SystemBackend.h"
+#include "platform/core/SystemBackend.h"
 
 namespace pw {
 
@@ -49,7 +49,7 @@ const std::string& Device::persistentDataPath() { return DataFiles::directory();
 
 bool Device::primaryButtonDownThisFrame() {
     Engine* e = Engine::current();
-    return e && e->events().primaryPressedThisFrame();
+    return e && e->inputRouter() && e->inputRouter()->primaryPressedThisFrame();
 }
 
 } // namespace pw

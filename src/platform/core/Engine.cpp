@@ -5,10 +5,10 @@
 #include "platform/core/Component.h"
 #include "platform/base/Log.h"
 #include "platform/core/MainThreadQueue.h"
-#include "platform/backend/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
-#include "platform/ui/UiRenderer.h"
+#include "platform/core/UiPasses.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)), assets_(std::make_unique<AssetLoader>(resourcesDir_)),
-      previous_(currentEngine), events_(*this), mainThread_(std::make_shared<MainThreadQueue>()) {
+      previous_(currentEngine), mainThread_(std::make_shared<MainThreadQueue>()) {
     currentEngine = this;
     Time::reset();
 }
@@ -201,12 +201,12 @@ void Engine::step(float deltaSeconds) {
     const long sceneLoadsAtStart = sceneLoads_;
     Time::advance(deltaSeconds);
     mainThread_->drain();
-    events_.process();
+    if (input_) input_->process();
     startPending();
     updateAll();
     resumeRoutines();
     endOfFrame();
-    UiRenderer::layout(*this);
+    if (UiPasses* ui = UiPasses::registered()) ui->layout(*this);
     // A scene loaded at the end of this frame has not started: drawing it would show (and decode
     // the pictures of) a screen its components have not set up yet. Its first frame draws it.
     const bool sceneReplaced = sceneLoads_ != sceneLoadsAtStart;
@@ -342,7 +342,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
         return false;
     }
     clearScene();
-    events_.reset();
+    if (input_) input_->reset();
     sceneName_ = name;
     ++sceneLoads_;
     SceneLoader::instantiate(*this, std::move(*scene));
@@ -352,7 +352,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
 void Engine::buildDrawList(DrawList& out) {
     out.screenWidth = screenWidth_;
     out.screenHeight = screenHeight_;
-    UiRenderer::build(*this, out);
+    if (UiPasses* ui = UiPasses::registered()) ui->build(*this, out);
 }
 
 Vector2 Engine::measureText(const std::string& font, float sizePx, const std::string& text) const {

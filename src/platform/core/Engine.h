@@ -2,8 +2,8 @@
 // frame), loads scenes from data and hands each frame's drawing to the backend.
 #pragma once
 
-#include "platform/backend/DrawList.h"
-#include "platform/input/EventSystem.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/InputRouter.h"
 #include "platform/core/GameObject.h"
 #include "platform/base/Insets.h"
 #include "platform/base/Rect.h"
@@ -96,7 +96,10 @@ public:
     GameObject* findTemplate(const std::string& name) const;
     GameObject* addTemplate(std::unique_ptr<GameObject> object);
 
-    EventSystem& events() { return events_; }
+    // The router of queued input (the event system installs itself here when first asked for);
+    // nullptr while nothing has asked for one.
+    InputRouter* inputRouter() const { return input_.get(); }
+    void setInputRouter(std::unique_ptr<InputRouter> router) { input_ = std::move(router); }
     // Completions from other threads (service SDKs) reach the game through this queue; step()
     // runs its tasks at the start of every frame.
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
@@ -153,7 +156,7 @@ private:
     std::string pendingScene_;
     std::string sceneLoadFailure_;
     long sceneLoads_ = 0;
-    EventSystem events_;
+    std::unique_ptr<InputRouter> input_;
     std::shared_ptr<MainThreadQueue> mainThread_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiRenderer.h"
+#include "platform/core/UiPasses.h"
 
 #include <algorithm>
 #include <deque>
@@ -467,7 +467,7 @@ void SceneLoader::instantiate(Engine& engine, Scene scene) {
         roots.push_back(r.get());
         engine.adoptRoot(std::move(r));
     }
-    UiRenderer::layout(engine);
+    if (UiPasses* ui = UiPasses::registered()) ui->layout(engine);
     // Every creation step of the scene runs before any start step (starts run in the next frame).
     for (GameObject* r : roots)
         if (!r->isDestroyed()) engine.awakeTree(*r);

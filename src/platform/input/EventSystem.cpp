@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiRenderer.h"
+#include "platform/core/UiPasses.h"
 
 #include <algorithm>
 
@@ -61,10 +61,17 @@ void EventSystem::reset() {
     queue_.clear();
 }
 
+EventSystem& EventSystem::of(Engine& engine) {
+    if (!engine.inputRouter()) engine.setInputRouter(std::make_unique<EventSystem>(engine));
+    return static_cast<EventSystem&>(*engine.inputRouter());
+}
+
 GameObject* EventSystem::raycast(Vector2 p) const {
-    auto targets = UiRenderer::hitTargets(engine_);
+    UiPasses* ui = UiPasses::registered();
+    if (!ui) return nullptr;
+    auto targets = ui->hitTargets(engine_);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (UiRenderer::contains(**it, p)) return *it;
+        if (ui->contains(**it, p)) return *it;
     return nullptr;
 }
 

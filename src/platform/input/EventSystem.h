@@ -1,6 +1,7 @@
 // Turns raw pointer and key input into UI events on the top-most object under the pointer.
 #pragma once
 
+#include "platform/core/InputRouter.h"
 #include "platform/input/PointerEventData.h"
 
 #include <functional>
@@ -14,9 +15,12 @@ class Engine;
 class GameObject;
 class Graphic;
 
-class EventSystem {
+class EventSystem : public InputRouter {
 public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
+
+    // The engine's event system, installed on it the first time it is asked for.
+    static EventSystem& of(Engine& engine);
 
     // Raw input, queued and handled at the start of the next frame.
     void pointerDown(int pointerId, Vector2 screenPixels);
@@ -25,7 +29,7 @@ public:
     void keyDown(const KeyEvent& key);
 
     // Handles the queued input; called by the engine at the start of a frame.
-    void process();
+    void process() override;
 
     // The top-most hit-testable object under a screen point, or nullptr.
     GameObject* raycast(Vector2 screenPixels) const;
@@ -45,9 +49,9 @@ public:
     void removeKeyHandler(int token);
 
     // Whether the primary pointer went down during the current frame.
-    bool primaryPressedThisFrame() const { return primaryPressedThisFrame_; }
+    bool primaryPressedThisFrame() const override { return primaryPressedThisFrame_; }
     // Forgets pointer state (objects of an unloaded scene).
-    void reset();
+    void reset() override;
 
 private:
     struct Raw {

@@ -3,7 +3,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
-#include "platform/backend/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/backend/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/base/Vector2.h"
 
 #include <vector>

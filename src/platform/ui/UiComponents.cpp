@@ -14,7 +14,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFramePasses.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/SpriteField.h"
 
 namespace pw {
 
@@ -50,6 +52,7 @@ template <class T> ComponentType& layoutFields(ComponentType& t) {
 } // namespace
 
 void registerUiComponents() {
+    UiFramePasses::install();
     auto& r = ComponentRegistry::instance();
     r.add<Canvas>()
         .field("sortingOrder", &Canvas::sortingOrder)

@@ -1,7 +1,7 @@
 // Walks the canvases: the layout pass, the frame's draw list, and the hit-test order.
 #pragma once
 
-#include "platform/backend/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/base/Vector2.h"
 
 #include <vector>

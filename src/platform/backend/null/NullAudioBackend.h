@@ -1,7 +1,7 @@
 // An audio backend that plays nothing and records what it was asked to play.
 #pragma once
 
-#include "platform/backend/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 // A renderer that draws nothing: it keeps the last frame's draw list and which pictures it decoded.
 #pragma once
 
-#include "platform/backend/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 // A system backend with a settable language that records opened addresses, resolution requests and shared texts.
 #pragma once
 
-#include "platform/backend/SystemBackend.h"
+#include "platform/core/SystemBackend.h"
 
 #include <algorithm>
 #include <string>

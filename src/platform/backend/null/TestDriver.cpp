@@ -3,6 +3,7 @@
 
 #include "platform/EngineComponents.h"
 #include "platform/input/PointerPath.h"
+#include "platform/input/EventSystem.h"
 
 namespace pw {
 
@@ -30,9 +31,9 @@ void TestDriver::stepSeconds(float seconds) {
     step(frames < 1 ? 1 : frames);
 }
 
-void TestDriver::press(Vector2 p, int pointer) { engine_.events().pointerDown(pointer, p); }
-void TestDriver::move(Vector2 p, int pointer) { engine_.events().pointerMove(pointer, p); }
-void TestDriver::release(Vector2 p, int pointer) { engine_.events().pointerUp(pointer, p); }
+void TestDriver::press(Vector2 p, int pointer) { EventSystem::of(engine_).pointerDown(pointer, p); }
+void TestDriver::move(Vector2 p, int pointer) { EventSystem::of(engine_).pointerMove(pointer, p); }
+void TestDriver::release(Vector2 p, int pointer) { EventSystem::of(engine_).pointerUp(pointer, p); }
 
 void TestDriver::follow(const std::vector<Vector2>& path) {
     for (size_t i = 0; i < path.size(); ++i) {
@@ -44,23 +45,23 @@ void TestDriver::follow(const std::vector<Vector2>& path) {
 }
 
 bool TestDriver::tap(const std::string& objectName) {
-    GameObject* o = engine_.events().findPressable(objectName);
-    if (!o || !engine_.events().isHitTestable(*o)) return false;
-    follow(PointerPath::tap(engine_.events().screenCenter(*o)));
+    GameObject* o = EventSystem::of(engine_).findPressable(objectName);
+    if (!o || !EventSystem::of(engine_).isHitTestable(*o)) return false;
+    follow(PointerPath::tap(EventSystem::of(engine_).screenCenter(*o)));
     return true;
 }
 
 bool TestDriver::drag(const std::string& from, const std::string& to, int steps) {
-    GameObject* a = engine_.events().findPressable(from);
+    GameObject* a = EventSystem::of(engine_).findPressable(from);
     GameObject* b = engine_.find(to);
-    if (!a || !b || !engine_.events().isHitTestable(*a)) return false;
-    follow(PointerPath::drag(engine_.events().screenCenter(*a), engine_.events().screenCenter(*b),
-                             engine_.events().pixelDragThreshold, steps));
+    if (!a || !b || !EventSystem::of(engine_).isHitTestable(*a)) return false;
+    follow(PointerPath::drag(EventSystem::of(engine_).screenCenter(*a), EventSystem::of(engine_).screenCenter(*b),
+                             EventSystem::of(engine_).pixelDragThreshold, steps));
     return true;
 }
 
 void TestDriver::key(const std::string& keyName, char32_t character) {
-    engine_.events().keyDown({keyName, character});
+    EventSystem::of(engine_).keyDown({keyName, character});
     step();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/storage/DataFolderChanges.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/input/EventSystem.h"
 
 #include <SDL_image.h>
 
@@ -157,7 +158,7 @@ bool SdlApp::step() {
         } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             renderer_->invalidate();
         } else {
-            SdlInput::apply(input_.translate(event), engine_->events());
+            SdlInput::apply(input_.translate(event), EventSystem::of(*engine_));
         }
     }
     if (quit_) return false;

@@ -2,7 +2,7 @@
 // master volume in decibels.
 #pragma once
 
-#include "platform/backend/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 // The system side on SDL: preferred language, opening addresses, window size requests, sharing text.
 #pragma once
 
-#include "platform/backend/SystemBackend.h"
+#include "platform/core/SystemBackend.h"
 
 #include <SDL.h>
 

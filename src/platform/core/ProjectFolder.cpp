@@ -1,5 +1,5 @@
 // The project's resources folder for the development tools.
-#include "platform/storage/ProjectFolder.h"
+#include "platform/core/ProjectFolder.h"
 
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"

@@ -1,5 +1,5 @@
 // The backend-independent part of drawing text: where a laid-out block sits in its rectangle.
-#include "platform/backend/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 #include <algorithm>
 #include <cmath>
