@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
     config.height = opts.windowHeight;
     config.pixelRatio = opts.pixelRatio;
     config.safeArea = opts.safeArea;
+    if (browser) config.page = pw::BrowserPage::host();
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);

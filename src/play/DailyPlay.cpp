@@ -180,12 +180,15 @@ void DailyPlay::showResult() {
 void DailyPlay::Share() {
     const std::string text = shareText();
     if (text.empty()) return;
-    const int how = Device::ShareText(text);
-    Log::info("daily shared (" + std::to_string(how) + "):\n" + text);
+    const ShareResult how = Device::ShareText(text);
+    const int recorded = static_cast<int>(how);
+    Log::info("daily shared (" + std::to_string(recorded) + "):\n" + text);
     if (auto* t = textOf(confirmText))
-        t->text = localized(how == 2 ? "DailyShared" : how == 1 ? "DailyCopied" : "DailyShareFailed");
-    if (how != 0 && dataConsent())
-        AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", how}});
+        t->text = localized(how == ShareResult::Sheet    ? "DailyShared"
+                            : how == ShareResult::Copied ? "DailyCopied"
+                                                         : "DailyShareFailed");
+    if (how != ShareResult::Failed && dataConsent())
+        AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", recorded}});
 }
 
 } // namespace pw

@@ -38,11 +38,11 @@ bool Device::OpenURL(const std::string& url) {
     return false;
 }
 
-int Device::ShareText(const std::string& text) {
+ShareResult Device::ShareText(const std::string& text) {
     Engine* e = Engine::current();
-    if (e && e->systemBackend()) return static_cast<int>(e->systemBackend()->shareText(text));
+    if (e && e->systemBackend()) return e->systemBackend()->shareText(text);
     Log::info("share: no system to share with");
-    return 0;
+    return ShareResult::Failed;
 }
 
 const std::string& Device::persistentDataPath() { return DataFiles::directory(); }

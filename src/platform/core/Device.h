@@ -1,6 +1,8 @@
 // The device and application: screen, editor mode, language, package identifier, addresses, input.
 #pragma once
 
+#include "platform/core/SystemBackend.h"
+
 #include <string>
 
 namespace pw {
@@ -22,9 +24,8 @@ public:
 
     static const std::string& identifier() { return identifier_; }
     static bool OpenURL(const std::string& url);
-    // Offers a text to share through the system (share sheet or clipboard); 0 failed, 1 copied,
-    // 2 the share sheet.
-    static int ShareText(const std::string& text);
+    // Offers a text to share through the system (share sheet or clipboard).
+    static ShareResult ShareText(const std::string& text);
     // The last address opened (tests and the log).
     static const std::string& lastOpenedURL() { return lastURL_; }
 

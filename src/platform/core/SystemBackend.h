@@ -5,8 +5,9 @@
 
 namespace pw {
 
-// How a text was handed on for sharing: not at all, to the clipboard, or to the system's share sheet.
-enum class ShareResult { Failed, Copied, Sheet };
+// How a text was handed on for sharing: not at all, to the clipboard, or to the system's share
+// sheet. The numbers are the ones the share event records.
+enum class ShareResult { Failed = 0, Copied = 1, Sheet = 2 };
 
 class SystemBackend {
 public:

@@ -2,7 +2,6 @@
 // the frame step (events, engine frame, present).
 #include "platform/backend/sdl/SdlApp.h"
 
-#include "platform/backend/web/BrowserPage.h"
 
 #include "platform/storage/DataFolderChanges.h"
 #include "platform/core/Engine.h"
@@ -70,6 +69,7 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
     }
     sdlStarted_ = true;
     renderer_ = std::make_unique<SdlRenderer>(config.resourcesDir);
+    renderer_->textures().setArrivingCheck(config.page.pictureArriving);
     if (config.headless) {
         if (!renderer_->openOffscreen(config.width, config.height)) {
             error = std::string("no offscreen renderer: ") + SDL_GetError();
@@ -81,7 +81,7 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
         int h = config.height;
         int pageWidth = 0;
         int pageHeight = 0;
-        if (BrowserPage::viewportSize(pageWidth, pageHeight)) {
+        if (config.page.viewportSize && config.page.viewportSize(pageWidth, pageHeight)) {
             w = pageWidth;
             h = pageHeight;
         }
@@ -110,6 +110,7 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
     // out a buffer period, several times the rest of the start-up.
     if (!config.headless) audio_->open();
     system_ = std::make_unique<SdlSystem>(window_);
+    system_->setPageShare(config.page.shareText);
     engine_ = std::make_unique<Engine>(config.resourcesDir);
     engine_->setRenderBackend(renderer_.get());
     engine_->setAudioBackend(audio_.get());
@@ -132,7 +133,7 @@ void SdlApp::updateScreenSize() {
     const float ratio = window_ && ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : config_.pixelRatio;
     engine_->setPixelRatio(ratio);
     Insets safe = config_.safeArea;
-    if (Insets page; BrowserPage::safeArea(page)) safe = page;
+    if (Insets page; config_.page.safeArea && config_.page.safeArea(page)) safe = page;
     engine_->setSafeArea(safe.scaled(ratio));
 }
 
@@ -173,7 +174,7 @@ bool SdlApp::step() {
     engine_->step(dt);
     drewWhole_ = engine_->sceneLoads() == loadsBefore && renderer_->hasFrame() && !renderer_->textures().drewArriving();
     // What this frame saved is copied out where the data folder lives elsewhere (the browser).
-    if (DataFolderChanges::take()) BrowserPage::persistDataFolder();
+    if (DataFolderChanges::take() && config_.page.dataFolderChanged) config_.page.dataFolderChanged();
     return !quit_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlHostPage.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlSystem.h"
@@ -29,6 +30,8 @@ struct SdlAppConfig {
     // The screen's safe-area insets in CSS pixels where the system reports none (headless runs, a
     // desktop window); the browser page reports its own.
     Insets safeArea;
+    // The page the program runs in, if any (the program fills it in the browser).
+    SdlHostPage page;
 };
 
 class SdlApp {

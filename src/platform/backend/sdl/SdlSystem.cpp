@@ -19,24 +19,6 @@
 extern char** environ;
 #endif
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// 2: the share sheet was asked for, 1: the text went to the clipboard, 0: neither is there.
-EM_JS(int, peekword_share_text, (const char* text), {
-    const value = UTF8ToString(text);
-    if (navigator.share) {
-        navigator.share({text: value}).catch(function() {});
-        return 2;
-    }
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(value).catch(function() {});
-        return 1;
-    }
-    return 0;
-});
-#endif
-
 namespace pw {
 
 namespace {
@@ -174,11 +156,10 @@ bool SdlSystem::showMessage(const std::string& title, const std::string& text) {
 }
 
 ShareResult SdlSystem::shareText(const std::string& text) {
-#ifdef __EMSCRIPTEN__
-    const int how = peekword_share_text(text.c_str());
-    if (how == 2) return ShareResult::Sheet;
-    if (how == 1) return ShareResult::Copied;
-#endif
+    if (pageShare_) {
+        const ShareResult how = pageShare_(text);
+        if (how != ShareResult::Failed) return how;
+    }
     if (SDL_SetClipboardText(text.c_str()) == 0) return ShareResult::Copied;
     Log::error(std::string("Could not put the text on the clipboard: ") + SDL_GetError());
     return ShareResult::Failed;

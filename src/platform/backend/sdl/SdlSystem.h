@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 namespace pw {
@@ -17,7 +18,8 @@ public:
     std::string systemLanguage() override;
     bool openURL(const std::string& url) override;
     void requestResolution(int width, int height, bool fullScreen) override;
-    // The browser's share sheet (navigator.share) where it has one, else the clipboard.
+    // The page's share (its share sheet or clipboard) where the program runs in one, else SDL's
+    // clipboard.
     ShareResult shareText(const std::string& text) override;
 
     void setWindow(SDL_Window* window) { window_ = window; }
@@ -36,11 +38,15 @@ public:
     // the system cannot show one (no display).
     static bool showMessage(const std::string& title, const std::string& text);
 
+    // The page's way of sharing a text, tried before SDL's clipboard (empty on the desktop).
+    void setPageShare(std::function<ShareResult(const std::string&)> share) { pageShare_ = std::move(share); }
+
 private:
     // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).
     static bool hasSchemeHandler(const std::string& scheme);
 
     SDL_Window* window_ = nullptr;
+    std::function<ShareResult(const std::string&)> pageShare_;
 };
 
 } // namespace pw

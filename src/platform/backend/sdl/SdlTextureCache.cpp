@@ -4,7 +4,6 @@
 
 #include "platform/storage/AssetLoader.h"
 #include "platform/base/Log.h"
-#include "platform/backend/web/BrowserPage.h"
 
 #include <SDL_image.h>
 
@@ -67,7 +66,7 @@ const SdlTextureCache::Entry& SdlTextureCache::get(SDL_Renderer* renderer, const
     Entry entry;
     entry.lastUsed = frame_;
     const std::string file = resolve(path);
-    if (!file.empty() && BrowserPage::pictureArriving(file)) {
+    if (!file.empty() && arrivingCheck_ && arrivingCheck_(file)) {
         // Its content is still on the way: nothing to draw yet, and nothing kept, so that the next
         // frame looks again.
         arriving_ = true;

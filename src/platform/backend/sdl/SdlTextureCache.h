@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +37,9 @@ public:
     // Whether the frame just drawn held a picture whose content is still on its way (the browser
     // page fetches it): that frame must be drawn again, to ask for the picture once more.
     bool drewArriving() const { return drewArriving_; }
+    // Tells which picture files are still on their way (the browser page fetches them); without
+    // it every file is at hand.
+    void setArrivingCheck(std::function<bool(const std::string& file)> check) { arrivingCheck_ = std::move(check); }
     // Frees every texture (before the renderer goes away).
     void clear();
     // The file a picture path resolves to, or empty when none exists.
@@ -48,6 +52,7 @@ private:
     std::string resourcesDir_;
     std::unordered_map<std::string, Entry> entries_;
     long frame_ = 0;
+    std::function<bool(const std::string&)> arrivingCheck_;
     bool arriving_ = false;      // this frame asked for a picture still on its way
     bool drewArriving_ = false;  // the last ended frame did
 };

@@ -23,6 +23,19 @@ EM_JS(int, peekword_page_picture_arriving, (const char* file), {
 EM_JS(void, peekword_page_first_screen, (), {
     if (typeof peekwordFirstScreenShown === "function") peekwordFirstScreenShown();
 });
+// 2: the share sheet was asked for, 1: the text went to the clipboard, 0: neither is there.
+EM_JS(int, peekword_page_share_text, (const char* text), {
+    const value = UTF8ToString(text);
+    if (navigator.share) {
+        navigator.share({text: value}).catch(function() {});
+        return 2;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(value).catch(function() {});
+        return 1;
+    }
+    return 0;
+});
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
 // Side 0..3: left, top, right, bottom, from the page's element that carries the insets as padding.
@@ -64,6 +77,24 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
 }
 
 void BrowserPage::persistDataFolder() { peekword_page_persist(); }
+
+ShareResult BrowserPage::shareText(const std::string& text) {
+    switch (peekword_page_share_text(text.c_str())) {
+    case 2: return ShareResult::Sheet;
+    case 1: return ShareResult::Copied;
+    default: return ShareResult::Failed;
+    }
+}
+
+SdlHostPage BrowserPage::host() {
+    SdlHostPage page;
+    page.viewportSize = viewportSize;
+    page.safeArea = safeArea;
+    page.dataFolderChanged = persistDataFolder;
+    page.pictureArriving = pictureArriving;
+    page.shareText = shareText;
+    return page;
+}
 
 bool BrowserPage::pictureArriving(const std::string& file) {
     return peekword_page_picture_arriving(file.c_str()) != 0;
@@ -116,6 +147,8 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     }
 }
 void BrowserPage::persistDataFolder() {}
+ShareResult BrowserPage::shareText(const std::string&) { return ShareResult::Failed; }
+SdlHostPage BrowserPage::host() { return {}; }
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
 void BrowserPage::firstScreenShown() {}
 bool BrowserPage::viewportSize(int&, int&) { return false; }

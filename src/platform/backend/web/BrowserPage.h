@@ -4,7 +4,9 @@
 // On the desktop none of this applies: active() is false and the rest does nothing.
 #pragma once
 
+#include "platform/backend/sdl/SdlHostPage.h"
 #include "platform/base/Insets.h"
+#include "platform/core/SystemBackend.h"
 
 #include <functional>
 #include <string>
@@ -38,6 +40,12 @@ public:
     // The safe-area insets the page reports (env(safe-area-inset-*): notch, rounded corners, home
     // indicator) in CSS pixels, or false outside a page.
     static bool safeArea(Insets& insets);
+    // Offers a text to share: the page's share sheet (navigator.share) where it has one, else
+    // its clipboard; Failed outside a page or where it has neither.
+    static ShareResult shareText(const std::string& text);
+    // The page as the SDL program sees it: its size, safe area, storage, arriving pictures and
+    // share; every hook empty outside a page.
+    static SdlHostPage host();
     // What the page's peekwordDescribe(name) answers (a JSON text about a scene object), for
     // tools that drive the page from outside.
     static void setObjectQuery(std::function<std::string(const std::string&)> query);

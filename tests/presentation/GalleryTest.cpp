@@ -1,0 +1,83 @@
+// The gallery of solved pictures: the record of solves and the menu page built from it.
+#include "support/GameScreenTestSupport.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "presentation/GalleryView.h"
+#include "state/SolvedPictures.h"
+
+using namespace pw;
+using namespace pw::test;
+
+TEST(SolvedPicturesText, FormatsAndParsesTheKeysList) {
+    EXPECT_EQ(SolvedPictures::format({305, 101, 102}), "101,102,305");
+    EXPECT_EQ(SolvedPictures::format({}), "");
+    struct Case { const char* text; std::set<int> levels; };
+    for (const Case& c : {Case{"101,102,305", {101, 102, 305}}, Case{"", {}}, Case{"101,,x,-4,0,207", {101, 207}},
+                          Case{"101,101", {101}}})
+        EXPECT_EQ(SolvedPictures::parse(c.text), c.levels) << c.text;
+}
+
+TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPositions) {
+    TempDir dir;
+    PreferenceStore prefs(dir.path());
+    SolvedPictures english(prefs, "English");
+    english.add(305);
+    english.add(101);
+    english.add(305);
+    EXPECT_EQ(prefs.GetString("EnglishsolvedPictures"), "101,305");
+    EXPECT_EQ(english.solved({}, 0), (std::set<int>{101, 305}));
+    // Positions before the current one count as solved; the current one does not.
+    EXPECT_EQ(english.solved({207, 0, 404, 505}, 3), (std::set<int>{101, 207, 305, 404}));
+    EXPECT_TRUE(SolvedPictures(prefs, "Norwegian").solved({}, 0).empty());
+}
+
+class GalleryTest : public GameScreenTest {
+protected:
+    GalleryView& gallery() { return *engine().FindObjectOfType<GalleryView>(); }
+    bool shown(const std::string& name) {
+        GameObject* o = engine().find(name, true);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& name) { return engine().find(name, true)->GetComponent<Text>()->text; }
+};
+
+TEST_F(GalleryTest, ASolvedLevelShowsInItsCategoryAndOpensLarge) {
+    const int solved = store().combinedLevel;
+    const int categoryIdx = store().currentCategoryIdx;
+    const std::string word = manager().correctWord;
+    tapLetters(answer());
+    driver->step(30);
+    EXPECT_EQ(prefs->GetString(GameGlobalManger::language() + "solvedPictures"), std::to_string(solved));
+    manager().toggleLevelComplete();  // on to the next level
+    driver->step(5);
+
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step(10);
+    ASSERT_TRUE(driver->tap("MenuGalleryButton"));
+    driver->step(5);
+    EXPECT_TRUE(shown("MenuGallery"));
+    EXPECT_FALSE(shown("MenuObject"));
+    const std::string count = text("GalleryCategoryLabel (" + std::to_string(categoryIdx) + ")");
+    EXPECT_NE(count.find("\n1 / "), std::string::npos) << count;
+    ASSERT_TRUE(driver->tap("GalleryCategory (" + std::to_string(categoryIdx) + ")"));
+    driver->step(2);
+    EXPECT_EQ(gallery().shownLevels(), std::vector<int>{solved});
+    EXPECT_TRUE(shown("GalleryThumb (1)"));
+    EXPECT_FALSE(shown("GalleryThumb (2)"));
+    EXPECT_EQ(text("GalleryThumbAnswer (1)"), word);
+
+    ASSERT_TRUE(driver->tap("GalleryThumb (1)"));
+    driver->step(2);
+    EXPECT_TRUE(shown("GalleryPicture"));
+    EXPECT_EQ(text("GalleryPictureAnswer"), word);
+    EXPECT_EQ(engine().find("GalleryPictureImage")->GetComponent<Image>()->sprite,
+              engine().find("GalleryThumbImage (1)")->GetComponent<Image>()->sprite);
+    ASSERT_NE(engine().find("GalleryPictureImage")->GetComponent<Image>()->sprite, nullptr);
+
+    // Closing the menu from the gallery brings the main page back for the next opening.
+    manager().disableMenuPanel();
+    driver->step(2);
+    EXPECT_FALSE(shown("MenuGallery"));
+    EXPECT_FALSE(shown("GalleryPicture"));
+}
