@@ -42,15 +42,18 @@ std::string checkSaveFile(const uint8_t* data, size_t size) {
 }
 
 std::string checkSceneFile(const uint8_t* data, size_t size) {
-    // One engine for every input: building a scene does not change the engine's own scene.
-    static const std::unique_ptr<TestDriver> driver = [] {
+    static const bool registered = [] {
         registerGameComponents();
-        return std::make_unique<TestDriver>(std::string(PEEKWORD_SOURCE_DIR) + "/resources");
+        return true;
     }();
+    static_cast<void>(registered);
     const nlohmann::json doc = nlohmann::json::parse(data, data + size, nullptr, false);
     if (doc.is_discarded()) return "";
+    // An engine of its own for each input, gone when the check ends: a check leaves no current
+    // engine or log capture behind for whatever runs after it in the same process.
+    TestDriver driver(std::string(PEEKWORD_SOURCE_DIR) + "/resources");
     std::string error;
-    auto scene = SceneLoader::build(driver->engine(), "Fuzz", doc, &error);
+    auto scene = SceneLoader::build(driver.engine(), "Fuzz", doc, &error);
     if (!scene && error.rfind("scene \"Fuzz\"", 0) != 0) return "a refused scene's message does not name it: " + error;
     return "";
 }

@@ -17,8 +17,22 @@ struct ProgramResult {
     std::string output;  // stdout and stderr together
 };
 
+// The arguments with the repository's resources folder named, unless they name one: the program
+// looks for its resources beside itself and in the working folder, and a build folder may be
+// anywhere.
+inline std::vector<std::string> withResources(std::vector<std::string> args) {
+    for (const auto& a : args)
+        if (a == "--resources" || a.rfind("--resources=", 0) == 0) return args;
+    // Before the game's own options (one of them may be missing its value on purpose), after a
+    // tool command's words.
+    const bool tool = !args.empty() && args.front().rfind("-", 0) != 0;
+    args.insert(tool ? args.end() : args.begin(), {"--resources", std::string(PEEKWORD_SOURCE_DIR) + "/resources"});
+    return args;
+}
+
 // wrapper: a command put in front of the program (for example "unshare -U"), or empty.
-inline ProgramResult runProgram(const std::vector<std::string>& args, const std::string& wrapper = "") {
+inline ProgramResult runProgram(const std::vector<std::string>& given, const std::string& wrapper = "") {
+    const std::vector<std::string> args = withResources(given);
     auto quote = [](const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -40,7 +54,8 @@ inline ProgramResult runProgram(const std::vector<std::string>& args, const std:
 
 // Starts the program in the background with its output going nowhere; the caller ends it (kill,
 // then waitpid). -1 when it cannot be started.
-inline pid_t startProgram(const std::vector<std::string>& args) {
+inline pid_t startProgram(const std::vector<std::string>& given) {
+    const std::vector<std::string> args = withResources(given);
     const pid_t pid = fork();
     if (pid != 0) return pid;
     const int devNull = ::open("/dev/null", O_WRONLY);

@@ -15,24 +15,29 @@
 namespace pw {
 
 namespace {
-Engine* currentEngine = nullptr;
+// The engines that live, in the order they were made; the last one is the current engine. An
+// engine may go before one made after it, so each leaves the list wherever it stands.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 } // namespace
 
 Engine::Engine(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)), assets_(std::make_unique<AssetLoader>(resourcesDir_)),
-      previous_(currentEngine), mainThread_(std::make_shared<MainThreadQueue>()) {
-    currentEngine = this;
+      mainThread_(std::make_shared<MainThreadQueue>()) {
+    liveEngines().push_back(this);
     Time::reset();
 }
 
 Engine::~Engine() {
     for (auto& root : roots_) root->persistent_ = false;
     clearScene();
-    if (currentEngine == this) currentEngine = previous_;
+    std::erase(liveEngines(), this);
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines().back(); }
 
 std::unique_ptr<GameObject> Engine::copyTree(const GameObject& src,
                                              std::vector<std::pair<const GameObject*, GameObject*>>& map) {

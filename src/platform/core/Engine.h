@@ -135,7 +135,6 @@ private:
     RenderBackend* render_ = nullptr;
     AudioBackend* audio_ = nullptr;
     SystemBackend* system_ = nullptr;
-    Engine* previous_ = nullptr;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
     float pixelRatio_ = 1.0f;

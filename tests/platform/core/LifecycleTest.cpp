@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 
@@ -236,4 +237,19 @@ TEST_F(LifecycleTest, ReparentingKeepsOrDropsTheWorldPosition) {
     EXPECT_FLOAT_EQ(c->position().x, 110);
     a->SetParent(c);  // would make a circle: refused
     EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST(EngineCurrent, IsTheLastMadeThatStillLivesWhateverOrderEnginesGoIn) {
+    EXPECT_EQ(Engine::current(), nullptr) << "an engine of an earlier test is still current";
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::current(), second.get());
+    first.reset();  // the older one goes first
+    EXPECT_EQ(Engine::current(), second.get());
+    second.reset();
+    EXPECT_EQ(Engine::current(), nullptr) << "no engine lives, none is current";
+    auto third = std::make_unique<Engine>();
+    auto fourth = std::make_unique<Engine>();
+    fourth.reset();
+    EXPECT_EQ(Engine::current(), third.get());
 }
