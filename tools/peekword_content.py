@@ -24,7 +24,10 @@ EMOJI_PACKAGE = "fluentui-emoji"
 EMOJI_VERSION = "1.3.0"
 EMOJI_DIR = os.path.join(CACHE_DIR, "node_modules", EMOJI_PACKAGE)
 EMOJI_SVG_DIR = os.path.join(EMOJI_DIR, "icons", "modern")
+# The CLDR emoji names read while choosing the answers (tools/build-content --cldr); the credits
+# name this version.
 CLDR_PACKAGE = "cldr-annotations-full"
+CLDR_VERSION = "49.0.0"
 CLDR_DIR = os.path.join(CACHE_DIR, "node_modules", CLDR_PACKAGE)
 
 # Category index -> picture folder under resources/Levels. Index 0 stays empty.
