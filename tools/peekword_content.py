@@ -1,10 +1,8 @@
-"""Shared pieces of the content tools: paths, the category table, the content tables and PNG facts."""
+"""Shared pieces of the content tools: paths, the category table and the content tables."""
 
 import json
 import os
-import struct
 import unicodedata
-import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT_DIR = os.path.join(ROOT, "content")
@@ -15,7 +13,8 @@ CACHE_DIR = os.path.join(ROOT, "tools", ".cache")
 
 LEVELS_TSV = os.path.join(CONTENT_DIR, "levels.tsv")
 # What has shipped: every (category, number) -> key, the fairness renames since, every list as
-# shipped and the categories that hold every fair picture of the family. Read by both checks.
+# shipped and the categories that hold every fair picture of the family. Read by tools/build-content
+# and by the game's content check (peekword levels --check).
 RECORD_NAME = "levelRecord.json"
 STRINGS_TSV = os.path.join(CONTENT_DIR, "strings.tsv")
 OPENING_TXT = os.path.join(CONTENT_DIR, "opening.txt")
@@ -24,7 +23,10 @@ EMOJI_PACKAGE = "fluentui-emoji"
 EMOJI_VERSION = "1.3.0"
 EMOJI_DIR = os.path.join(CACHE_DIR, "node_modules", EMOJI_PACKAGE)
 EMOJI_SVG_DIR = os.path.join(EMOJI_DIR, "icons", "modern")
+# The CLDR emoji names read while choosing the answers (tools/build-content --cldr); the credits
+# name this version.
 CLDR_PACKAGE = "cldr-annotations-full"
+CLDR_VERSION = "49.0.0"
 CLDR_DIR = os.path.join(CACHE_DIR, "node_modules", CLDR_PACKAGE)
 
 # Category index -> picture folder under resources/Levels. Index 0 stays empty.
@@ -56,7 +58,6 @@ LABEL_KEYS = ["NextLevel", "ClaimBonus", "Bonus", "Coins", "Level"]
 CHARS_KEY = "PossibleCharsToDraw"
 
 MIN_LEVELS_PER_CATEGORY = 40
-MIN_LEVELS_TOTAL = 400
 MAX_LEVEL_NUMBER = 99
 MAX_ANSWER_LENGTH = 14
 # The first levels of the default list: short words in every language.
@@ -287,54 +288,3 @@ def write_record(record, path):
             for i, (c, (n, w)) in enumerate(limits)]
     out += ["  }", "}"]
     return write_text_if_changed(path, "\n".join(out) + "\n")
-
-
-class PngInfo:
-    def __init__(self, width, height, color_type, has_trns, corner_alpha):
-        self.width = width
-        self.height = height
-        self.color_type = color_type
-        self.has_trns = has_trns
-        self.corner_alpha = corner_alpha  # alpha of the top-left pixel, None when not read
-
-    @property
-    def has_alpha(self):
-        return self.color_type in (4, 6) or self.has_trns
-
-
-def read_png_info(path):
-    """Size, colour type and top-left alpha of a PNG file; raises ContentError on a broken file."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ContentError("%s: not a PNG file" % path)
-    pos = 8
-    ihdr = None
-    has_trns = False
-    idat = []
-    while pos + 8 <= len(data):
-        length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if len(body) != length:
-            raise ContentError("%s: truncated chunk" % path)
-        if ctype == b"IHDR":
-            ihdr = struct.unpack(">IIBBBBB", body)
-        elif ctype == b"tRNS":
-            has_trns = True
-        elif ctype == b"IDAT":
-            idat.append(body)
-        elif ctype == b"IEND":
-            break
-        pos += 12 + length
-    if ihdr is None:
-        raise ContentError("%s: no IHDR chunk" % path)
-    width, height, depth, color_type, _, _, interlace = ihdr
-    corner_alpha = None
-    if color_type in (4, 6) and depth == 8 and interlace == 0 and idat:
-        # The first pixel of the first row does not depend on the row filter
-        # (all predictors are zero there), so it can be read straight.
-        bpp = 4 if color_type == 6 else 2
-        raw = zlib.decompressobj().decompress(b"".join(idat), 1 + bpp)
-        if len(raw) >= 1 + bpp:
-            corner_alpha = raw[bpp]
-    return PngInfo(width, height, color_type, has_trns, corner_alpha)

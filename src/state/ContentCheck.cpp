@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
 #include "state/GameGlobalManger.h"
+#include "state/Inflater.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,12 +33,14 @@ std::optional<int> levelNumber(const std::string& text) {
     return std::stoi(text);
 }
 
-// Size and whether the PNG carries transparency (an alpha channel or a tRNS chunk).
+// Size, whether the PNG carries transparency (an alpha channel or a tRNS chunk) and, for an 8-bit
+// picture with an alpha channel and without interlacing, the alpha of its top-left pixel.
 struct PngFacts {
     bool ok = false;
     int width = 0;
     int height = 0;
     bool hasAlpha = false;
+    std::optional<int> cornerAlpha;
     std::string problem;
 };
 
@@ -57,6 +60,8 @@ PngFacts readPng(const std::string& path) {
     }
     size_t pos = 8;
     bool haveHeader = false;
+    unsigned depth = 0, colorType = 0, interlace = 0;
+    std::string compressed;
     while (pos + 8 <= data.size()) {
         const uint32_t length = be32(d + pos);
         const std::string type(data, pos + 4, 4);
@@ -67,11 +72,15 @@ PngFacts readPng(const std::string& path) {
         if (type == "IHDR" && length >= 13) {
             f.width = static_cast<int>(be32(d + pos + 8));
             f.height = static_cast<int>(be32(d + pos + 12));
-            const unsigned colorType = d[pos + 8 + 9];
+            depth = d[pos + 8 + 8];
+            colorType = d[pos + 8 + 9];
+            interlace = d[pos + 8 + 12];
             f.hasAlpha = f.hasAlpha || colorType == 4 || colorType == 6;
             haveHeader = true;
         } else if (type == "tRNS") {
             f.hasAlpha = true;
+        } else if (type == "IDAT") {
+            compressed.append(data, pos + 8, length);
         } else if (type == "IEND") {
             break;
         }
@@ -80,6 +89,18 @@ PngFacts readPng(const std::string& path) {
     if (!haveHeader) {
         f.problem = "no IHDR chunk";
         return f;
+    }
+    if ((colorType == 4 || colorType == 6) && depth == 8 && interlace == 0 && !compressed.empty()) {
+        // The first row's filter byte, then its first pixel: grey and alpha, or red, green, blue
+        // and alpha. No filter changes the first pixel of the first row (every predictor is zero
+        // there), so its bytes are the pixel's.
+        const size_t pixelBytes = colorType == 6 ? 4 : 2;
+        const auto head = Inflater::head(compressed, 1 + pixelBytes);
+        if (!head || head->size() < 1 + pixelBytes) {
+            f.problem = "picture data cannot be decompressed";
+            return f;
+        }
+        f.cornerAlpha = static_cast<unsigned char>((*head)[pixelBytes]);
     }
     f.ok = true;
     return f;
@@ -328,6 +349,9 @@ std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int*
                     problem(where + ": " + std::to_string(png_.width) + "x" + std::to_string(png_.height) + ", expected " +
                             std::to_string(kPictureSize) + "x" + std::to_string(kPictureSize));
                 if (!png_.hasAlpha) problem(where + ": no alpha channel");
+                else if (png_.cornerAlpha.value_or(0) != 0)
+                    problem(where + ": background is not transparent (top-left alpha " +
+                            std::to_string(*png_.cornerAlpha) + ")");
             }
             for (const auto& [lang, table] : tables) {
                 auto it = table.find(key);

@@ -1,6 +1,7 @@
 // The tool commands: preferences, level save files, the level listing and the content checks;
 // and the content checks themselves over the shipped resources and over broken copies.
 #include "support/ChildProcess.h"
+#include "support/PngTestSupport.h"
 #include "support/StateTestSupport.h"
 
 #include "app/Tools.h"
@@ -331,6 +332,15 @@ TEST_F(BrokenContent, EachFaultIsReported) {
          }, "not 1..2 without gaps"},
         {"bad picture name", [dyr](BrokenContent& t) { writeText(t.file(dyr + "03_KDX.png"), "x"); }, "name is not"},
         {"not a picture", [dyr](BrokenContent& t) { writeText(t.file(dyr + "3_KDX.png"), "x"); }, "not a PNG file"},
+        {"picture on an opaque background", [dyr](BrokenContent& t) {
+             writeText(t.file(dyr + "2_KDC.png"), rgbaPng(512, 512, [](int x, int y) {
+                           return std::array<uint8_t, 4>{255, 255, 255, uint8_t(x == 0 && y == 0 ? 128 : 0)};
+                       }));
+         }, "Levels/3_Dyr/2_KDC.png: background is not transparent (top-left alpha 128)"},
+        {"picture data that does not decompress", [dyr](BrokenContent& t) {
+             const std::string garbage = "not zlib data";
+             writeText(t.file(dyr + "2_KDC.png"), rgbaPng(512, 512, [](int, int) { return std::array<uint8_t, 4>{}; }, &garbage));
+         }, "Levels/3_Dyr/2_KDC.png: picture data cannot be decompressed"},
         {"picture in category 0", [](BrokenContent& t) { writeText(t.file("Levels/0_empty/1_X.png"), "x"); }, "must be empty"},
         {"level twice in a list", [](BrokenContent& t) { writeText(t.file("levelsRandom.json"), "[101, 101]"); }, "more than once: 101"},
         {"unknown level in a list", [](BrokenContent& t) { writeText(t.file("levelsRandom3.json"), "[999]"); }, "without a picture: 999"},
