@@ -78,6 +78,9 @@ void Manager::updateCurrentBonusProgress(int lastCash) {
         glow->setRotation(Quaternion::identity());
         glow->SetParent(displayBonusProgressPanel, true);
         glow->setLocalScale({1.0f, 1.0f, 1.0f});
+        // On the panel's centre exactly, not where rounding left the world position it came from,
+        // so that it stays on the centre when the screen is laid out again.
+        glow->setLocalPosition({0.0f, 0.0f, 0.0f});
         vfxGlowButton = glow;
     }
     // The advert button is offered only while there is an advert to show: without one it would

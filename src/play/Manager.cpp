@@ -2,9 +2,7 @@
 #include "play/Manager.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/core/Device.h"
 #include "platform/core/Engine.h"
-#include "platform/base/FloatChars.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Time.h"
@@ -13,18 +11,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
-#include "platform/ui/UiRenderer.h"
-#include "play/Draggable.h"
-#include "presentation/ColumnLayout.h"
-#include "presentation/OverlayFit.h"
-#include "presentation/WideRect.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
@@ -34,7 +26,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <sstream>
 
 namespace pw {
 
@@ -48,21 +39,6 @@ std::string localized(const std::string& key) {
 
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
-
-
-std::string rectText(const Rect& r) {
-    std::ostringstream s;
-    s.setf(std::ios::fixed);
-    s.precision(2);
-    s << "(x:" << r.x << ", y:" << r.y << ", width:" << r.width << ", height:" << r.height << ")";
-    return s.str();
-}
-
-// The objects the screen fitting widens or narrows: the game canvas, the letters' panel, then the
-// completion panel's parts in the fitting's order.
-constexpr const char* kFittedObjects[] = {"GameCanvas", "PlayerInput", "LevelCompletePanel", "BannerL", "BannerR",
-                                          "LevelCompletedText", "WatchBonusAd", "NextLevel"};
-constexpr size_t kFittedCompletionParts = 2;  // where the completion panel's parts start
 
 void setCanvasEnabled(GameObject* o, bool enabled) {
     if (auto* c = o ? o->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
@@ -82,8 +58,9 @@ void Manager::OnDestroy() {
 }
 
 void Manager::Start() {
+    // The screen is laid out already: the game screen's ScreenFitter (the screen fitting among its
+    // steps) starts just before this controller, so that the level is set up on the fitted screen.
     wire();
-    refit();
     resumeTutorial();
     // A level solved before the game was left is not played again: the game moves on as the
     // next-level control does, paying the coins its win booked.
@@ -441,8 +418,6 @@ void Manager::flash(bool& flag, float& timer, float& increment, GameObject* butt
 }
 
 void Manager::Update() {
-    // A resized window or a turned phone: laid out again before anything of this frame is drawn.
-    if (Engine* e = gameObject()->engine(); e && ScreenShape::of(*e) != fittedFor_) refit();
     // Uncovering after a win.
     if (currentLevelComplete && !imageRevealed) {
         if (!levelCompleteShow) {
@@ -590,104 +565,6 @@ void Manager::increaseLevel() {
     if (DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>()) row->ResetDisplayed();
     store->increaseLevel();
     loadLevel();
-}
-
-// ---- Screen fitting --------------------------------------------------------------------------
-
-void Manager::ScaleUI() {
-    objectToMove = GameObject::Find("GameCanvas");
-    if (!objectToMove) {
-        Log::info("screen fitting: no \"GameCanvas\"");
-        return;
-    }
-    Log::info(rectText(objectToMove->rect()));
-    float h = objectToMove->height(), w = objectToMove->width();
-    float H = static_cast<float>(Device::screenHeight()), W = static_cast<float>(Device::screenWidth());
-    float designRatio = h / w + 0.1237857f;
-    float screenRatio = H / W;
-    float scale = designRatio / screenRatio;
-    Log::info("old ratio" + floatText(designRatio) + " new ratio " + floatText(screenRatio) + " scale " + floatText(scale));
-    auto widen = [&](GameObject* o) {
-        if (o) o->sizeDelta = {scale * o->width(), o->height()};
-    };
-    widen(objectToMove);
-    H = static_cast<float>(Device::screenHeight());
-    W = static_cast<float>(Device::screenWidth());
-    uiHeigth = 1.7777778f / (H / W);
-    uiWidth = 0.5625f / (W / H);
-    Log::info("width " + floatText(uiWidth) + " height" + floatText(uiHeigth));
-    objectToMove = GameObject::Find("PlayerInput");
-    widen(objectToMove);
-    objectToMove = GameObject::Find("PanelInputBackgroundPanel");
-    if (auto* grid = objectToMove ? objectToMove->GetComponent<GridLayoutGroup>() : nullptr) {
-        Vector2 cell = grid->cellSize, sp = grid->spacing;
-        float pw = objectToMove->width();
-        if (7.0f * (cell.x + sp.x) > pw) {
-            grid->cellSize = {scale * cell.x, cell.y};
-            grid->spacing = {scale * sp.x, sp.y};
-        }
-    }
-    for (size_t i = kFittedCompletionParts; i < std::size(kFittedObjects); ++i) {
-        const char* name = kFittedObjects[i];
-        objectToMove = GameObject::FindIncludingInactive(name);
-        widen(objectToMove);
-    }
-}
-
-void Manager::restoreAuthoredLayout() {
-    Engine* e = gameObject()->engine();
-    if (!e) return;
-    // The wide places first: what they put back is what the fitting had made.
-    for (WideRect* w : e->FindObjectsOfType<WideRect>(true)) w->restore();
-    GridLayoutGroup* grid = nullptr;
-    if (GameObject* panel = GameObject::FindIncludingInactive("PanelInputBackgroundPanel"))
-        grid = panel->GetComponent<GridLayoutGroup>();
-    if (!authoredKept_) {
-        for (const char* name : kFittedObjects)
-            if (GameObject* o = GameObject::FindIncludingInactive(name)) authoredSizes_.push_back({o->instanceId(), o->sizeDelta});
-        if (grid) {
-            authoredCell_ = grid->cellSize;
-            authoredSpacing_ = grid->spacing;
-        }
-        authoredKept_ = true;
-    } else {
-        for (const AuthoredSize& a : authoredSizes_)
-            if (GameObject* o = e->findByInstanceId(a.object)) o->sizeDelta = a.size;
-        if (grid) {
-            grid->cellSize = authoredCell_;
-            grid->spacing = authoredSpacing_;
-        }
-    }
-}
-
-void Manager::refit() {
-    Engine* e = gameObject()->engine();
-    if (!e) return;
-    const ScreenShape shape = ScreenShape::of(*e);
-    // A claim button lifted onto the completion panel's canvas goes back under its bar while the
-    // layout changes (its place is the bar's), and up again after.
-    GameObject* bar = displayBonusProgressBar;
-    GameObject* lifted = displayBonusClaimButton && bar && displayBonusClaimButton->parent() != bar ? displayBonusClaimButton : nullptr;
-    GameObject* liftedTo = lifted ? lifted->parent() : nullptr;
-    if (lifted) lifted->SetParent(bar, true);
-    // The root canvas at the screen's size now, so that places in pixels are those of this screen.
-    UiRenderer::layout(*e);
-    restoreAuthoredLayout();
-    ScaleUI();
-    if (shape.wide())
-        for (WideRect* w : e->FindObjectsOfType<WideRect>(true)) w->applyWide();
-    if (auto* column = e->FindObjectOfType<ColumnLayout>(true)) column->Fit(shape);
-    for (OverlayFit* o : e->FindObjectsOfType<OverlayFit>(true)) o->Fit(shape);
-    // The layout groups place their children now, so that a letter being dragged finds its new home.
-    UiRenderer::layout(*e);
-    for (Draggable* d : e->FindObjectsOfType<Draggable>()) d->relayout();
-    if (lifted && liftedTo) lifted->SetParent(liftedTo, true);
-    fittedFor_ = shape;
-}
-
-Vector3 Manager::UnscaleEventDelta(Vector3 vec) const {
-    float factor = static_cast<float>(Device::screenHeight()) / 870.0f;
-    return {vec.x / factor, vec.y / factor, vec.z / factor};
 }
 
 // ---- Scenes and sounds ---------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
-#include "presentation/ScreenShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
@@ -175,15 +174,13 @@ public:
     void HandleShowRewardedResult(int reward);
     void HandleShowBonusAd(int amount);
 
-    // Screen fitting and pointer conversion.
+    // Screen fitting and pointer conversion (src/presentation/ScreenFitting.cpp). The game screen is
+    // laid out by its ScreenFitter, at start and whenever the screen changes; the fitting step
+    // ScaleUI is one step of that pass.
     void ScaleUI();
     Vector3 UnscaleEventDelta(Vector3 vec) const;
-    // Lays the game screen out for the screen as it is now, as a fresh start at this size would:
-    // the authored sizes back, the fitting, the board, the wide places and the overlays; the
-    // level, open overlays and a letter being dragged stay as they are. Runs at start and in the
-    // first frame after the screen's size, pixel ratio or safe area changed.
-    void refit();
-    // Puts back the authored sizes of everything the fitting and the wide places change.
+    // Puts back the authored sizes of everything the fitting and the wide places change (the
+    // ScreenFitter keeps them).
     void restoreAuthoredLayout();
 
     // Scenes and sounds.
@@ -247,17 +244,6 @@ private:
     // Levels skipped one after another; bounded by the list's length.
     int skipsInARow_ = 0;
     bool advanceAfterSkip();
-
-    // The authored sizes the fitting starts from (taken at the first layout), and the screen the
-    // game screen was laid out for last.
-    struct AuthoredSize {
-        uint64_t object;
-        Vector2 size;
-    };
-    std::vector<AuthoredSize> authoredSizes_;
-    Vector2 authoredCell_, authoredSpacing_;
-    bool authoredKept_ = false;
-    ScreenShape fittedFor_;
 
     static inline Manager* instance = nullptr;
 };

@@ -3,8 +3,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "play/DisplaySelectedText.h"
-#include "play/WrongAnswerShake.h"
 #include "presentation/ScreenShape.h"
 
 #include <algorithm>
@@ -157,15 +155,8 @@ void ColumnLayout::Fit(const ScreenShape& screen) {
     place(picture, {p.picture.x, p.picture.y, inner, inner});
     if (tileGrid) tileGrid->cellSize = {inner / 5.0f, inner / 5.0f};
     place(answerRow, p.row);
-    if (answerRow) {
-        if (auto* shake = answerRow->GetComponent<WrongAnswerShake>()) shake->rebase(answerRow->anchoredPosition);
-        if (auto* slots = answerRow->GetComponent<GridLayoutGroup>())
-            slots->cellSize.y = std::max(48.0f, std::min(p.row.height - 12.0f, ScreenShape::kTouch));
-        if (auto* row = answerRow->GetComponent<DisplaySelectedText>()) {
-            row->slotWidthCap = std::max(40.0f, p.finger);
-            row->fitSlots();
-        }
-    }
+    if (auto* slots = answerRow ? answerRow->GetComponent<GridLayoutGroup>() : nullptr)
+        slots->cellSize.y = std::max(48.0f, std::min(p.row.height - 12.0f, ScreenShape::kTouch));
     place(letters, p.letters);
     if (letterGrid) {
         letterGrid->cellSize = p.cell;

@@ -12,7 +12,6 @@
 namespace pw {
 
 class GridLayoutGroup;
-class DisplaySelectedText;
 struct ScreenShape;
 
 // A part of the board: its centre (design units from the screen's centre, y up) and size.
@@ -69,7 +68,7 @@ public:
     float pictureInset = 8.0f;
 
     // Lays the board out for the screen: scales the game canvas to the design units and places every
-    // part around the screen's centre.
+    // part around the screen's centre. The answer row's slots follow in ScreenFitter's pass.
     void Fit(const ScreenShape& screen);
     const BoardPlan& plan() const { return plan_; }
 

@@ -8,6 +8,7 @@
 #include "presentation/ChosenMark.h"
 #include "presentation/ColumnLayout.h"
 #include "presentation/OverlayFit.h"
+#include "presentation/ScreenFitter.h"
 #include "presentation/WideRect.h"
 #include "presentation/EditorOnly.h"
 #include "presentation/IncreaseMoneyScript.h"
@@ -88,6 +89,7 @@ void registerPresentationComponents() {
         .field("cover", &OverlayFit::cover)
         .field("coverBelowHeader", &OverlayFit::coverBelowHeader)
         .field("headerHeight", &OverlayFit::headerHeight);
+    r.add<ScreenFitter>().field("claimButton", &ScreenFitter::claimButton).field("claimBar", &ScreenFitter::claimBar);
     r.add<WideRect>()
         .field("anchorMin", &WideRect::anchorMin)
         .field("anchorMax", &WideRect::anchorMax)

@@ -2,6 +2,7 @@
 // size draws (the program's own screenshots, pixel for pixel), with the level, the open overlay and
 // a letter being dragged kept.
 #include "support/GameScreenTestSupport.h"
+#include "support/ProgramScripts.h"
 #include "support/RunProgram.h"
 
 #include "platform/ui/Canvas.h"
@@ -21,13 +22,23 @@ namespace {
 const char* kPlayed = "frames 3\ntap DeclineConsent\nframes 20\ntap Tile (13)\nframes 20\ntap Letter (3)\n"
                       "tap TutorialNext\n";
 
+// prefs ("KEY TYPE VALUE") are stored after a first start of three frames (a first start would
+// replace them with its defaults).
 std::string screenshotOf(const std::string& dir, const std::string& window, const std::string& script,
-                         const std::string& name) {
+                         const std::string& name, const std::vector<std::string>& prefs) {
     const std::string scriptFile = dir + "/" + name + ".txt";
     writeText(scriptFile, script);
-    const ProgramResult r = runProgram({"--headless", "--window", window, "--seed", "5", "--lang", "English",
-                                        "--resources", realResources(), "--data-dir", dir + "/" + name,
-                                        "--script", scriptFile});
+    const std::vector<std::string> game = {"--headless", "--window", window, "--seed", "5", "--lang", "English",
+                                           "--resources", realResources(), "--data-dir", dir + "/" + name};
+    if (!prefs.empty()) {
+        std::vector<std::string> firstStart = game;
+        firstStart.insert(firstStart.end(), {"--frames", "3"});
+        EXPECT_EQ(runProgram(firstStart).exitCode, 0);
+        for (const std::string& pref : prefs) EXPECT_EQ(storePreference(dir + "/" + name, pref), 0) << pref;
+    }
+    std::vector<std::string> args = game;
+    args.insert(args.end(), {"--script", scriptFile});
+    const ProgramResult r = runProgram(args);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readText(dir + "/" + name + ".png");
 }
@@ -39,13 +50,20 @@ TEST(Refit, AResizedWindowShowsWhatAFreshStartAtThatSizeShows) {
         const char* name;
         const char* from;
         const char* to;
-        const char* before;  // after kPlayed, before the resize
+        std::string before;               // after kPlayed, before the resize
+        std::vector<std::string> prefs;   // "KEY TYPE VALUE", stored before the run
     };
+    // The first level solved (the letter kPlayed placed taken back first), the panel's entrance,
+    // coins and confetti over.
+    const std::string solved = "key Backspace\n" + typed(englishAnswers().at(101)) + "wait 5\n";
     const Case cases[] = {
-        {"phone to a shorter phone", "390x844", "360x640", ""},
-        {"phone turned on its side, store open", "390x844", "844x390", "tap StoreButton\nframes 5\n"},
-        {"side back upright, menu open", "844x390", "390x844", "tap MenuButton\nframes 5\n"},
-        {"phone to a tablet on its side, the tutorial's first card", "390x844", "1024x768", "tap MenuButton\nframes 5\ntap MenuHowToPlay\n"},
+        {"phone to a shorter phone", "390x844", "360x640", "", {}},
+        {"phone turned on its side, store open", "390x844", "844x390", "tap StoreButton\nframes 5\n", {}},
+        {"side back upright, menu open", "844x390", "390x844", "tap MenuButton\nframes 5\n", {}},
+        {"phone to a tablet on its side, the tutorial's first card", "390x844", "1024x768", "tap MenuButton\nframes 5\ntap MenuHowToPlay\n", {}},
+        // The claim button stands on the panel's canvas then, away from the bar it belongs under.
+        {"phone turned on its side, the completion panel with a bonus to claim", "390x844", "844x390", solved,
+         {"bonusCurrency int 50"}},
     };
     TempDir dir;
     int n = 0;
@@ -53,9 +71,9 @@ TEST(Refit, AResizedWindowShowsWhatAFreshStartAtThatSizeShows) {
         const std::string id = std::to_string(n++);
         const std::string resized = screenshotOf(dir.path(), c.from,
             std::string(kPlayed) + c.before + "window " + c.to + "\nframes 40\nscreenshot " + dir.path() + "/r" + id + ".png\n",
-            "r" + id);
+            "r" + id, c.prefs);
         const std::string fresh = screenshotOf(dir.path(), c.to,
-            std::string(kPlayed) + c.before + "frames 40\nscreenshot " + dir.path() + "/f" + id + ".png\n", "f" + id);
+            std::string(kPlayed) + c.before + "frames 40\nscreenshot " + dir.path() + "/f" + id + ".png\n", "f" + id, c.prefs);
         ASSERT_FALSE(fresh.empty()) << c.name;
         EXPECT_TRUE(resized == fresh) << c.name << ": the refit differs from a fresh start (" << dir.path() << ")";
     }

@@ -2,6 +2,7 @@
 // the rating answer, the tutorial, the bonus advert, the completion panel's main button, the remote
 // level list without network and keys during an interstitial.
 #include "support/LocalHttpServer.h"
+#include "support/ProgramScripts.h"
 #include "support/RunProgram.h"
 #include "support/StateTestSupport.h"
 
@@ -11,30 +12,8 @@
 namespace pw::test {
 namespace {
 
-// The answers of the levels by combined number, as the game's own tool lists them.
-std::map<int, std::string> englishAnswers() {
-    std::map<int, std::string> answers;
-    const ProgramResult listing = runProgram({"levels", "--resources", realResources()});
-    std::istringstream in(listing.output);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
-        if (cells.size() >= 3) answers[std::atoi(cells[0].c_str())] = cells[2];
-    }
-    return answers;
-}
-
 std::vector<int> levelList(const std::string& name) {
     return nlohmann::json::parse(readText(realResources() + "/" + name + ".json")).get<std::vector<int>>();
-}
-
-// The script lines that type an answer.
-std::string typed(const std::string& answer) {
-    std::string s;
-    for (char c : answer)
-        if (c != ' ') s += std::string("key ") + c + "\n";
-    return s;
 }
 
 struct GameRun {
@@ -67,13 +46,7 @@ protected:
         for (size_t i = 0; i < c.runs.size(); ++i) {
             SCOPED_TRACE("run " + std::to_string(i + 1));
             const GameRun& run = c.runs[i];
-            for (const std::string& pref : run.prefs) {
-                std::vector<std::string> args = {"prefs", "set"};
-                std::istringstream words(pref);
-                for (std::string w; words >> w;) args.push_back(w);
-                args.insert(args.end(), {"--data-dir", data});
-                ASSERT_EQ(runProgram(args).exitCode, 0) << pref;
-            }
+            for (const std::string& pref : run.prefs) ASSERT_EQ(storePreference(data, pref), 0) << pref;
             std::vector<std::string> args = {"--headless", "--verbose", "--resources", realResources(), "--data-dir", data};
             if (i == 0) args.insert(args.end(), {"--lang", "English"});
             args.insert(args.end(), run.options.begin(), run.options.end());

@@ -62,15 +62,48 @@ std::unique_ptr<GameObject> Engine::copyTree(const GameObject& src,
 }
 
 void Engine::setScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width != screenWidth_ || height != screenHeight_) screenChanged_ = true;
+    screenWidth_ = width;
+    screenHeight_ = height;
 }
 
-void Engine::setPixelRatio(float ratio) { pixelRatio_ = ratio > 0.0f ? ratio : 1.0f; }
+void Engine::setPixelRatio(float ratio) {
+    ratio = ratio > 0.0f ? ratio : 1.0f;
+    if (ratio != pixelRatio_) screenChanged_ = true;
+    pixelRatio_ = ratio;
+}
 
 void Engine::setSafeArea(Insets pixels) {
     auto clean = [](float v) { return v > 0.0f ? v : 0.0f; };
-    safeArea_ = {clean(pixels.left), clean(pixels.top), clean(pixels.right), clean(pixels.bottom)};
+    const Insets safe{clean(pixels.left), clean(pixels.top), clean(pixels.right), clean(pixels.bottom)};
+    if (safe != safeArea_) screenChanged_ = true;
+    safeArea_ = safe;
+}
+
+int Engine::addScreenListener(std::function<void()> listener) {
+    screenListeners_.push_back({++lastScreenListenerId_, std::move(listener)});
+    return lastScreenListenerId_;
+}
+
+void Engine::removeScreenListener(int id) {
+    std::erase_if(screenListeners_, [&](const ScreenListener& l) { return l.id == id; });
+}
+
+void Engine::tellScreenListeners() {
+    if (!screenChanged_) return;
+    screenChanged_ = false;
+    // A listener may add or remove listeners: those present now are told, unless removed meanwhile.
+    std::vector<int> ids;
+    for (const ScreenListener& l : screenListeners_) ids.push_back(l.id);
+    for (int id : ids) {
+        auto it = std::find_if(screenListeners_.begin(), screenListeners_.end(),
+                               [&](const ScreenListener& l) { return l.id == id; });
+        if (it == screenListeners_.end()) continue;
+        std::function<void()> call = it->call;
+        call();
+    }
 }
 
 GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
@@ -205,6 +238,7 @@ void Engine::step(float deltaSeconds) {
     ++frame_;
     const long sceneLoadsAtStart = sceneLoads_;
     Time::advance(deltaSeconds);
+    tellScreenListeners();
     mainThread_->drain();
     if (input_) input_->process();
     startPending();

@@ -54,11 +54,16 @@ public:
     // insets in pixels from each edge.
     const Insets& safeArea() const { return safeArea_; }
     void setSafeArea(Insets pixels);
+    // Listeners told of a new screen (whoever lays it out): after the size, the pixel ratio or the
+    // safe area changed, each is called once, at the start of the next frame, so that a resize
+    // that sets all three is one change. Called in the order they were added; the id removes one.
+    int addScreenListener(std::function<void()> listener);
+    void removeScreenListener(int id);
 
-    // One frame: the tasks handed to the main thread, input, Start of new components, Update,
-    // routines, delayed destruction, pending scene load; then the frame is drawn when a render
-    // backend is set (not when the scene was replaced at its end: the new scene is drawn from its
-    // first frame on).
+    // One frame: the screen listeners (after a change of the screen), the tasks handed to the main
+    // thread, input, Start of new components, Update, routines, delayed destruction, pending scene
+    // load; then the frame is drawn when a render backend is set (not when the scene was replaced
+    // at its end: the new scene is drawn from its first frame on).
     void step(float deltaSeconds);
     long frame() const { return frame_; }
 
@@ -126,6 +131,7 @@ private:
     void resumeRoutines();
     void endOfFrame();
     void destroyNow(GameObject* object);
+    void tellScreenListeners();
     void clearScene();
     static std::unique_ptr<GameObject> copyTree(const GameObject& src,
                                                 std::vector<std::pair<const GameObject*, GameObject*>>& map);
@@ -139,6 +145,13 @@ private:
     int screenHeight_ = 960;
     float pixelRatio_ = 1.0f;
     Insets safeArea_;
+    bool screenChanged_ = false;
+    struct ScreenListener {
+        int id;
+        std::function<void()> call;
+    };
+    std::vector<ScreenListener> screenListeners_;
+    int lastScreenListenerId_ = 0;
     long frame_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;

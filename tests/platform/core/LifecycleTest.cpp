@@ -1,4 +1,5 @@
-// Component lifecycle, finding objects, template copies, destruction and scene loads.
+// Component lifecycle, finding objects, template copies, destruction, scene loads and the word of a
+// new screen.
 #include "support/EngineTestSupport.h"
 #include "support/TempDir.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace pw;
 using namespace pw::testing;
@@ -237,6 +239,67 @@ TEST_F(LifecycleTest, ReparentingKeepsOrDropsTheWorldPosition) {
     EXPECT_FLOAT_EQ(c->position().x, 110);
     a->SetParent(c);  // would make a circle: refused
     EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST_F(LifecycleTest, ScreenListenersHearOfANewScreenOnceAtTheStartOfTheNextFrame) {
+    ASSERT_EQ(loadJsonScene(engine, twoObjects()), "");
+    driver.step();
+    int told = 0;
+    const int id = engine.addScreenListener([&] {
+        ++told;
+        Recorder::journal().push_back("screen");
+    });
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        int told;
+    };
+    const Change changes[] = {
+        {"the same size again", [&] { engine.setScreenSize(engine.screenWidth(), engine.screenHeight()); }, 0},
+        {"size, pixel ratio and safe area in one frame",
+         [&] {
+             engine.setScreenSize(844, 390);
+             engine.setPixelRatio(2.0f);
+             engine.setSafeArea({47, 0, 47, 21});
+         },
+         1},
+        {"the same pixel ratio and safe area again",
+         [&] {
+             engine.setPixelRatio(2.0f);
+             engine.setSafeArea({47, 0, 47, 21});
+         },
+         0},
+        {"a new safe area", [&] { engine.setSafeArea({47, 0, 47, 0}); }, 1},
+        {"a new pixel ratio", [&] { engine.setPixelRatio(3.0f); }, 1},
+        {"a new size", [&] { engine.setScreenSize(390, 844); }, 1},
+    };
+    Recorder::logUpdates = true;
+    for (const Change& c : changes) {
+        told = 0;
+        c.make();
+        EXPECT_EQ(told, 0) << c.name << ": nobody is told while the screen is being set";
+        Recorder::journal().clear();
+        driver.step();
+        EXPECT_EQ(told, c.told) << c.name;
+        if (c.told > 0) {
+            ASSERT_FALSE(Recorder::journal().empty());
+            EXPECT_EQ(Recorder::journal().front(), "screen") << c.name << ": before the frame's updates";
+        }
+        driver.step();
+        EXPECT_EQ(told, c.told) << c.name << ": and once only";
+    }
+    // A listener that removes another while they are told: the removed one hears nothing more.
+    int second = 0;
+    int secondId = 0;
+    const int firstId = engine.addScreenListener([&] { engine.removeScreenListener(secondId); });
+    secondId = engine.addScreenListener([&] { ++second; });
+    engine.removeScreenListener(id);
+    told = 0;
+    engine.setScreenSize(540, 960);
+    driver.step();
+    EXPECT_EQ(told, 0) << "a removed listener";
+    EXPECT_EQ(second, 0) << "removed by the listener before it";
+    engine.removeScreenListener(firstId);
 }
 
 TEST(EngineCurrent, IsTheLastMadeThatStillLivesWhateverOrderEnginesGoIn) {
