@@ -23,8 +23,6 @@ namespace pw {
 
 namespace {
 
-bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
-
 int dateNumber(const CivilDate& d) { return d.year * 10000 + d.month * 100 + d.day; }
 
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
@@ -97,7 +95,8 @@ void DailyPlay::Play() {
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     manager->loadLevel();
     if (auto* t = textOf(manager->displayLevel)) t->text = localized("Daily");
-    if (dataConsent()) AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
+    if (privacyManager::hasConsent())
+        AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
 }
 
 void DailyPlay::completeSolved() {
@@ -114,7 +113,7 @@ void DailyPlay::completeSolved() {
         manager->playSoundLevelComplete();
         manager->updateCurrencyText();
     }
-    if (dataConsent())
+    if (privacyManager::hasConsent())
         AnalyticsService::CustomEvent("dailyComplete", {{"date", dateNumber(today)},
                                                         {"combinedLevel", store->combinedLevel},
                                                         {"revealsUsed", used},
@@ -184,7 +183,7 @@ void DailyPlay::Share() {
     Log::info("daily shared (" + std::to_string(how) + "):\n" + text);
     if (auto* t = textOf(confirmText))
         t->text = localized(how == 2 ? "DailyShared" : how == 1 ? "DailyCopied" : "DailyShareFailed");
-    if (how != 0 && dataConsent())
+    if (how != 0 && privacyManager::hasConsent())
         AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", how}});
 }
 
