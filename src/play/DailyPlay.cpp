@@ -43,11 +43,6 @@ void DailyPlay::OnDestroy() {
 
 void DailyPlay::Start() { updateMarker(); }
 
-std::string DailyPlay::localized(const std::string& key) {
-    LocalizationManager* loc = LocalizationManager::instance();
-    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
-}
-
 DailyPicture DailyPlay::state() const { return DailyPicture(PreferenceStore::current(), GameGlobalManger::language()); }
 
 int DailyPlay::todaysLevel() {
@@ -94,7 +89,7 @@ void DailyPlay::Play() {
     store->LoadLevel();
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     manager->loadLevel();
-    if (auto* t = textOf(manager->displayLevel)) t->text = localized("Daily");
+    if (auto* t = textOf(manager->displayLevel)) t->text = LocalizationManager::localized("Daily");
     if (privacyManager::hasConsent())
         AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
 }
@@ -153,8 +148,9 @@ std::string DailyPlay::shareText() const {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
     if (!daily.solvedOn(today)) return "";
-    return DailyPicture::shareText(localized("DailyShareTitle"), today, daily.openedTiles(), localized("DailyReveals"),
-                                   daily.revealsUsed(), localized("DailyStreak"), daily.streakOn(today));
+    return DailyPicture::shareText(LocalizationManager::localized("DailyShareTitle"), today, daily.openedTiles(),
+                                   LocalizationManager::localized("DailyReveals"), daily.revealsUsed(),
+                                   LocalizationManager::localized("DailyStreak"), daily.streakOn(today));
 }
 
 void DailyPlay::showResult() {
@@ -168,9 +164,9 @@ void DailyPlay::showResult() {
     }
     if (auto* t = textOf(dateText)) t->text = isoDate(today);
     if (auto* t = textOf(statsText))
-        t->text = localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) + "   " +
-                  localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) + "   " +
-                  localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
+        t->text = LocalizationManager::localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) + "   " +
+                  LocalizationManager::localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) + "   " +
+                  LocalizationManager::localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
     if (auto* t = textOf(confirmText)) t->text = "";
     show(resultPanel, true);
     updateMarker();
@@ -182,7 +178,8 @@ void DailyPlay::Share() {
     const int how = Device::ShareText(text);
     Log::info("daily shared (" + std::to_string(how) + "):\n" + text);
     if (auto* t = textOf(confirmText))
-        t->text = localized(how == 2 ? "DailyShared" : how == 1 ? "DailyCopied" : "DailyShareFailed");
+        t->text =
+            LocalizationManager::localized(how == 2 ? "DailyShared" : how == 1 ? "DailyCopied" : "DailyShareFailed");
     if (how != 0 && privacyManager::hasConsent())
         AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", how}});
 }

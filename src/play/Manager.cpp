@@ -41,11 +41,6 @@ namespace pw {
 namespace {
 constexpr int kPoolSize = 14;
 
-std::string localized(const std::string& key) {
-    LocalizationManager* loc = LocalizationManager::instance();
-    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
-}
-
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 
@@ -148,10 +143,10 @@ void Manager::wire() {
     header = find("Header");
     ShopPanelCardAds = find("CategoryDisplay");
     coinFlightStart = find("CoinFlightStart");
-    langNext = localized("NextLevel");
-    langClaimBonus = localized("ClaimBonus");
-    langBonus = localized("Bonus");
-    langCoins = localized("Coins");
+    langNext = LocalizationManager::localized("NextLevel");
+    langClaimBonus = LocalizationManager::localized("ClaimBonus");
+    langBonus = LocalizationManager::localized("Bonus");
+    langCoins = LocalizationManager::localized("Coins");
 }
 
 // ---- Level setup ----------------------------------------------------------------------------
@@ -239,7 +234,7 @@ bool Manager::showLevelPicture(const GameGlobalManger& store) {
         const bool answerKnown = loc && loc->localizedText.count(key);
         if (!answerKnown)
             Log::info("no text for the answer key \"" + key + "\" of level " + std::to_string(currentLevel));
-        correctWord = localized(key);
+        correctWord = LocalizationManager::localized(key);
         if (auto* img = imageOf(imageToGuess)) img->sprite = p;
         return answerKnown;
     }
@@ -397,7 +392,7 @@ void Manager::restoreOpenedTiles(const GameGlobalManger& store) {
 }
 
 std::u32string Manager::CreateRandomChars(int NumChars) {
-    std::u32string possible = utf8::decode(localized("PossibleCharsToDraw"));
+    std::u32string possible = utf8::decode(LocalizationManager::localized("PossibleCharsToDraw"));
     std::u32string out;
     for (int i = 0; i < NumChars && !possible.empty(); ++i)
         out += possible[static_cast<size_t>(Random::Range(0, static_cast<int>(possible.size())))];
@@ -511,14 +506,14 @@ void Manager::updateCategoryText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     auto* t = textOf(displayCategoryText);
     if (!t || !store) return;
-    t->text = localized(store->currentCategoryName);
+    t->text = LocalizationManager::localized(store->currentCategoryName);
     if (displayCategory) displayCategory->sizeDelta = {t->preferredWidth() + 150.0f, displayCategory->height()};
 }
 
 void Manager::updatedisplayLevelText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (auto* t = textOf(displayLevel); t && store)
-        t->text = localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
+        t->text = LocalizationManager::localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
 }
 
 void Manager::setSelectedTextColor(Color wantedColor) {
