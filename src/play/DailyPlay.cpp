@@ -30,7 +30,7 @@ Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 void show(GameObject* o, bool on) {
     if (!o) return;
     o->SetActive(on);
-    if (auto* c = o->GetComponent<Canvas>()) c->setEnabled(on);
+    Canvas::setEnabledOn(o, on);
 }
 
 } // namespace

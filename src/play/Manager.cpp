@@ -58,10 +58,6 @@ std::string rectText(const Rect& r) {
 constexpr const char* kFittedObjects[] = {"GameCanvas", "PlayerInput", "LevelCompletePanel", "BannerL", "BannerR",
                                           "LevelCompletedText", "WatchBonusAd", "NextLevel"};
 constexpr size_t kFittedCompletionParts = 2;  // where the completion panel's parts start
-
-void setCanvasEnabled(GameObject* o, bool enabled) {
-    if (auto* c = o ? o->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
-}
 } // namespace
 
 Manager::Manager() {
@@ -557,7 +553,7 @@ void Manager::toggleLevelComplete() {
                 panel->SetActive(true);
             }
         }
-        setCanvasEnabled(levelCompleteCanvas, true);
+        Canvas::setEnabledOn(levelCompleteCanvas, true);
     } else {
         levelCompleteShow = false;
         increaseLevel();
@@ -570,7 +566,7 @@ void Manager::toggleLevelComplete() {
         }
         // Only the canvas goes off: the object stays active, because its reward effect also runs
         // while the panel is closed (a rewarded video watched from the store).
-        setCanvasEnabled(levelCompleteCanvas, false);
+        Canvas::setEnabledOn(levelCompleteCanvas, false);
     }
 }
 
