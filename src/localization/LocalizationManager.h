@@ -44,7 +44,6 @@ public:
     void createLangKeys();
     static std::string getCategoryNameFromPath(const std::string& category);
     const std::map<std::string, std::string>& getCurrentData() const { return localizedText; }
-    bool GetIsReady() const { return isReady; }
 
     // Names of the localization files under resources/Localizations, in loader order.
     static std::vector<std::string> installedLanguages();

@@ -25,8 +25,6 @@ public:
     // Offers a text to share through the system (share sheet or clipboard); 0 failed, 1 copied,
     // 2 the share sheet.
     static int ShareText(const std::string& text);
-    // The last address opened (tests and the log).
-    static const std::string& lastOpenedURL() { return lastURL_; }
 
     // The persistent data directory of the application.
     static const std::string& persistentDataPath();
@@ -42,7 +40,6 @@ private:
     static inline bool editor_ = false;
     static inline std::string languageOverride_;
     static inline std::string identifier_ = "org.peekword.game";
-    static inline std::string lastURL_;
     static inline std::string projectResources_;
 };
 
