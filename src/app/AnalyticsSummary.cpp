@@ -71,7 +71,7 @@ bool parseRecordTime(const std::string& text, double& seconds) {
 AnalyticsSummary AnalyticsSummary::read(std::istream& in) {
     AnalyticsSummary s;
     std::optional<double> lastTime;
-    std::optional<long long> sessionStop;  // last level reached in the session running
+    std::optional<int> sessionStop;  // last level reached in the session running
     bool inSession = false;
     bool sessionHasEvents = false;
     // The fact of the record just before, and its service: the two services record the same
@@ -79,7 +79,7 @@ AnalyticsSummary AnalyticsSummary::read(std::istream& in) {
     std::optional<Fact> previousFact;
     std::string previousService;
     auto endSession = [&] {
-        if (sessionStop) ++s.stops[static_cast<int>(*sessionStop)];
+        if (sessionStop) ++s.stops[*sessionStop];
         sessionStop.reset();
     };
     std::string line;
@@ -128,7 +128,7 @@ AnalyticsSummary AnalyticsSummary::read(std::istream& in) {
             if (fact->kind == "reach") {
                 ++s.levelsReached[level];
                 s.highestListPosition = std::max(s.highestListPosition, static_cast<int>(fact->position));
-                sessionStop = fact->level;
+                sessionStop = level;
             } else {
                 ++s.hintsPerLevel[level][fact->kind];
             }

@@ -61,7 +61,7 @@ private:
 
 std::string LayoutCheck::Screen::label() const {
     std::string out = std::to_string(width) + "x" + std::to_string(height);
-    if (ratio != 1.0f) out += "@" + ratioText(ratio);
+    if (ratio != 1.0f) out.append("@").append(ratioText(ratio));
     if (!(safeArea == Insets{}))
         out += " safe " + ratioText(safeArea.left) + "," + ratioText(safeArea.top) + "," + ratioText(safeArea.right) +
                "," + ratioText(safeArea.bottom);

@@ -33,11 +33,11 @@ void setInteractable(GameObject* o, bool interactable) {
 void showAdvertButton(GameObject* adButton, GameObject* help, bool show) {
     if (show) {
         if (adButton) adButton->SetActive(true);
-        if (auto* c = adButton ? adButton->GetComponent<Canvas>() : nullptr) c->setEnabled(true);
+        Canvas::setEnabledOn(adButton, true);
         if (help) help->SetActive(false);
     } else {
         if (help) help->SetActive(true);
-        if (auto* c = adButton ? adButton->GetComponent<Canvas>() : nullptr) c->setEnabled(false);
+        Canvas::setEnabledOn(adButton, false);
         if (adButton) adButton->SetActive(false);
     }
 }

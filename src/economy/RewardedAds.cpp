@@ -16,11 +16,9 @@ namespace pw {
 
 namespace {
 
-bool consentNow() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
-
 // The analytics of a rewarded request, recorded whether or not an advert was shown.
 void reportRewardedRequest(const char* event, void (ServicesManager::*report)(int)) {
-    if (!consentNow()) return;
+    if (!privacyManager::hasConsent()) return;
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
     if (ServicesManager* services = ServicesManager::instance()) (services->*report)(store->combinedLevel);

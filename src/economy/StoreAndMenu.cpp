@@ -14,10 +14,6 @@ namespace pw {
 namespace {
 Canvas* canvasOf(GameObject* o) { return o ? o->GetComponent<Canvas>() : nullptr; }
 
-void showCanvas(GameObject* o, bool shown) {
-    if (Canvas* c = canvasOf(o)) c->setEnabled(shown);
-}
-
 void activate(GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
@@ -35,19 +31,19 @@ void showInScroller(GameObject* scroller, GameObject* page) {
 } // namespace
 
 void Manager::enableMenuPanel() {
-    showCanvas(ContentMenu, true);
+    Canvas::setEnabledOn(ContentMenu, true);
     activate(MenuObject, true);
     activate(LanguageObject, false);
     updateCurrencyText();
 }
 
 void Manager::enableLocalizationPanel() {
-    showCanvas(ContentMenu, true);
+    Canvas::setEnabledOn(ContentMenu, true);
     activate(MenuObject, false);
     activate(LanguageObject, true);
 }
 
-void Manager::disableMenuPanel() { showCanvas(ContentMenu, false); }
+void Manager::disableMenuPanel() { Canvas::setEnabledOn(ContentMenu, false); }
 
 void Manager::enableStoreCheatsPanel() {
     activate(ContentHints, true);
@@ -70,15 +66,15 @@ void Manager::enableStoreCoinPanel() {
 }
 
 void Manager::enableStorePanel() {
-    showCanvas(cheatCanvas, true);
+    Canvas::setEnabledOn(cheatCanvas, true);
     updateCurrencyText();
 }
 
-void Manager::disableStorePanel() { showCanvas(cheatCanvas, false); }
+void Manager::disableStorePanel() { Canvas::setEnabledOn(cheatCanvas, false); }
 
 void Manager::toggleStorePanel() {
     storeShow = !storeShow;
-    showCanvas(cheatCanvas, storeShow);
+    Canvas::setEnabledOn(cheatCanvas, storeShow);
 }
 
 void Manager::updateInteractableStatusStore() {

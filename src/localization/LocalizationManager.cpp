@@ -125,6 +125,11 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key, const
     return value;
 }
 
+std::string LocalizationManager::localized(const std::string& key) {
+    LocalizationManager* store = instance();
+    return store ? store->GetLocalizedValue(key, kMissingText) : kMissingText;
+}
+
 std::string LocalizationManager::projectFilePath(const std::string& language) {
     return ProjectFolder::file(std::string(kFolder) + "/" + language + ".json");
 }

@@ -31,6 +31,9 @@ public:
     void OnDestroy() override;
 
     std::string GetLocalizedValue(const std::string& key, const std::string& value);
+    // The lookup of the game's screens: the current language's text of key with the fallback
+    // kMissingText, which is also the answer while there is no store.
+    static std::string localized(const std::string& key);
     void LoadLocalizedText(const std::string& fileName);
     // The strings of a localization file's text (a JSON object of strings; other values are left
     // out with a log line); false, with out empty and a log line naming file, when the text is no
@@ -41,7 +44,6 @@ public:
     void createLangKeys();
     static std::string getCategoryNameFromPath(const std::string& category);
     const std::map<std::string, std::string>& getCurrentData() const { return localizedText; }
-    bool GetIsReady() const { return isReady; }
 
     // Names of the localization files under resources/Localizations, in loader order.
     static std::vector<std::string> installedLanguages();

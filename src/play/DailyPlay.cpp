@@ -23,8 +23,6 @@ namespace pw {
 
 namespace {
 
-bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
-
 int dateNumber(const CivilDate& d) { return d.year * 10000 + d.month * 100 + d.day; }
 
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
@@ -32,7 +30,7 @@ Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 void show(GameObject* o, bool on) {
     if (!o) return;
     o->SetActive(on);
-    if (auto* c = o->GetComponent<Canvas>()) c->setEnabled(on);
+    Canvas::setEnabledOn(o, on);
 }
 
 } // namespace
@@ -44,11 +42,6 @@ void DailyPlay::OnDestroy() {
 }
 
 void DailyPlay::Start() { updateMarker(); }
-
-std::string DailyPlay::localized(const std::string& key) {
-    LocalizationManager* loc = LocalizationManager::instance();
-    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
-}
 
 DailyPicture DailyPlay::state() const { return DailyPicture(PreferenceStore::current(), GameGlobalManger::language()); }
 
@@ -96,8 +89,9 @@ void DailyPlay::Play() {
     store->LoadLevel();
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     manager->loadLevel();
-    if (auto* t = textOf(manager->displayLevel)) t->text = localized("Daily");
-    if (dataConsent()) AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
+    if (auto* t = textOf(manager->displayLevel)) t->text = LocalizationManager::localized("Daily");
+    if (privacyManager::hasConsent())
+        AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
 }
 
 void DailyPlay::completeSolved() {
@@ -114,7 +108,7 @@ void DailyPlay::completeSolved() {
         manager->playSoundLevelComplete();
         manager->updateCurrencyText();
     }
-    if (dataConsent())
+    if (privacyManager::hasConsent())
         AnalyticsService::CustomEvent("dailyComplete", {{"date", dateNumber(today)},
                                                         {"combinedLevel", store->combinedLevel},
                                                         {"revealsUsed", used},
@@ -154,8 +148,9 @@ std::string DailyPlay::shareText() const {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
     if (!daily.solvedOn(today)) return "";
-    return DailyPicture::shareText(localized("DailyShareTitle"), today, daily.openedTiles(), localized("DailyReveals"),
-                                   daily.revealsUsed(), localized("DailyStreak"), daily.streakOn(today));
+    return DailyPicture::shareText(LocalizationManager::localized("DailyShareTitle"), today, daily.openedTiles(),
+                                   LocalizationManager::localized("DailyReveals"), daily.revealsUsed(),
+                                   LocalizationManager::localized("DailyStreak"), daily.streakOn(today));
 }
 
 void DailyPlay::showResult() {
@@ -169,9 +164,9 @@ void DailyPlay::showResult() {
     }
     if (auto* t = textOf(dateText)) t->text = isoDate(today);
     if (auto* t = textOf(statsText))
-        t->text = localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) + "   " +
-                  localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) + "   " +
-                  localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
+        t->text = LocalizationManager::localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) + "   " +
+                  LocalizationManager::localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) + "   " +
+                  LocalizationManager::localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
     if (auto* t = textOf(confirmText)) t->text = "";
     show(resultPanel, true);
     updateMarker();
@@ -184,10 +179,10 @@ void DailyPlay::Share() {
     const int recorded = static_cast<int>(how);
     Log::info("daily shared (" + std::to_string(recorded) + "):\n" + text);
     if (auto* t = textOf(confirmText))
-        t->text = localized(how == ShareResult::Sheet    ? "DailyShared"
-                            : how == ShareResult::Copied ? "DailyCopied"
-                                                         : "DailyShareFailed");
-    if (how != ShareResult::Failed && dataConsent())
+        t->text = LocalizationManager::localized(how == ShareResult::Sheet    ? "DailyShared"
+                                                 : how == ShareResult::Copied ? "DailyCopied"
+                                                                              : "DailyShareFailed");
+    if (how != ShareResult::Failed && privacyManager::hasConsent())
         AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", recorded}});
 }
 

@@ -55,7 +55,6 @@ private:
     DailyPicture state() const;
     void showResult();
     void updateMarker();
-    static std::string localized(const std::string& key);
 
     struct ListLevel {
         int categoryIdx = 0, level = 0, combined = 0;

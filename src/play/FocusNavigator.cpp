@@ -5,7 +5,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "play/ImageHider.h"
+#include "state/TileName.h"
 
 #include <cmath>
 #include <limits>
@@ -131,7 +131,7 @@ void FocusNavigator::move(const std::string& key) {
         return;
     }
     if (isTile(current)) {
-        int next = tileGridNeighbour(ImageHider::tileNumber(current->name()), key);
+        int next = tileGridNeighbour(TileName::number(current->name()), key);
         if (next > 0 && next <= tilePanel->childCount()) {
             GameObject* tile = tilePanel->GetChild(next - 1);
             if (isValid(tile)) {

@@ -36,7 +36,7 @@ bool Manager::refuseHint(int price) {
 
 void Manager::reportHint(const char* eventName, void (ServicesManager::*adapter)(int), bool adapterNeedsConsent) {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    const bool consent = privacyManager::Instance() && privacyManager::Instance()->consent;
+    const bool consent = privacyManager::hasConsent();
     if (consent || !adapterNeedsConsent) {
         if (ServicesManager* services = ServicesManager::instance()) (services->*adapter)(store->combinedLevel);
     }

@@ -7,22 +7,10 @@
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "state/GameGlobalManger.h"
+#include "state/TileName.h"
 
-#include <cstdlib>
 
 namespace pw {
-
-int ImageHider::tileNumber(const std::string& name) {
-    auto open = name.find('(');
-    if (open == std::string::npos) return 0;
-    auto close = name.find(')', open + 1);
-    std::string digits = name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    if (digits.empty()) return 0;
-    char* end = nullptr;
-    long v = std::strtol(digits.c_str(), &end, 10);
-    if (end == digits.c_str() || *end != '\0' || v < -100000 || v > 100000) return 0;
-    return static_cast<int>(v);
-}
 
 int ImageHider::ringIndex(int n) {
     int k = n - 1;
@@ -35,7 +23,7 @@ int ImageHider::ringIndex(int n) {
 
 int ImageHider::GetOpenCost(GameObject* tile) const {
     if (!tile) return 0;
-    return GameGlobalManger::revealCost[ringIndex(tileNumber(tile->name()))];
+    return GameGlobalManger::revealCost[ringIndex(TileName::number(tile->name()))];
 }
 
 void ImageHider::ApplyCost() {

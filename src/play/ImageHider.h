@@ -29,8 +29,6 @@ public:
     void ApplyCost();
     void RestoreAllHiders();
 
-    // The number between the parentheses of a tile's name, 0 when it does not parse.
-    static int tileNumber(const std::string& name);
     // 0 outer ring, 1 inner ring, 2 centre.
     static int ringIndex(int tileNumber);
 };

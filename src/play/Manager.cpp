@@ -32,17 +32,9 @@ namespace pw {
 namespace {
 constexpr int kPoolSize = 14;
 
-std::string localized(const std::string& key) {
-    LocalizationManager* loc = LocalizationManager::instance();
-    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
-}
-
 Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 Image* imageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 
-void setCanvasEnabled(GameObject* o, bool enabled) {
-    if (auto* c = o ? o->GetComponent<Canvas>() : nullptr) c->setEnabled(enabled);
-}
 } // namespace
 
 Manager::Manager() {
@@ -125,10 +117,10 @@ void Manager::wire() {
     header = find("Header");
     ShopPanelCardAds = find("CategoryDisplay");
     coinFlightStart = find("CoinFlightStart");
-    langNext = localized("NextLevel");
-    langClaimBonus = localized("ClaimBonus");
-    langBonus = localized("Bonus");
-    langCoins = localized("Coins");
+    langNext = LocalizationManager::localized("NextLevel");
+    langClaimBonus = LocalizationManager::localized("ClaimBonus");
+    langBonus = LocalizationManager::localized("Bonus");
+    langCoins = LocalizationManager::localized("Coins");
 }
 
 // ---- Level setup ----------------------------------------------------------------------------
@@ -216,7 +208,7 @@ bool Manager::showLevelPicture(const GameGlobalManger& store) {
         const bool answerKnown = loc && loc->localizedText.count(key);
         if (!answerKnown)
             Log::info("no text for the answer key \"" + key + "\" of level " + std::to_string(currentLevel));
-        correctWord = localized(key);
+        correctWord = LocalizationManager::localized(key);
         if (auto* img = imageOf(imageToGuess)) img->sprite = p;
         return answerKnown;
     }
@@ -374,7 +366,7 @@ void Manager::restoreOpenedTiles(const GameGlobalManger& store) {
 }
 
 std::u32string Manager::CreateRandomChars(int NumChars) {
-    std::u32string possible = utf8::decode(localized("PossibleCharsToDraw"));
+    std::u32string possible = utf8::decode(LocalizationManager::localized("PossibleCharsToDraw"));
     std::u32string out;
     for (int i = 0; i < NumChars && !possible.empty(); ++i)
         out += possible[static_cast<size_t>(Random::Range(0, static_cast<int>(possible.size())))];
@@ -486,14 +478,14 @@ void Manager::updateCategoryText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     auto* t = textOf(displayCategoryText);
     if (!t || !store) return;
-    t->text = localized(store->currentCategoryName);
+    t->text = LocalizationManager::localized(store->currentCategoryName);
     if (displayCategory) displayCategory->sizeDelta = {t->preferredWidth() + 150.0f, displayCategory->height()};
 }
 
 void Manager::updatedisplayLevelText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (auto* t = textOf(displayLevel); t && store)
-        t->text = localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
+        t->text = LocalizationManager::localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
 }
 
 void Manager::setSelectedTextColor(Color wantedColor) {
@@ -537,7 +529,7 @@ void Manager::toggleLevelComplete() {
                 panel->SetActive(true);
             }
         }
-        setCanvasEnabled(levelCompleteCanvas, true);
+        Canvas::setEnabledOn(levelCompleteCanvas, true);
     } else {
         levelCompleteShow = false;
         increaseLevel();
@@ -550,7 +542,7 @@ void Manager::toggleLevelComplete() {
         }
         // Only the canvas goes off: the object stays active, because its reward effect also runs
         // while the panel is closed (a rewarded video watched from the store).
-        setCanvasEnabled(levelCompleteCanvas, false);
+        Canvas::setEnabledOn(levelCompleteCanvas, false);
     }
 }
 

@@ -14,11 +14,6 @@ namespace pw {
 
 namespace {
 
-std::string localized(const std::string& key) {
-    LocalizationManager* loc = LocalizationManager::instance();
-    return loc ? loc->GetLocalizedValue(key, "MISSINGTEXT") : "MISSINGTEXT";
-}
-
 Text* textIn(GameObject* o) {
     if (!o) return nullptr;
     if (auto* t = o->GetComponent<Text>()) return t;
@@ -52,7 +47,7 @@ int numberOf(const SpriteRef& picture) {
 
 std::string GalleryView::answerOf(const std::string& pictureName) {
     const size_t cut = pictureName.find('_');
-    return cut == std::string::npos ? "" : localized(pictureName.substr(cut + 1));
+    return cut == std::string::npos ? "" : LocalizationManager::localized(pictureName.substr(cut + 1));
 }
 
 void GalleryView::Update() {
@@ -71,7 +66,7 @@ void GalleryView::Open() {
         int count = 0;
         for (const auto& p : pictures) count += solved.count(categoryIdx * 100 + numberOf(p)) ? 1 : 0;
         if (Text* t = textIn(categories->GetChild(i)))
-            t->text = localized(GameGlobalManger::getCategoryNameFromPath(
+            t->text = LocalizationManager::localized(GameGlobalManger::getCategoryNameFromPath(
                           GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)])) +
                       "\n" + std::to_string(count) + " / " + std::to_string(pictures.size());
     }
@@ -123,7 +118,7 @@ void GalleryView::fillPage() {
     }
     const int pages = perPage > 0 ? std::max(1, (static_cast<int>(shown_.size()) + perPage - 1) / perPage) : 1;
     if (Text* t = textIn(pageText))
-        t->text = localized(GameGlobalManger::getCategoryNameFromPath(
+        t->text = LocalizationManager::localized(GameGlobalManger::getCategoryNameFromPath(
                       GameGlobalManger::categoryPaths[static_cast<size_t>(category_)])) +
                   "  " + std::to_string(page_ + 1) + " / " + std::to_string(pages);
 }

@@ -17,9 +17,6 @@ namespace pw {
 
 namespace {
 
-// The player's consent at this moment.
-bool consentNow() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
-
 Manager* manager(const char* handler) {
     Manager* m = Manager::Instance();
     if (!m) Log::info(std::string(handler) + ": no game screen to hand the advert event to");
@@ -64,7 +61,7 @@ void AdsManager::initAds(bool consent) {
 
 AdRequest AdsManager::buildRequest() {
     AdRequest request;
-    if (!consentNow()) request.AddExtra("npa", "1").AddExtra("rdp", "1");
+    if (!privacyManager::hasConsent()) request.AddExtra("npa", "1").AddExtra("rdp", "1");
     return request;
 }
 

@@ -12,10 +12,6 @@ namespace pw::consent {
 
 namespace {
 
-void setCanvas(GameObject* dialog, bool enabled) {
-    if (auto* canvas = dialog ? dialog->GetComponent<Canvas>() : nullptr) canvas->setEnabled(enabled);
-}
-
 void enableServices() {
     if (ServicesManager* services = ServicesManager::instance()) services->enableServices();
     else Log::info("no analytics adapter to enable");
@@ -42,11 +38,11 @@ void showDialog(GameObject* dialog) {
         return;
     }
     dialog->SetActive(true);
-    setCanvas(dialog, true);
+    Canvas::setEnabledOn(dialog, true);
 }
 
 void hideDialog(GameObject* dialog) {
-    setCanvas(dialog, false);
+    Canvas::setEnabledOn(dialog, false);
     if (dialog) dialog->SetActive(false);
 }
 

@@ -141,7 +141,7 @@ AnalyticsSdk* ServicesManager::recordingSdk() const { return servicesInitialized
 
 bool ServicesManager::collectionAboutToStart() const {
     if (servicesInitialized || checkAnswered_) return false;
-    return checkRunning_ || (privacyManager::Instance() && privacyManager::Instance()->consent);
+    return checkRunning_ || privacyManager::hasConsent();
 }
 
 void ServicesManager::record(std::function<void(AnalyticsSdk&)> event) {

@@ -15,6 +15,8 @@ public:
 
     static inline privacyManager* _instance = nullptr;
     static privacyManager* Instance() { return _instance; }
+    // The player's consent at this moment; none while there is no consent controller.
+    static bool hasConsent() { return _instance && _instance->consent; }
 
     // The consent dialog; it carries a canvas of its own.
     GameObject* privacyDialog = nullptr;

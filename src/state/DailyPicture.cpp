@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/PreferenceStore.h"
+#include "state/TileName.h"
 
 #include <algorithm>
 
@@ -90,19 +91,8 @@ std::string DailyPicture::shareText(const std::string& title, const CivilDate& d
 
 std::vector<bool> DailyPicture::tilesFromNames(const std::vector<std::string>& names) {
     std::vector<bool> out(kTiles, false);
-    for (const std::string& name : names) {
-        // "Tile (n)", n from 1.
-        if (name.rfind("Tile (", 0) != 0 || name.size() < 8 || name.back() != ')') continue;
-        int n = 0;
-        for (size_t i = 6; i + 1 < name.size(); ++i) {
-            if (name[i] < '0' || name[i] > '9') {
-                n = 0;
-                break;
-            }
-            n = n * 10 + (name[i] - '0');
-        }
-        if (n >= 1 && n <= kTiles) out[static_cast<size_t>(n - 1)] = true;
-    }
+    for (const std::string& name : names)
+        if (const int n = TileName::tileOf(name, kTiles)) out[static_cast<size_t>(n - 1)] = true;
     return out;
 }
 

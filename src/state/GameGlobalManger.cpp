@@ -36,9 +36,6 @@ namespace {
 
 PreferenceStore& prefs() { return PreferenceStore::current(); }
 
-// The player's answer in the consent dialog; no consent while there is no consent controller.
-bool dataConsent() { return privacyManager::Instance() && privacyManager::Instance()->consent; }
-
 // The whole text as a decimal int, or nothing.
 std::optional<int> parseInt(const std::string& text) {
     int value = 0;
@@ -584,7 +581,7 @@ void GameGlobalManger::increaseLevel() {
         if (currentLevelIdx >= length) {
             currentLevelIdx = 0;
             // A usage event like every other: only with the player's consent.
-            if (dataConsent())
+            if (privacyManager::hasConsent())
                 AnalyticsService::CustomEvent("gameComplete",
                                               {{"currentCombinedLevel", combinedLevel}, {"currency", currency}});
         }
@@ -604,7 +601,7 @@ void GameGlobalManger::increaseLevel() {
     // The reveal prices of the new position.
     setRevealCostsByIdx(currentLevelIdx);
     // Progress reports, with consent only.
-    if (dataConsent()) {
+    if (privacyManager::hasConsent()) {
         if (ServicesManager* services = ServicesManager::instance())
             services->AnalyticsProgress(currentLevelIdx, combinedLevel, currentLevelList);
         AnalyticsService::CustomEvent("levelComplete", {{"currentCategoryIdx", currentCategoryIdx},

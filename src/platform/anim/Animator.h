@@ -32,7 +32,6 @@ public:
 
     // Starts the trigger's animation from its beginning; the running one is left (and reported).
     void SetTrigger(const std::string& trigger);
-    const std::string& currentState() const { return state_; }
     bool isPlaying() const { return !state_.empty() && elapsed_ < clip_->duration; }
     // Jumps the running animation to its end.
     void finish();

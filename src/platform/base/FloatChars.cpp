@@ -148,8 +148,8 @@ void shortestDigits(T value, std::string& digits, int& exponent) {
                 if (carry != 0 || c[0] == '0') continue;
             }
             std::string text = c.substr(0, 1);
-            if (c.size() > 1) text += "." + c.substr(1);
-            text += "e" + std::to_string(ce);
+            if (c.size() > 1) text.append(".").append(c, 1);
+            text.append("e").append(std::to_string(ce));
             const T back = readBack<T>(text.c_str());
             if (back != value) continue;
             const long double distance = std::fabs(std::strtold(text.c_str(), nullptr) - static_cast<long double>(value));
@@ -186,7 +186,7 @@ std::string fixedForm(double value, const std::string& digits, int exponent) {
 
 std::string scientificForm(const std::string& digits, int exponent) {
     std::string s = digits.substr(0, 1);
-    if (digits.size() > 1) s += "." + digits.substr(1);
+    if (digits.size() > 1) s.append(".").append(digits, 1);
     s += exponent < 0 ? "e-" : "e+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) s += "0";

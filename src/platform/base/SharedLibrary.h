@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace pw {
 
@@ -19,6 +20,31 @@ public:
     template <class F> bool bind(const char* symbol, F& out) {
         out = reinterpret_cast<F>(find(symbol));
         return out != nullptr;
+    }
+
+    // The table of functions a part takes from its library (a struct of function pointers), with
+    // whether all of them are there and, when not, why.
+    template <class Functions> struct Loaded {
+        Functions functions;
+        bool ok = false;
+        std::string error;
+
+        // The functions when all are there; otherwise nullptr, with the reason in *why.
+        const Functions* get(std::string* why) const {
+            if (!ok && why) *why = error;
+            return ok ? &functions : nullptr;
+        }
+    };
+
+    // Loads the library of that name and fills the table with bindAll(library, functions), which
+    // binds each function; the table is ok when the library and every function were found.
+    template <class Functions, class BindAll> static Loaded<Functions> load(std::string name, BindAll bindAll) {
+        Loaded<Functions> loaded;
+        SharedLibrary library(std::move(name));
+        bindAll(library, loaded.functions);
+        loaded.ok = library.ok();
+        loaded.error = library.error();
+        return loaded;
     }
 
 private:

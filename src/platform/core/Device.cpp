@@ -31,7 +31,6 @@ std::string Device::systemLanguage() {
 }
 
 bool Device::OpenURL(const std::string& url) {
-    lastURL_ = url;
     Engine* e = Engine::current();
     if (e && e->systemBackend()) return e->systemBackend()->openURL(url);
     Log::info("open address: " + url);

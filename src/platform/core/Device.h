@@ -26,8 +26,6 @@ public:
     static bool OpenURL(const std::string& url);
     // Offers a text to share through the system (share sheet or clipboard).
     static ShareResult ShareText(const std::string& text);
-    // The last address opened (tests and the log).
-    static const std::string& lastOpenedURL() { return lastURL_; }
 
     // The persistent data directory of the application.
     static const std::string& persistentDataPath();
@@ -43,7 +41,6 @@ private:
     static inline bool editor_ = false;
     static inline std::string languageOverride_;
     static inline std::string identifier_ = "org.peekword.game";
-    static inline std::string lastURL_;
     static inline std::string projectResources_;
 };
 

@@ -15,7 +15,6 @@ public:
     static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
     static long frameCount() { return frameCount_; }
     static float timeScale() { return timeScale_; }
-    static void setTimeScale(float s) { timeScale_ = s; }
 
     // Called by the engine once per frame.
     static void advance(float unscaledSeconds);

@@ -31,7 +31,7 @@ std::optional<std::string> filePathOfAddress(const std::string& address) {
         const std::string p = prefix;
         if (address.size() >= p.size() && std::equal(p.begin(), p.end(), address.begin(),
                                                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
-            rest = "/" + address.substr(p.size());
+            rest = address.substr(p.size() - 1);  // from the prefix's last "/" on
             break;
         }
     }

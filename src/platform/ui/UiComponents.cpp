@@ -5,10 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventTrigger.h"
 #include "platform/ui/GraphicFields.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/ScrollRect.h"
@@ -110,21 +108,10 @@ void registerUiComponents() {
                     {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
                     {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}})
         .field("constraintCount", &GridLayoutGroup::constraintCount);
-    layoutFields<HorizontalLayoutGroup>(r.add<HorizontalLayoutGroup>())
-        .field("spacing", &HorizontalLayoutGroup::spacing)
-        .field("childForceExpandCross", &HorizontalLayoutGroup::childForceExpandCross);
     layoutFields<VerticalLayoutGroup>(r.add<VerticalLayoutGroup>())
         .field("spacing", &VerticalLayoutGroup::spacing)
         .field("childForceExpandCross", &VerticalLayoutGroup::childForceExpandCross)
         .field("columns", &VerticalLayoutGroup::columns);
-
-    r.add<EventTrigger>()
-        .field("pointerDown", &EventTrigger::pointerDown)
-        .field("pointerUp", &EventTrigger::pointerUp)
-        .field("pointerClick", &EventTrigger::pointerClick)
-        .field("drop", &EventTrigger::drop)
-        .field("pointerEnter", &EventTrigger::pointerEnter)
-        .field("pointerExit", &EventTrigger::pointerExit);
 }
 
 } // namespace pw

@@ -3,7 +3,7 @@
 
 namespace pw {
 
-// Canvas, canvas group, image, text, rich-text label, button, slider, scroll view, layouts, event trigger.
+// Canvas, canvas group, image, text, rich-text label, button, slider, scroll view, layouts.
 void registerUiComponents();
 
 } // namespace pw

@@ -27,6 +27,9 @@ protected:
         Recorder::journal().clear();
         Recorder::logUpdates = false;
     }
+    // The journal's switch is shared by every test that records: the tests that switch it on
+    // leave it off again for the next one.
+    void TearDown() override { Recorder::logUpdates = false; }
     TestDriver driver{"resources-that-do-not-exist"};
     Engine& engine = driver.engine();
 };

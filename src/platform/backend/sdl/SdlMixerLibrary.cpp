@@ -2,19 +2,13 @@
 // the mixer and the many codec libraries it pulls in.
 #include "platform/backend/sdl/SdlMixerLibrary.h"
 
-#ifndef PEEKWORD_MIXER_LINKED
 #include "platform/base/SharedLibrary.h"
-#endif
 
 namespace pw {
 
 namespace {
 
-struct Loaded {
-    SdlMixerLibrary functions;
-    bool ok = false;
-    std::string error;
-};
+using Loaded = SharedLibrary::Loaded<SdlMixerLibrary>;
 
 #ifndef PEEKWORD_MIXER_LINKED
 // The mixer's shared library as the system installs it.
@@ -39,11 +33,7 @@ Loaded load() {
     return l;
 }
 #else
-Loaded load() {
-    Loaded l;
-    // The library stays loaded for the rest of the run: chunks and the device live in it.
-    static SharedLibrary library(kLibraryName);
-    SdlMixerLibrary& f = l.functions;
+void bindFunctions(SharedLibrary& library, SdlMixerLibrary& f) {
     library.bind("Mix_OpenAudio", f.OpenAudio);
     library.bind("Mix_CloseAudio", f.CloseAudio);
     library.bind("Mix_AllocateChannels", f.AllocateChannels);
@@ -53,18 +43,17 @@ Loaded load() {
     library.bind("Mix_PlayChannelTimed", f.PlayChannelTimed);
     library.bind("Mix_Volume", f.Volume);
     library.bind("Mix_HaltChannel", f.HaltChannel);
-    l.ok = library.ok();
-    l.error = library.error();
-    return l;
 }
+
+// The library stays loaded for the rest of the run: chunks and the device live in it.
+Loaded load() { return SharedLibrary::load<SdlMixerLibrary>(kLibraryName, bindFunctions); }
 #endif
 
 } // namespace
 
 const SdlMixerLibrary* SdlMixerLibrary::get(std::string* error) {
     static const Loaded loaded = load();
-    if (!loaded.ok && error) *error = loaded.error;
-    return loaded.ok ? &loaded.functions : nullptr;
+    return loaded.get(error);
 }
 
 } // namespace pw

@@ -22,7 +22,6 @@ public:
     // clipboard.
     ShareResult shareText(const std::string& text) override;
 
-    void setWindow(SDL_Window* window) { window_ = window; }
 
     // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
     static std::string languageName(const std::string& code);

@@ -19,7 +19,7 @@ void HouseAdvertOverlay::setShown(bool shown) {
     GameObject* o = gameObject();
     if (!o) return;
     if (shown) o->SetActive(true);
-    if (auto* canvas = o->GetComponent<Canvas>()) canvas->setEnabled(shown);
+    Canvas::setEnabledOn(o, shown);
     if (!shown) o->SetActive(false);
 }
 

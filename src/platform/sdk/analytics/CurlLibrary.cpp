@@ -12,16 +12,9 @@ namespace pw {
 
 namespace {
 
-struct Loaded {
-    CurlLibrary functions;
-    bool ok = false;
-    std::string error;
-};
+using Loaded = SharedLibrary::Loaded<CurlLibrary>;
 
-std::unique_ptr<Loaded> load(const std::string& name) {
-    auto l = std::make_unique<Loaded>();
-    SharedLibrary library(name);
-    CurlLibrary& f = l->functions;
+void bindFunctions(SharedLibrary& library, CurlLibrary& f) {
     library.bind("curl_global_init", f.global_init);
     library.bind("curl_easy_init", f.easy_init);
     library.bind("curl_easy_setopt", f.easy_setopt);
@@ -29,9 +22,12 @@ std::unique_ptr<Loaded> load(const std::string& name) {
     library.bind("curl_easy_getinfo", f.easy_getinfo);
     library.bind("curl_easy_cleanup", f.easy_cleanup);
     library.bind("curl_easy_strerror", f.easy_strerror);
-    l->ok = library.ok();
-    l->error = library.error();
+}
+
+std::unique_ptr<Loaded> load(const std::string& name) {
+    auto l = std::make_unique<Loaded>(SharedLibrary::load<CurlLibrary>(name, bindFunctions));
     if (l->ok) {
+        const CurlLibrary& f = l->functions;
         const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT);
         if (code != CURLE_OK) {
             l->ok = false;
@@ -51,8 +47,7 @@ const CurlLibrary* CurlLibrary::get(const std::string& name, std::string* error)
     std::lock_guard lock(mutex);
     auto& loaded = libraries[name];
     if (!loaded) loaded = load(name);
-    if (!loaded->ok && error) *error = loaded->error;
-    return loaded->ok ? &loaded->functions : nullptr;
+    return loaded->get(error);
 }
 
 } // namespace pw
