@@ -1,9 +1,10 @@
 // The board's two modes side by side on the real game screen: in the list and in the daily, what a
-// solve, the skip and a hint do to the coins, the bonus, the saved keys and files, which
-// completion shows and where its next step goes.
+// solve, the skip and a hint do to the coins, the bonus, the saved keys and files, the board's
+// name on the heads-up display, which completion shows and where its next step goes.
 #include "GameScreenTestSupport.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "state/DailyPicture.h"
 #include "state/LevelData.h"
@@ -35,6 +36,7 @@ protected:
         ASSERT_TRUE(driver->tap("DailyButton"));
         driver->step(5);
     }
+    std::string textOf(const char* name) { return engine().find(name)->GetComponent<Text>()->text; }
     void setCoins(int coins) {
         store().currency = coins;
         store().Save();
@@ -119,6 +121,8 @@ TEST_F(PlayModeTest, ASolveTheSkipAndAHintInTheListAndInTheDaily) {
         }
         driver->step(60);
 
+        // The heads-up display names the board by its mode, after a hint's setup as well.
+        EXPECT_EQ(textOf("displayLevel"), c.inDaily ? "Daily" : "Level\n" + std::to_string(before.position + 1));
         EXPECT_EQ(store().currency - coins, c.coins);
         EXPECT_EQ(store().bonusCurrency - bonusBefore, c.bonusBooked);
         EXPECT_EQ(store().rewardsBookedLevel, c.bonusBooked ? board : 0);

@@ -81,7 +81,6 @@ void DailyPlay::Play() {
     if (!store->mode().enterDaily(combined, today)) return;
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     manager->loadLevel();
-    if (auto* t = textOf(manager->displayLevel)) t->text = localized("Daily");
     if (dataConsent()) AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
 }
 

@@ -514,8 +514,10 @@ void Manager::updateCategoryText() {
 
 void Manager::updatedisplayLevelText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    if (auto* t = textOf(displayLevel); t && store)
-        t->text = localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
+    if (auto* t = textOf(displayLevel); t && store) {
+        const PlayMode::Title title = store->mode().title();
+        t->text = localized(title.key) + (title.number != 0 ? "\n" + std::to_string(title.number) : "");
+    }
 }
 
 void Manager::setSelectedTextColor(Color wantedColor) {

@@ -24,6 +24,11 @@ SolvedPictures gallery() { return SolvedPictures(PreferenceStore::current(), Gam
 
 bool PlayMode::daily() const { return store_.playingDaily; }
 
+PlayMode::Title PlayMode::title() const {
+    if (daily()) return {"Daily"};
+    return {"Level", store_.currentLevelIdx + 1};
+}
+
 // ---- The board's record -------------------------------------------------------------------------
 
 std::string PlayMode::levelFilePath() const {

@@ -12,11 +12,12 @@ class GameGlobalManger;
 class PreferenceStore;
 
 // Asked by the game state (the board's file, the keys a save writes, what a win books), by the
-// game screen (a solve's completion and the step after it, a level that cannot be played) and by
-// the daily (the switch to the daily and back). Hints are the same in both modes: they take
-// their price and change the board, which the mode's file keeps; the skip locks every letter,
-// so that the board is solved, and the solve is the mode's. A view over the game state, which
-// keeps the mode's record (`playingDaily` and the list's place); nothing else reads that record.
+// game screen (the board's name on the heads-up display, a solve's completion and the step after
+// it, a level that cannot be played) and by the daily (the switch to the daily and back). Hints
+// are the same in both modes: they take their price and change the board, which the mode's file
+// keeps; the skip locks every letter, so that the board is solved, and the solve is the mode's.
+// A view over the game state, which keeps the mode's record (`playingDaily` and the list's
+// place); nothing else reads that record.
 class PlayMode {
 public:
     // A mode's side on the game screen: the completion of a solved board and the steps after it.
@@ -51,7 +52,18 @@ public:
         int streak = 0;
     };
 
+    // How the heads-up display names the board: a localization key and a number after it (0:
+    // none).
+    struct Title {
+        const char* key;
+        int number = 0;
+    };
+
     explicit PlayMode(GameGlobalManger& store) : store_(store) {}
+
+    // In the list "Level" and the list position from 1, in the daily "Daily"; the game screen
+    // draws it with every setup of the board, a hint's too.
+    Title title() const;
 
     // ---- The board's record -------------------------------------------------------------------
     // The save file of the level on the board: the list level's own (data directory + "/Data" +
