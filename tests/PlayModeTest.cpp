@@ -177,3 +177,27 @@ TEST_F(PlayModeTest, TheDailyOpenedAgainWhileOnTheBoardKeepsTheListsPlace) {
     EXPECT_FALSE(store().playingDaily);
     EXPECT_EQ(store().combinedLevel, listLevel);
 }
+
+TEST_F(PlayModeTest, ADailyThatCannotBeSetUpGivesBackTheListsLevelAsItWas) {
+    DailyPicture::todayOverride = CivilDate{2026, 12, 25};
+    start();
+    // The day's answer, seen by opening the daily once; a restart puts the list's level back.
+    openDaily();
+    const std::string dayAnswer = manager().correctWord;
+    start();
+    const int listLevel = store().combinedLevel;
+    const std::string listFile = store().levelFilePath();
+    const ListProgress before = listProgress(listFile);
+    ASSERT_NE(manager().correctWord, dayAnswer);
+    // The day's answer no longer fits the pool, so its level is passed over.
+    for (auto& [key, text] : LocalizationManager::instance()->localizedText)
+        if (text == dayAnswer) text = "ABCDEFGHIJKLMNO";
+    openDaily();
+    EXPECT_TRUE(driver->log().contains("invalid level! ABCDEFGHIJKLMNO length 15"));
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, listLevel) << "not the list's next level";
+    EXPECT_EQ(store().currentLevelIdx, before.position);
+    EXPECT_EQ(textOf("displayLevel"), "Level\n" + std::to_string(before.position + 1));
+    store().Save();
+    EXPECT_EQ(listProgress(listFile), before) << "the list's keys and file are as they were";
+}

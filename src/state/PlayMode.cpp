@@ -79,7 +79,16 @@ PlayMode::Screen& PlayMode::screen(Screen& list) const { return daily() && daily
 
 // ---- A level the board cannot set up ------------------------------------------------------------
 
-void PlayMode::passOver() { store_.increaseLevel(); }
+void PlayMode::passOver() {
+    // The daily has no next entry, and the list's position is not its to move: the list's level
+    // comes back as the player left it.
+    if (daily()) {
+        Log::info("the daily picture cannot be set up; back to the list's level");
+        leaveDaily();
+        return;
+    }
+    store_.increaseLevel();
+}
 
 // ---- The switch ---------------------------------------------------------------------------------
 

@@ -88,7 +88,8 @@ public:
 
     // ---- A level the board cannot set up (an answer that does not fit, a pool that cannot spell
     // it twice) --------------------------------------------------------------------------------
-    // The list's next entry takes its place.
+    // The list's next entry takes its place; in the daily the list's level comes back as the
+    // player left it (the daily has no next entry, and the list's position is not its to move).
     void passOver();
 
     // ---- The switch ----------------------------------------------------------------------------
