@@ -1,5 +1,5 @@
-// Daily picture play: the switch of the game state to the daily's level and file and back, the
-// once-a-day reward, the streak, the result panel and sharing.
+// Daily picture play on the game screen: its start from the menu, the result panel that is its
+// completion, the way back to the list's level, and sharing; the game state's side is PlayMode's.
 #include "play/DailyPlay.h"
 
 #include "localization/LocalizationManager.h"
@@ -16,8 +16,6 @@
 #include "services/privacyManager.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
-#include "state/SolvedPictures.h"
-#include "state/saturatingAdd.h"
 
 namespace pw {
 
@@ -35,10 +33,14 @@ void show(GameObject* o, bool on) {
 
 } // namespace
 
-void DailyPlay::Awake() { instance = this; }
+void DailyPlay::Awake() {
+    instance = this;
+    PlayMode::dailyScreen = this;
+}
 
 void DailyPlay::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (PlayMode::dailyScreen == this) PlayMode::dailyScreen = nullptr;
 }
 
 void DailyPlay::Start() { updateMarker(); }
@@ -68,68 +70,41 @@ void DailyPlay::Play() {
         showResult();
         return;
     }
-    if (store->playingDaily) return;
-    int categoryIdx = 0, level = 0;
     const int combined = todaysLevel();
-    if (!GameGlobalManger::decodeCombined(combined, categoryIdx, level)) {
-        Log::info("no daily picture: the level list " + std::string(DailyPicture::kLevelList) + " names no level");
-        return;
-    }
-    // The list's level is stored as it stands, then the board takes the daily's level and file.
-    store->Save();
-    listLevel_ = {store->currentCategoryIdx, store->currentLevel, store->combinedLevel, store->currentCategoryPath,
-                  store->currentCategoryName};
-    store->playingDaily = true;
-    daily.begin(today);
-    store->currentCategoryIdx = categoryIdx;
-    store->currentLevel = level;
-    store->combinedLevel = combined;
-    store->currentCategoryPath = GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)];
-    store->currentCategoryName = GameGlobalManger::getCategoryNameFromPath(store->currentCategoryPath);
-    store->LoadLevel();
+    if (!store->mode().enterDaily(combined, today)) return;
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     manager->loadLevel();
-    if (auto* t = textOf(manager->displayLevel)) t->text = LocalizationManager::localized("Daily");
     if (privacyManager::hasConsent())
         AnalyticsService::CustomEvent("dailyStart", {{"date", dateNumber(today)}, {"combinedLevel", combined}});
 }
 
-void DailyPlay::completeSolved() {
+void DailyPlay::openCompletion() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     Manager* manager = Manager::Instance();
-    if (!store || !store->playingDaily) return;
-    const CivilDate today = DailyPicture::today();
-    const int used = std::max(0, GameGlobalManger::maxReveals - store->remainingReveals);
-    DailyPicture::Solve solve = state().recordSolve(today, used, DailyPicture::tilesFromNames(store->openedButtons));
-    if (solve.paid) store->currency = saturatingAdd(store->currency, DailyPicture::kReward);
-    SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).add(store->combinedLevel);
+    if (!store) return;
+    const PlayMode::Solve solve = store->mode().recordSolve();
     store->Save();
     if (manager) {
         manager->playSoundLevelComplete();
         manager->updateCurrencyText();
     }
     if (privacyManager::hasConsent())
-        AnalyticsService::CustomEvent("dailyComplete", {{"date", dateNumber(today)},
+        AnalyticsService::CustomEvent("dailyComplete", {{"date", dateNumber(solve.day)},
                                                         {"combinedLevel", store->combinedLevel},
-                                                        {"revealsUsed", used},
+                                                        {"revealsUsed", solve.revealsUsed},
                                                         {"streak", solve.streak}});
     showResult();
 }
+
+void DailyPlay::closeCompletion() { leave(); }
+
+void DailyPlay::moveOn() { leave(); }
 
 void DailyPlay::leave() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     Manager* manager = Manager::Instance();
     show(resultPanel, false);
-    if (!store || !store->playingDaily) return;
-    // The solved daily's board is not needed again; an unsolved one keeps its file.
-    if (state().solvedOn(DailyPicture::today())) store->DeleteLevel();
-    store->playingDaily = false;
-    store->currentCategoryIdx = listLevel_.categoryIdx;
-    store->currentLevel = listLevel_.level;
-    store->combinedLevel = listLevel_.combined;
-    store->currentCategoryPath = listLevel_.categoryPath;
-    store->currentCategoryName = listLevel_.categoryName;
-    store->LoadLevel();
+    if (!store || !store->mode().leaveDaily()) return;
     if (DisplaySelectedText* row = DisplaySelectedText::Instance()) row->ResetDisplayed();
     if (manager) manager->loadLevel();
 }
@@ -137,8 +112,10 @@ void DailyPlay::leave() {
 void DailyPlay::Continue() {
     Manager* manager = Manager::Instance();
     GameGlobalManger* store = GameGlobalManger::Instance();
-    if (manager && store && store->playingDaily && manager->levelCompleteShow) {
-        manager->toggleLevelComplete();  // leaves the daily
+    // Over the daily's own completion the panel's Continue is the completion's next step, which
+    // leaves the daily; shown from the menu for a day solved already, the panel only closes.
+    if (manager && store && manager->levelCompleteShow && &store->mode().screen(*manager) == this) {
+        manager->toggleLevelComplete();
         return;
     }
     show(resultPanel, false);

@@ -5,6 +5,7 @@
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "state/DailyDate.h"
+#include "state/PlayMode.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace pw {
 class DailyPicture;
 class GameGlobalManger;
 
-class DailyPlay : public ComponentOf<DailyPlay> {
+class DailyPlay : public ComponentOf<DailyPlay>, public PlayMode::Screen {
 public:
     static constexpr const char* kTypeName = "DailyPlay";
     static DailyPlay* Instance() { return instance; }
@@ -40,27 +41,24 @@ public:
     // The result panel's Continue: back to the list's level where the player left it.
     void Continue();
 
-    // The game screen's completion while the daily is on the board: the solve is recorded and
-    // the result shows.
-    void completeSolved();
-    // Back to the list's level (the daily's record stays).
-    void leave();
-
     // The share text of today's daily as recorded (empty while it is unsolved).
     std::string shareText() const;
     // The combined level of today's daily in the current language (0: no levels).
     static int todaysLevel();
 
 private:
+    // The daily's side of the game screen (PlayMode::Screen): the completion of the solved daily
+    // is its result panel (the solve recorded, its sound and coins), and every step after it goes
+    // back to the list's level (the daily's record stays).
+    void openCompletion() override;
+    void closeCompletion() override;
+    void moveOn() override;
+    void leave();
+
     DailyPicture state() const;
     void showResult();
     void updateMarker();
 
-    struct ListLevel {
-        int categoryIdx = 0, level = 0, combined = 0;
-        std::string categoryPath, categoryName;
-    };
-    ListLevel listLevel_;
     static inline DailyPlay* instance = nullptr;
 };
 

@@ -13,15 +13,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
 #include "presentation/VFX_Effects.h"
 #include "services/rateUs.h"
 #include "state/GameGlobalManger.h"
-#include "state/SolvedPictures.h"
-#include "platform/storage/PreferenceStore.h"
 
 #include <charconv>
 #include <chrono>
@@ -223,7 +220,7 @@ Manager::LevelSetup Manager::skipInvalidLevel(GameGlobalManger& store, size_t an
     Log::info("invalid level! " + correctWord + " length " + std::to_string(answerLength));
     if (!advanceAfterSkip()) return LevelSetup::Done;
     store.DeleteLevel();
-    store.increaseLevel();
+    store.mode().passOver();
     return LevelSetup::TryAgain;
 }
 
@@ -311,7 +308,7 @@ Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store)
     store.DeleteLevel();
     if (store.unsolvableLevel == correctWord) {
         if (!advanceAfterSkip()) return LevelSetup::Done;
-        store.increaseLevel();
+        store.mode().passOver();
         Log::info("skippping unsolvable level! " + correctWord);
     } else {
         Log::spoiler("retrying unsolvable level! " + correctWord);
@@ -484,8 +481,10 @@ void Manager::updateCategoryText() {
 
 void Manager::updatedisplayLevelText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
-    if (auto* t = textOf(displayLevel); t && store)
-        t->text = LocalizationManager::localized("Level") + "\n" + std::to_string(store->currentLevelIdx + 1);
+    if (auto* t = textOf(displayLevel); t && store) {
+        const PlayMode::Title title = store->mode().title();
+        t->text = LocalizationManager::localized(title.key) + (title.number != 0 ? "\n" + std::to_string(title.number) : "");
+    }
 }
 
 void Manager::setSelectedTextColor(Color wantedColor) {
@@ -495,64 +494,64 @@ void Manager::setSelectedTextColor(Color wantedColor) {
 void Manager::toggleLevelComplete() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
-    // The daily picture has a result panel of its own, and its next step goes back to the list.
-    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
-        levelCompleteShow = !levelCompleteShow;
-        if (levelCompleteShow) daily->completeSolved();
-        else daily->leave();
-        return;
+    PlayMode::Screen& screen = store->mode().screen(*this);
+    levelCompleteShow = !levelCompleteShow;
+    if (levelCompleteShow) screen.openCompletion();
+    else screen.closeCompletion();
+}
+
+void Manager::openCompletion() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
+    playSoundLevelComplete();
+    updateCurrentBonusProgress(50);
+    std::string rewards = langCoins + " +" + std::to_string(store->creditsReward);
+    if (store->bonusReward >= 1) rewards += "\n" + langBonus + " +" + std::to_string(store->bonusReward);
+    store->mode().recordSolve();
+    store->levelsWithoutAds += 1;
+    if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
+    store->Save();
+    if (auto* t = textOf(rewardsText)) t->text = rewards;
+    if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) confetti->Play();
+    if (auto* vfx = levelCompleteCanvas ? levelCompleteCanvas->GetComponent<VFX_Effects>() : nullptr) {
+        vfx->amount = static_cast<float>(store->creditsReward);
+        vfx->origin = header;
+        vfx->SpawnClickedVFX();
+        vfx->FromTo();
     }
-    if (!levelCompleteShow) {
-        playSoundLevelComplete();
-        levelCompleteShow = true;
-        updateCurrentBonusProgress(50);
-        std::string rewards = langCoins + " +" + std::to_string(store->creditsReward);
-        if (store->bonusReward >= 1) rewards += "\n" + langBonus + " +" + std::to_string(store->bonusReward);
-        SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).add(store->combinedLevel);
-        store->levelsWithoutAds += 1;
-        if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
-        store->Save();
-        if (auto* t = textOf(rewardsText)) t->text = rewards;
-        if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) confetti->Play();
-        if (auto* vfx = levelCompleteCanvas ? levelCompleteCanvas->GetComponent<VFX_Effects>() : nullptr) {
-            vfx->amount = static_cast<float>(store->creditsReward);
-            vfx->origin = header;
-            vfx->SpawnClickedVFX();
-            vfx->FromTo();
+    if (levelCompleteCanvas) {
+        levelCompleteCanvas->SetActive(true);
+        // The panel inside becomes active afresh each time it opens: its entrance plays and it
+        // shows the level just solved.
+        if (GameObject* panel = levelCompleteCanvas->findChild("LevelCompletePanel")) {
+            panel->SetActive(false);
+            panel->SetActive(true);
         }
-        if (levelCompleteCanvas) {
-            levelCompleteCanvas->SetActive(true);
-            // The panel inside becomes active afresh each time it opens: its entrance plays and it
-            // shows the level just solved.
-            if (GameObject* panel = levelCompleteCanvas->findChild("LevelCompletePanel")) {
-                panel->SetActive(false);
-                panel->SetActive(true);
-            }
-        }
-        Canvas::setEnabledOn(levelCompleteCanvas, true);
-    } else {
-        levelCompleteShow = false;
-        increaseLevel();
-        if (rateUs* r = rateUs::Instance()) r->checkForRateUsDialog();
-        if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) {
-            if (confetti->isPlaying()) {
-                confetti->Stop();
-                confetti->Clear();
-            }
-        }
-        // Only the canvas goes off: the object stays active, because its reward effect also runs
-        // while the panel is closed (a rewarded video watched from the store).
-        Canvas::setEnabledOn(levelCompleteCanvas, false);
     }
+    Canvas::setEnabledOn(levelCompleteCanvas, true);
+}
+
+void Manager::closeCompletion() {
+    moveOn();
+    if (rateUs* r = rateUs::Instance()) r->checkForRateUsDialog();
+    if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) {
+        if (confetti->isPlaying()) {
+            confetti->Stop();
+            confetti->Clear();
+        }
+    }
+    // Only the canvas goes off: the object stays active, because its reward effect also runs
+    // while the panel is closed (a rewarded video watched from the store).
+    Canvas::setEnabledOn(levelCompleteCanvas, false);
 }
 
 void Manager::increaseLevel() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (!store) return;
-    if (DailyPlay* daily = DailyPlay::Instance(); daily && store->playingDaily) {
-        daily->leave();
-        return;
-    }
+    store->mode().screen(*this).moveOn();
+}
+
+void Manager::moveOn() {
+    GameGlobalManger* store = GameGlobalManger::Instance();
     store->DeleteLevel();
     if (DisplaySelectedText* row = gameObject()->engine()->FindObjectOfType<DisplaySelectedText>()) row->ResetDisplayed();
     store->increaseLevel();

@@ -10,6 +10,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
+#include "state/PlayMode.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@ class GameGlobalManger;
 class LetterHandler;
 class ServicesManager;
 
-class Manager : public ComponentOf<Manager> {
+class Manager : public ComponentOf<Manager>, public PlayMode::Screen {
 public:
     static constexpr const char* kTypeName = "Manager";
 
@@ -128,7 +129,11 @@ public:
     void updateCategoryText();
     void updatedisplayLevelText();
     void setSelectedTextColor(Color wantedColor);
+    // The completion of a solved board opens, or its next step follows, on the mode's screen:
+    // this one's completion panel and advance in the list, the daily's result and the way back
+    // to the list in the daily.
     void toggleLevelComplete();
+    // On from the board's level as the mode goes on (the list's next level, or back to it).
     void increaseLevel();
 
     // Tutorial: a forward-only walk through four panels, the step kept in tutorialGame.
@@ -211,6 +216,13 @@ private:
     void play(const AudioClip& clip);
     void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
     int randomBelow(int maxExclusive);
+
+    // The list's side of the game screen (PlayMode::Screen): the completion panel of a solved
+    // list level (rewards, bonus progress, the interstitial gate, confetti, flying coins), its
+    // next-level control, and the advance to the list's next level.
+    void openCompletion() override;
+    void closeCompletion() override;
+    void moveOn() override;
 
     // ---- Level setup: the steps of loadLevel ----
     // Whether loadLevel is done or sets a level up again (a level skipped, or rebuilt afresh).

@@ -16,7 +16,6 @@
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
-#include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/LevelListEntries.h"
 #include "state/StoredValues.h"
@@ -266,21 +265,12 @@ void GameGlobalManger::Save() {
         // All keys in one transaction: one sync, and a crash keeps all of them or none.
         PreferenceStore::Transaction transaction(p);
         p.SetInt("saveDataVersion", saveDataVersion);
-        if (!playingDaily) {
-            p.SetInt(lang + "currentCategoryIdx", currentCategoryIdx);
-            p.SetInt(lang + "currentLevel", currentLevel);
-            p.SetInt(lang + "currentLevelIdx", currentLevelIdx);
-        }
+        mode().saveProgress(p, lang);
         p.SetInt("currency", currency);
         p.SetInt("bonusCurrency", bonusCurrency);
         p.SetInt("tutorialGame", tutorialGame);
         p.SetInt("levelsWithoutAds", levelsWithoutAds);
         p.SetFloat("masterVolume", masterVolume);
-        // The solved level whose rewards are booked is stored with the bonus it booked.
-        if (!playingDaily) {
-            if (rewardsBookedLevel != 0) p.SetInt(lang + kRewardsBookedKey, rewardsBookedLevel);
-            else p.DeleteKey(lang + kRewardsBookedKey);
-        }
         transaction.commit();
     }
     SaveCurrentLevel();
@@ -309,11 +299,7 @@ std::string GameGlobalManger::language() {
 
 // ---- Level save file -------------------------------------------------------------------------
 
-std::string GameGlobalManger::levelFilePath() const {
-    if (playingDaily) return DailyPicture(prefs(), language()).filePath();
-    return DataFiles::directory() + "/Data" + std::to_string(currentCategoryIdx) + "_" +
-           std::to_string(currentLevel) + language() + ".dat";
-}
+std::string GameGlobalManger::levelFilePath() { return mode().levelFilePath(); }
 
 LevelData GameGlobalManger::levelRecord() const {
     LevelData record;
@@ -545,14 +531,7 @@ void GameGlobalManger::setRevealCosts(int categoryIdx) {
 
 // ---- Progression ----------------------------------------------------------------------------------
 
-void GameGlobalManger::prepareIncreaseLevel() {
-    // The daily's win pays through the daily's own record (once per day), not the list's.
-    if (playingDaily) return;
-    bonusReward = saturatingAdd(remainingReveals, levelClearBonus);
-    bonusCurrency = saturatingAdd(bonusCurrency, bonusReward);
-    creditsReward = levelCreditReward;
-    rewardsBookedLevel = combinedLevel;
-}
+void GameGlobalManger::prepareIncreaseLevel() { mode().bookWin(); }
 
 void GameGlobalManger::increaseLevel() {
     // The coins of the level just solved, paid once.

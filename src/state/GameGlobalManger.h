@@ -5,6 +5,7 @@
 #include "platform/storage/AssetLoader.h"
 #include "platform/core/Component.h"
 #include "state/EconomyDefaults.h"
+#include "state/PlayMode.h"
 
 #include <array>
 #include <span>
@@ -51,8 +52,8 @@ public:
     // The combined level whose win has booked its rewards and whose advance has not yet paid its
     // coins (0: none). Stored per language, so that a solved level stays solved across a quit.
     int rewardsBookedLevel = 0;
-    // The daily picture is on the board instead of the list's level: the level file is the daily's,
-    // Save leaves this language's progress keys alone and a win books no list rewards.
+    // The daily picture is on the board instead of the list's level. Part of the mode's record:
+    // set, cleared and read by PlayMode only; what differs in the daily is asked of mode().
     bool playingDaily = false;
 
     // ---- Class-level values ---------------------------------------------------------------
@@ -99,6 +100,9 @@ public:
     static void setRevealCostsByIdx(int level);
     void Save();
     void ResetSavedProgress();
+    // The mode play is in on the board (the list's level or the daily in its place): the one to
+    // ask what the board's file is, what a save writes, what a solve does and what follows it.
+    PlayMode mode() { return PlayMode(*this); }
     // The coins the player holds: the balance, and the coins of a solved level that its advance
     // is still to pay.
     int heldCoins() const;
@@ -109,8 +113,8 @@ public:
     LevelData levelRecord() const;
     void LoadLevel();
     void DeleteLevel();
-    // Data directory + "/Data" + category + "_" + level + language + ".dat", from the values now.
-    std::string levelFilePath() const;
+    // The save file of the level on the board, as the mode names it.
+    std::string levelFilePath();
 
     // ---- Level catalogue and progression ------------------------------------------------------
     static std::string getCategoryNameFromPath(const std::string& category);
@@ -129,6 +133,7 @@ public:
     // each in loader order.
     static std::vector<SpriteRef> allLevelPictures();
     static void setRevealCosts(int categoryIdx);
+    // The answer row spells the answer: the mode books what the win is worth.
     void prepareIncreaseLevel();
     void increaseLevel();
     void changeLanguage(const std::string& newLanguage);
@@ -144,6 +149,10 @@ public:
 
 
 private:
+    friend class PlayMode;
+    // The list's level while the daily stands in its place (the mode's record).
+    PlayMode::ListPlace listPlace_;
+
     // Fresh progress for the current language (also the treatment of unusable stored progress).
     void startLanguageFresh();
     bool loadLanguageProgress(const std::string& lang);

@@ -1,0 +1,203 @@
+// The board's two modes side by side on the real game screen: in the list and in the daily, what a
+// solve, the skip and a hint do to the coins, the bonus, the saved keys and files, the board's
+// name on the heads-up display, which completion shows and where its next step goes.
+#include "support/GameScreenTestSupport.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "play/DailyPlay.h"
+#include "state/DailyPicture.h"
+#include "state/LevelData.h"
+#include "state/SolvedPictures.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+
+class PlayModeTest : public GameScreenTest {
+protected:
+    void TearDown() override {
+        DailyPicture::todayOverride.reset();
+        GameScreenTest::TearDown();
+    }
+    // Active, and shown by its canvas where it has one.
+    bool shown(const char* name) {
+        GameObject* o = engine().find(name, true);
+        auto* canvas = o ? o->GetComponent<Canvas>() : nullptr;
+        return o && o->activeInHierarchy() && (!canvas || canvas->enabled());
+    }
+    void openDaily() {
+        ASSERT_TRUE(driver->tap("MenuButton"));
+        driver->step(10);
+        ASSERT_TRUE(driver->tap("DailyButton"));
+        driver->step(5);
+    }
+    std::string textOf(const char* name) { return engine().find(name)->GetComponent<Text>()->text; }
+    void setCoins(int coins) {
+        store().currency = coins;
+        store().Save();
+        manager().updateCurrencyText();
+    }
+
+    // The list's stored progress in this language: position, category, level, booked rewards.
+    struct ListProgress {
+        int position, category, level;
+        bool booked;
+        std::string file;  // the list level's save file as it stands
+        bool operator==(const ListProgress&) const = default;
+    };
+    ListProgress listProgress(const std::string& listFile) {
+        const std::string lang = GameGlobalManger::language();
+        return {prefs->GetInt(lang + "currentLevelIdx"), prefs->GetInt(lang + "currentCategoryIdx"),
+                prefs->GetInt(lang + "currentLevel"), prefs->HasKey(lang + GameGlobalManger::kRewardsBookedKey),
+                readText(listFile)};
+    }
+    // The locked letters in a level save file.
+    static int lockedIn(const std::string& path) {
+        const std::string bytes = readText(path);
+        std::optional<LevelData> record = LevelData::fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (!record || !record->lockedInChars) return -1;
+        return static_cast<int>(std::count(record->lockedInChars->begin(), record->lockedInChars->end(), true));
+    }
+    bool inGallery(int combined) {
+        return SolvedPictures(*prefs, GameGlobalManger::language()).solved({}, 0).count(combined) == 1;
+    }
+};
+
+enum class Action { Solve, Skip, Hint };
+
+} // namespace
+
+TEST_F(PlayModeTest, ASolveTheSkipAndAHintInTheListAndInTheDaily) {
+    const int skip = GameGlobalManger::costSkipLevel, lock = GameGlobalManger::costLockLetter;
+    const int bonus = GameGlobalManger::maxReveals + GameGlobalManger::levelClearBonus;
+    const int credits = GameGlobalManger::levelCreditReward, daily = DailyPicture::kReward;
+    struct Case {
+        const char* name;
+        bool inDaily;
+        Action action;
+        int coins;              // what the action and its completion do to the coins
+        int bonusBooked;        // bonus points booked by the win
+        const char* completion; // the panel that shows (nullptr: none, the board is not solved)
+        const char* next;       // the completion's next step
+        int coinsAtNext;        // coins its next step pays
+    };
+    const Case cases[] = {
+        {"list solve", false, Action::Solve, 0, bonus, "LevelCompleteCanvas", "NextLevel", credits},
+        {"list skip", false, Action::Skip, -skip, bonus, "LevelCompleteCanvas", "NextLevel", credits},
+        {"list hint", false, Action::Hint, -lock, 0, nullptr, nullptr, 0},
+        {"daily solve", true, Action::Solve, daily, 0, "DailyResult", "DailyContinue", 0},
+        {"daily skip", true, Action::Skip, daily - skip, 0, "DailyResult", "DailyContinue", 0},
+        {"daily hint", true, Action::Hint, -lock, 0, nullptr, nullptr, 0},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a day of its own, so that every daily is unsolved and pays.
+        DailyPicture::todayOverride = CivilDate{2026, 12, day++};
+        start();
+        setCoins(1000);
+        const std::string listFile = store().levelFilePath();
+        const int listLevel = store().combinedLevel;
+        const ListProgress before = listProgress(listFile);
+        const int adsCount = store().levelsWithoutAds;
+        if (c.inDaily) {
+            openDaily();
+            ASSERT_NE(store().combinedLevel, listLevel);
+        }
+        const int board = store().combinedLevel;
+        const std::string boardFile = store().levelFilePath();
+        EXPECT_EQ(boardFile == listFile, !c.inDaily) << "the board is kept in its mode's file";
+        const int coins = store().currency, bonusBefore = store().bonusCurrency;
+
+        switch (c.action) {
+        case Action::Solve: tapLetters(answer()); break;
+        case Action::Skip: manager().cheatSkipLevel(); break;
+        case Action::Hint: manager().CheatLockLetter(); break;
+        }
+        driver->step(60);
+
+        // The heads-up display names the board by its mode, after a hint's setup as well.
+        EXPECT_EQ(textOf("displayLevel"), c.inDaily ? "Daily" : "Level\n" + std::to_string(before.position + 1));
+        EXPECT_EQ(store().currency - coins, c.coins);
+        EXPECT_EQ(store().bonusCurrency - bonusBefore, c.bonusBooked);
+        EXPECT_EQ(store().rewardsBookedLevel, c.bonusBooked ? board : 0);
+        EXPECT_EQ(shown("LevelCompleteCanvas"), c.completion && std::string(c.completion) == "LevelCompleteCanvas");
+        EXPECT_EQ(shown("DailyResult"), c.completion && std::string(c.completion) == "DailyResult");
+        EXPECT_EQ(inGallery(board), c.completion != nullptr);
+        EXPECT_EQ(DailyPicture(*prefs, GameGlobalManger::language()).solvedOn(*DailyPicture::todayOverride),
+                  c.inDaily && c.completion);
+        // Only the list's completion counts towards the interstitial advert.
+        EXPECT_EQ(store().levelsWithoutAds - adsCount, !c.inDaily && c.completion ? 1 : 0);
+        if (c.action == Action::Hint) {
+            EXPECT_EQ(lockedIn(boardFile), 1) << "the hint is saved in the board's file";
+        }
+        if (c.inDaily) {
+            EXPECT_EQ(listProgress(listFile), before) << "the daily leaves the list's keys and file alone";
+        }
+
+        if (!c.next) continue;
+        const int coinsBeforeNext = store().currency;
+        ASSERT_TRUE(driver->tap(c.next));
+        driver->step(10);
+        EXPECT_EQ(store().currency - coinsBeforeNext, c.coinsAtNext);
+        EXPECT_FALSE(shown("LevelCompleteCanvas"));
+        EXPECT_FALSE(shown("DailyResult"));
+        EXPECT_FALSE(store().playingDaily);
+        if (c.inDaily) {
+            EXPECT_EQ(store().combinedLevel, listLevel) << "back at the list's level";
+            EXPECT_EQ(listProgress(listFile), before);
+            EXPECT_FALSE(std::filesystem::exists(boardFile)) << "a solved daily's board goes";
+        } else {
+            EXPECT_EQ(listProgress(store().levelFilePath()).position, before.position + 1) << "the list's next level";
+            EXPECT_FALSE(std::filesystem::exists(listFile)) << "the solved level's file goes";
+        }
+    }
+}
+
+TEST_F(PlayModeTest, TheDailyOpenedAgainWhileOnTheBoardKeepsTheListsPlace) {
+    DailyPicture::todayOverride = CivilDate{2026, 12, 25};
+    start();
+    const int listLevel = store().combinedLevel;
+    openDaily();
+    const int board = store().combinedLevel;
+    ASSERT_NE(board, listLevel);
+    // From the menu again: the daily stays on the board as it is, and the list's place is kept.
+    openDaily();
+    EXPECT_TRUE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, board);
+    tapLetters(answer());
+    driver->step(60);
+    ASSERT_TRUE(driver->tap("DailyContinue"));
+    driver->step(5);
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, listLevel);
+}
+
+TEST_F(PlayModeTest, ADailyThatCannotBeSetUpGivesBackTheListsLevelAsItWas) {
+    DailyPicture::todayOverride = CivilDate{2026, 12, 25};
+    start();
+    // The day's answer, seen by opening the daily once; a restart puts the list's level back.
+    openDaily();
+    const std::string dayAnswer = manager().correctWord;
+    start();
+    const int listLevel = store().combinedLevel;
+    const std::string listFile = store().levelFilePath();
+    const ListProgress before = listProgress(listFile);
+    ASSERT_NE(manager().correctWord, dayAnswer);
+    // The day's answer no longer fits the pool, so its level is passed over.
+    for (auto& [key, text] : LocalizationManager::instance()->localizedText)
+        if (text == dayAnswer) text = "ABCDEFGHIJKLMNO";
+    openDaily();
+    EXPECT_TRUE(driver->log().contains("invalid level! ABCDEFGHIJKLMNO length 15"));
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, listLevel) << "not the list's next level";
+    EXPECT_EQ(store().currentLevelIdx, before.position);
+    EXPECT_EQ(textOf("displayLevel"), "Level\n" + std::to_string(before.position + 1));
+    store().Save();
+    EXPECT_EQ(listProgress(listFile), before) << "the list's keys and file are as they were";
+}
