@@ -2,11 +2,11 @@
 // seconds and its peak resident set size.
 #pragma once
 
+#include "Ratio.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-#include "Ratio.h"
 
 #include <chrono>
 #include <string>

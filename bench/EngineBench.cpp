@@ -1,12 +1,11 @@
 // Engine costs on the null backend: one frame (step, layout and draw list) of a 300-object scene
 // and of the demo scene, and building a scene from its description.
 #include "BenchPaths.h"
-
+#include "platform/EngineComponents.h"
+#include "platform/backend/null/NullRenderBackend.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/backend/null/NullRenderBackend.h"
-#include "platform/EngineComponents.h"
 #include "platform/demo/DemoComponents.h"
 #include "platform/demo/EngineDemo.h"
 

@@ -3,9 +3,8 @@
 // next to a full one. Times are thread CPU time.
 #include "HeadlessGame.h"
 #include "Ratio.h"
-
-#include "platform/storage/AssetLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/AssetLoader.h"
 #include "play/Manager.h"
 #include "state/GameGlobalManger.h"
 

@@ -6,7 +6,6 @@
 #include "ChildProcess.h"
 #include "FrameFile.h"
 #include "HeadlessGame.h"
-
 #include "platform/core/DrawList.h"
 #include "platform/storage/AssetLoader.h"
 

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "BenchPaths.h"
-
-#include "platform/storage/DataFiles.h"
-#include "platform/core/Engine.h"
-#include "platform/base/Log.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/backend/sdl/SdlApp.h"
 #include "app/GameComponents.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <stdlib.h>
 

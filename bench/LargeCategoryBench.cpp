@@ -6,7 +6,6 @@
 #include "ChildProcess.h"
 #include "HeadlessGame.h"
 #include "Ratio.h"
-
 #include "state/GameGlobalManger.h"
 
 #include <SDL.h>

@@ -2,7 +2,6 @@
 // levels (each shown for a second of frames) and prints the resident set size along the way.
 // A session whose memory stays flat shows the same size at level 300 as at level 30.
 #include "HeadlessGame.h"
-
 #include "play/Manager.h"
 
 #include <unistd.h>

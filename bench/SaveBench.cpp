@@ -2,12 +2,11 @@
 // floor for making the same bytes durable: one write, one fsync and one rename of a file.
 #include "BenchPaths.h"
 #include "Ratio.h"
-
 #include "localization/LocalizationManager.h"
-#include "platform/storage/DataFiles.h"
-#include "platform/base/Log.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/backend/null/TestDriver.h"
+#include "platform/base/Log.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/PreferenceStore.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
 #include "state/StateComponents.h"

@@ -3,15 +3,15 @@
 // cards and arrows cover.
 #include "app/LayoutInspector.h"
 
-#include "platform/core/RenderBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRenderer.h"
-#include "platform/input/EventSystem.h"
 #include "play/DisplaySelectedText.h"
 #include "play/TutorialPointer.h"
 #include "state/GameGlobalManger.h"

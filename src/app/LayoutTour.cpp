@@ -4,7 +4,6 @@
 #include "app/LayoutTour.h"
 
 #include "app/ScriptRunner.h"
-
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/base/Utf8.h"
 #include "platform/core/Engine.h"

@@ -3,8 +3,8 @@
 #include "app/ObjectReport.h"
 
 #include "platform/core/Engine.h"
-#include "platform/input/EventSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Text.h"
 
 #include <nlohmann/json.hpp>

@@ -3,16 +3,14 @@
 #include "app/ScriptRunner.h"
 
 #include "app/CommandLine.h"
-
-#include "platform/input/PointerPath.h"
-
-#include "platform/core/Engine.h"
 #include "platform/base/FloatChars.h"
-#include "platform/input/KeyNames.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/core/Time.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/KeyNames.h"
+#include "platform/input/PointerPath.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,8 +2,8 @@
 // pointer moves) and feeds them to the engine one frame at a time.
 #pragma once
 
-#include "platform/input/PointerEventData.h"
 #include "platform/base/Vector2.h"
+#include "platform/input/PointerEventData.h"
 
 #include <functional>
 #include <string>

@@ -3,12 +3,11 @@
 
 #include "app/AnalyticsSummary.h"
 #include "app/LayoutCheck.h"
-#include "platform/sdk/analytics/AnalyticsService.h"
-
 #include "localization/LocalizationManager.h"
-#include "platform/core/Engine.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "platform/storage/PreferenceStore.h"
 #include "state/ContentCheck.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"

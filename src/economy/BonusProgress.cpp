@@ -1,15 +1,14 @@
 // The bonus progress on the completion panel and the claim that turns bonus points into coins.
 #include "economy/BonusMath.h"
-#include "play/Manager.h"
-
-#include "platform/core/Engine.h"
 #include "platform/base/FloatChars.h"
 #include "platform/base/Log.h"
 #include "platform/base/Quaternion.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/Manager.h"
 #include "presentation/VFX_Effects.h"
 #include "services/AdsManager.h"
 #include "state/GameGlobalManger.h"

@@ -1,9 +1,9 @@
 // The store's hint cards: price, price colour and greying, refreshed every frame from the game state.
 #include "economy/HintCard.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,10 +1,9 @@
 // The game side of the adverts: the interstitial gate at a level completion, the two rewarded
 // requests with their analytics, and what a watched advert pays.
-#include "play/Manager.h"
-
 #include "economy/BonusMath.h"
-#include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/base/Log.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "play/Manager.h"
 #include "presentation/VFX_Effects.h"
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"

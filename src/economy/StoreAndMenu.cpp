@@ -1,12 +1,11 @@
 // The store and menu overlays of the game screen: opening, closing and switching their pages,
 // the store's tab colours and its advert button.
-#include "play/Manager.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "play/Manager.h"
 #include "services/AdsManager.h"
 
 namespace pw {

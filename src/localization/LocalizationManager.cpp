@@ -1,14 +1,14 @@
 // The localization store: language choice, loading strings, lookups and editor-mode key seeding.
 #include "localization/LocalizationManager.h"
 
-#include "platform/storage/AssetLoader.h"
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/storage/DataFiles.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/core/ProjectFolder.h"
+#include "platform/storage/AssetLoader.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/PreferenceStore.h"
 #include "state/GameGlobalManger.h"
 
 #include <nlohmann/json.hpp>

@@ -2,8 +2,8 @@
 #include "localization/LocalizedText.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/base/Log.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Text.h"
 

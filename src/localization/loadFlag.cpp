@@ -2,8 +2,8 @@
 #include "localization/loadFlag.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/base/Log.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 // The language flag: shows the current language's icon on a UI image when it starts.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/core/Component.h"
+#include "platform/storage/AssetLoader.h"
 
 namespace pw {
 

@@ -1,10 +1,10 @@
 // Answer row behaviour: building the slots, placing, locking and taking back letters, the win test.
 #include "play/DisplaySelectedText.h"
 
-#include "platform/core/Engine.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
-#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

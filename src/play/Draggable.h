@@ -1,9 +1,9 @@
 // Drag handling of a letter button: follows the pointer past a threshold and always goes home.
 #pragma once
 
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
 #include "platform/input/PointerEventData.h"
-#include "platform/base/Vector3.h"
 
 namespace pw {
 

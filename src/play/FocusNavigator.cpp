@@ -2,8 +2,8 @@
 #include "play/FocusNavigator.h"
 
 #include "platform/core/Engine.h"
-#include "platform/input/EventSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "state/TileName.h"
 

@@ -4,10 +4,10 @@
 // is drawn only once a key has moved the focus, and hidden again when the pointer is used.
 #pragma once
 
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/input/PointerEventData.h"
-#include "platform/base/Vector2.h"
 
 #include <vector>
 

@@ -1,14 +1,13 @@
 // The four hints bought with coins: remove a letter the answer does not need, lock a right letter
 // into its slot, skip the level, more reveals; the refusal when coins are short and the reports.
-#include "play/Manager.h"
-
-#include "platform/sdk/analytics/AnalyticsService.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Utf8.h"
+#include "platform/core/Engine.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 #include "play/DisplaySelectedText.h"
 #include "play/HintRules.h"
+#include "play/Manager.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"

@@ -1,14 +1,13 @@
 // Tile prices from the tile's number, paid openings, the shrinking step and the restore.
 #include "play/ImageHider.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Mathf.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "state/GameGlobalManger.h"
 #include "state/TileName.h"
-
 
 namespace pw {
 

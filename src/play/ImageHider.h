@@ -1,9 +1,9 @@
 // The 5 x 5 tiles over the level's picture: prices by ring, opening, shrinking, restoring.
 #pragma once
 
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/base/Vector3.h"
 
 #include <array>
 

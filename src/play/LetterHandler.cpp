@@ -1,9 +1,9 @@
 // Letter button behaviour: tap, drop, the return step, and the states set by the level setup.
 #include "play/LetterHandler.h"
 
-#include "platform/core/Engine.h"
-#include "platform/base/Utf8.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Utf8.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/DisplaySelectedText.h"

@@ -3,13 +3,13 @@
 // and menu panels and the sounds.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
-#include "platform/base/Vector3.h"
+#include "platform/storage/AssetLoader.h"
 #include "state/PlayMode.h"
 
 #include <cstdint>

@@ -1,16 +1,16 @@
 // Scene-file registration of the game screen's components.
 #include "play/PlayComponents.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/CompletionPicture.h"
 #include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
-#include "play/FocusNavigator.h"
 #include "play/Draggable.h"
 #include "play/DropZone.h"
+#include "play/FocusNavigator.h"
 #include "play/ImageHider.h"
 #include "play/KeyboardControls.h"
 #include "play/LetterHandler.h"

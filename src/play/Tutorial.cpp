@@ -1,8 +1,7 @@
 // The tutorial's steps on the game screen: which panel of the overlay shows, kept in tutorialGame.
-#include "play/Manager.h"
-
 #include "platform/base/Log.h"
 #include "platform/ui/Canvas.h"
+#include "play/Manager.h"
 #include "state/GameGlobalManger.h"
 
 namespace pw {

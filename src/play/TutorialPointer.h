@@ -5,9 +5,9 @@
 // take its target's width or cover its rectangle (the bottom bar, the answer row).
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector2.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/base/Vector2.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The slot tap: an empty slot takes back the rightmost letter, a filled one its own letter.
 #include "play/selectedButtonClicked.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "play/DisplaySelectedText.h"
 

@@ -1,8 +1,8 @@
 // The money count-up: wait, bounce the icon, add, write the label.
 #include "presentation/IncreaseMoneyScript.h"
 
-#include "platform/base/FloatChars.h"
 #include "platform/anim/Tween.h"
+#include "platform/base/FloatChars.h"
 #include "platform/ui/Text.h"
 
 #include <charconv>

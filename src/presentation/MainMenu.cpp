@@ -1,12 +1,12 @@
 // Builds the menu's picture tiles, turns the camera and hands scene names to the scene loader.
 #include "presentation/MainMenu.h"
 
-#include "platform/storage/AssetLoader.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Quaternion.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/storage/AssetLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "state/GameGlobalManger.h"

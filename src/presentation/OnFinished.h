@@ -1,8 +1,8 @@
 // Clears the label of its object when the animation leaves a state (a label shown only while it plays).
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

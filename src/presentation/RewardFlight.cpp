@@ -1,11 +1,11 @@
 // Burst, glow and coin flight of the reward effects.
 #include "presentation/RewardFlight.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/base/Quaternion.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
+#include "platform/base/Quaternion.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace pw {
 

@@ -2,8 +2,8 @@
 // flight of one coin item.
 #pragma once
 
-#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
 
 namespace pw {
 

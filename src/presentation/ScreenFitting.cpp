@@ -1,13 +1,12 @@
 // The game screen controller's screen fitting: the fitting step that widens or narrows the listed
 // objects by one scale, the authored sizes put back (kept by the screen's fitter) and the pointer
 // conversion into layout units.
-#include "play/Manager.h"
-
 #include "platform/base/FloatChars.h"
 #include "platform/base/Log.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "play/Manager.h"
 #include "presentation/ScreenFitter.h"
 
 #include <sstream>

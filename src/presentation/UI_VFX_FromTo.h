@@ -2,9 +2,9 @@
 // an IncreaseMoneyScript label, and every coin starts exactly at origin.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

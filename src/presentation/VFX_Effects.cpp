@@ -1,10 +1,10 @@
 // The reward effect: burst, glow pause, coin flights launched one every `rate` seconds, count-up.
 #include "presentation/VFX_Effects.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/base/Random.h"
-#include "platform/core/Time.h"
 #include "platform/anim/Tween.h"
+#include "platform/base/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "presentation/RewardFlight.h"

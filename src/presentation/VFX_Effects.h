@@ -2,9 +2,9 @@
 // one coin flying per coin won, and the coin counter counting up as each coin lands.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -1,9 +1,9 @@
 // The master-volume control: the slider's value is the linear gain of every sound the game plays.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
-#include "platform/core/Component.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Component.h"
+#include "platform/storage/AssetLoader.h"
 
 namespace pw {
 

@@ -1,10 +1,10 @@
 // The advertising adapter: slots, requests with the consent extras, the event handlers.
 #include "services/AdsManager.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/sdk/ads/HouseAdNetwork.h"
 #include "play/Manager.h"
 #include "services/privacyManager.h"

@@ -1,8 +1,8 @@
 // The consent key, the dialog's show and hide, and the services the answer switches on.
 #include "services/ConsentDialog.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "services/ServicesManager.h"

@@ -2,9 +2,9 @@
 // the game's analytics events.
 #include "services/ServicesManager.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"

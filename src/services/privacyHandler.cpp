@@ -1,9 +1,9 @@
 // The smaller consent controller.
 #include "services/privacyHandler.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "services/ConsentDialog.h"
 
 namespace pw {

@@ -1,11 +1,11 @@
 // The game screen's consent controller.
 #include "services/privacyManager.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/FileAddress.h"
-#include "platform/base/Log.h"
 #include "play/Manager.h"
 #include "services/ConsentDialog.h"
 

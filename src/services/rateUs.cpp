@@ -1,8 +1,8 @@
 // The rating prompt's dialog and counter, kept in the preference store after every change.
 #include "services/rateUs.h"
 
-#include "platform/core/Device.h"
 #include "platform/base/Log.h"
+#include "platform/core/Device.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "services/RatingCounter.h"

@@ -1,9 +1,9 @@
 // Content checks over the resources folder: what the game will load, read the way it loads it.
 #include "state/ContentCheck.h"
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
+#include "platform/storage/AssetLoader.h"
 #include "state/GameGlobalManger.h"
 #include "state/Inflater.h"
 

@@ -2,8 +2,8 @@
 // catalogue and the advance from one level to the next.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/core/Component.h"
+#include "platform/storage/AssetLoader.h"
 #include "state/EconomyDefaults.h"
 #include "state/PlayMode.h"
 

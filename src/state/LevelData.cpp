@@ -1,10 +1,10 @@
 // Conversions of the level record to and from its save file and JSON forms.
 #include "state/LevelData.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/Utf8.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
-#include "platform/base/Utf8.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace pw {
 

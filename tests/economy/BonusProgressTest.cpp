@@ -1,13 +1,12 @@
 // Bonus progress on the completion panel: both display states, the glow, the claim and what it
 // pays; and the arithmetic behind them.
-#include "support/AdvertsTestSupport.h"
-
 #include "economy/BonusMath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/VFX_Effects.h"
+#include "support/AdvertsTestSupport.h"
 
 #include <climits>
 

@@ -1,14 +1,13 @@
 // The hints bought in the store, on the real game screen: prices, refusals, what each hint does to
 // the level, the cards' at-a-glance state, the keyboard shortcuts and the reports.
-#include "support/GameScreenTestSupport.h"
-#include "support/RunProgram.h"
-
 #include "economy/HintCard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/GameScreenTestSupport.h"
+#include "support/RunProgram.h"
 
 #include <algorithm>
 

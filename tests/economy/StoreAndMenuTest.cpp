@@ -1,12 +1,11 @@
 // The store and menu overlays on the real game screen: opening, closing, pages, tab colours, the
 // advert button, Escape and the language change from the menu.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "support/GameScreenTestSupport.h"
 
 using namespace pw;
 using namespace pw::test;

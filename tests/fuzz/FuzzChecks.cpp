@@ -1,13 +1,13 @@
 // The checks of the fuzz targets.
 #include "fuzz/FuzzChecks.h"
 
+#include "app/GameComponents.h"
 #include "localization/LocalizationManager.h"
+#include "platform/backend/null/TestDriver.h"
+#include "platform/base/Utf8.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/base/Utf8.h"
-#include "platform/backend/null/TestDriver.h"
-#include "app/GameComponents.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
 

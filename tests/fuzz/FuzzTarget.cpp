@@ -1,7 +1,6 @@
 // libFuzzer entry point. Each fuzz target builds it with the check it runs named by
 // PEEKWORD_FUZZ_CHECK (one of the functions of FuzzChecks.h).
 #include "fuzz/FuzzChecks.h"
-
 #include "platform/base/Log.h"
 
 #include <cstdio>

@@ -1,12 +1,11 @@
 // The localization store: the language choice, lookups, editor-mode key seeding, localized
 // labels and the language flag.
-#include "support/StateTestSupport.h"
-
 #include "localization/LocalizedText.h"
 #include "localization/loadFlag.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Text.h"
+#include "support/StateTestSupport.h"
 
 #include <regex>
 

@@ -1,11 +1,10 @@
 // The daily picture on the game screen: the menu's entry, the board switch and back, the result
 // panel, sharing through the system backend and the menu button's marker.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "state/DailyPicture.h"
+#include "support/GameScreenTestSupport.h"
 
 using namespace pw;
 using namespace pw::test;

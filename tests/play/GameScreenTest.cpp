@@ -1,14 +1,13 @@
 // Playing levels on the real game screen: taps, drags, take-backs, tiles, completion, restarts.
-#include "support/GameScreenTestSupport.h"
-
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/input/EventSystem.h"
 #include "play/SliderDrag.h"
 #include "state/LevelData.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <filesystem>
 #include <limits>

@@ -1,7 +1,6 @@
 // The hints' scene-free rules: prices, letter counts, the removal search and the lock draw.
-#include "play/HintRules.h"
-
 #include "platform/base/Log.h"
+#include "play/HintRules.h"
 #include "state/GameGlobalManger.h"
 
 #include <gtest/gtest.h>

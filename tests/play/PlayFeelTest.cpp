@@ -1,19 +1,18 @@
 // The game screen's feedback and keyboard play: the wrong-answer reaction, the completion panel's
 // picture and word, the keyboard focus over tiles and controls, the fitting of labels.
-#include "support/GameScreenTestSupport.h"
-
+#include "platform/input/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/input/EventSystem.h"
 #include "play/CompletionPicture.h"
 #include "play/FocusNavigator.h"
 #include "play/TilePriceShade.h"
 #include "play/WrongAnswerShake.h"
+#include "play/selectedButtonClicked.h"
 #include "presentation/ColumnLayout.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <cmath>
-#include "play/selectedButtonClicked.h"
 
 using namespace pw;
 using namespace pw::test;

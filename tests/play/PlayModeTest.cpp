@@ -1,14 +1,13 @@
 // The board's two modes side by side on the real game screen: in the list and in the daily, what a
 // solve, the skip and a hint do to the coins, the bonus, the saved keys and files, the board's
 // name on the heads-up display, which completion shows and where its next step goes.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/SolvedPictures.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,9 +1,8 @@
 // Shuffle and clear of the letter pool and the one-tap mute, on the real game screen.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Slider.h"
 #include "state/LevelData.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <algorithm>
 

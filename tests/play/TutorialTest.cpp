@@ -1,10 +1,9 @@
 // The tutorial on the real game screen: which panel shows at each step, what is saved, and that a
 // panel lets the player touch the control it points at.
-#include "support/GameScreenTestSupport.h"
-
-#include "platform/ui/Canvas.h"
 #include "platform/input/EventSystem.h"
+#include "platform/ui/Canvas.h"
 #include "play/TutorialPointer.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <algorithm>
 

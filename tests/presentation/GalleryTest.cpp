@@ -1,10 +1,9 @@
 // The gallery of solved pictures: the record of solves and the menu page built from it.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/GalleryView.h"
 #include "state/SolvedPictures.h"
+#include "support/GameScreenTestSupport.h"
 
 using namespace pw;
 using namespace pw::test;

@@ -1,10 +1,8 @@
 // The small presentation pieces: the level-picture menu and its scene, the camera turn, the screen
 // mode, the label that clears when its animation ends, and the input test body.
-#include "support/GameScreenTestSupport.h"
-
+#include "platform/anim/Animator.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Rigidbody2D.h"
-#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -13,6 +11,7 @@
 #include "presentation/OnFinished.h"
 #include "presentation/PlayerControl.h"
 #include "presentation/setCamera.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <cmath>
 

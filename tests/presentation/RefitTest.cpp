@@ -1,14 +1,13 @@
 // Laying the game screen out again when the screen changes: the same screen a fresh start at the new
 // size draws (the program's own screenshots, pixel for pixel), with the level, the open overlay and
 // a letter being dragged kept.
-#include "support/GameScreenTestSupport.h"
-#include "support/ProgramScripts.h"
-#include "support/RunProgram.h"
-
 #include "platform/ui/Canvas.h"
 #include "play/Draggable.h"
 #include "play/WrongAnswerShake.h"
 #include "presentation/ColumnLayout.h"
+#include "support/GameScreenTestSupport.h"
+#include "support/ProgramScripts.h"
+#include "support/RunProgram.h"
 
 #include <filesystem>
 

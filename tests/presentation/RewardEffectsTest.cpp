@@ -1,17 +1,16 @@
 // The coin reward effects: launches one every `rate` seconds, flights, the count-up with its
 // limited bounce and sound, the glow's pause and restart, the burst's removal; and the showcase
 // flight that counts up a money label.
-#include "support/EngineTestSupport.h"
-#include "support/GameScreenTestSupport.h"
-
-#include "platform/core/Time.h"
+#include "platform/EngineComponents.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "presentation/IncreaseMoneyScript.h"
-#include "platform/EngineComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/UI_VFX_FromTo.h"
 #include "presentation/VFX_Effects.h"
+#include "support/EngineTestSupport.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <functional>
 

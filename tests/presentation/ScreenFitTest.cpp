@@ -1,7 +1,7 @@
 // Fitting the screens to the screen they are on: the design units and a finger's width for a
 // screen, overlays on the safe area, the wide places, and texts that wrap and shrink to their box.
-#include "platform/core/RenderBackend.h"
 #include "platform/backend/null/TestDriver.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRenderer.h"

@@ -1,8 +1,7 @@
 // The start scene hands over to the game scene in the first frame in which the strings are ready.
-#include "support/StateTestSupport.h"
-
 #include "app/GameComponents.h"
 #include "presentation/StartupManager.h"
+#include "support/StateTestSupport.h"
 
 using namespace pw;
 using namespace pw::test;

@@ -1,13 +1,12 @@
 // Master volume: decibels from the slider's gain, the mixer's silent end, the icon, and the stored
 // volume reaching the audio output at every start of the game screen.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "presentation/volumeSettings.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <cmath>
 #include <limits>

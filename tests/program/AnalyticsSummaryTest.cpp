@@ -1,9 +1,8 @@
 // The analytics summary tool: counts, levels reached, hints per level, where sessions stop, and
 // malformed lines counted and skipped.
-#include "support/StateTestSupport.h"
-
 #include "app/AnalyticsSummary.h"
 #include "app/Tools.h"
+#include "support/StateTestSupport.h"
 
 #include <sstream>
 

@@ -4,9 +4,8 @@
 #include "support/StateTestSupport.h"
 #include "support/TempDir.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>

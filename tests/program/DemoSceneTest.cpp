@@ -1,19 +1,18 @@
 // The demonstration scene: button tap (label, punch, burst, banner routine), drag and drop of
 // tokens onto drop zones and back home, the grid of tokens and the aspect-kept picture.
-#include "support/EngineTestSupport.h"
-
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
 #include "platform/demo/DemoComponents.h"
 #include "platform/demo/DemoTarget.h"
 #include "platform/demo/DemoToken.h"
 #include "platform/demo/EngineDemo.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/input/EventSystem.h"
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/PresentationComponents.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The fuzz targets' checks on their seed files and on inputs that fuzzing found.
+#include "fuzz/FuzzChecks.h"
+#include "platform/nrbf/NrbfWriter.h"
 #include "support/NrbfTestBytes.h"
 #include "support/StateTestSupport.h"
-#include "fuzz/FuzzChecks.h"
-
-#include "platform/nrbf/NrbfWriter.h"
 
 #include <cmath>
 #include <filesystem>

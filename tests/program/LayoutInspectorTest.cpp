@@ -1,7 +1,6 @@
 // The layout check's rules on small screens built for them: each fault it must see, and a screen
 // that keeps every rule.
 #include "app/LayoutInspector.h"
-
 #include "platform/backend/null/TestDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

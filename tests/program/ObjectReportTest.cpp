@@ -1,6 +1,5 @@
 // The JSON report of a named scene object that tools outside the program drive the page by.
 #include "app/ObjectReport.h"
-
 #include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

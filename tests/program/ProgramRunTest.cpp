@@ -2,10 +2,9 @@
 // folder that cannot be written, temporary files left by a killed save, a second game on a folder
 // in use, stored values that no play reaches, a FIFO where a file belongs, text from outside that
 // would forge the log.
+#include "platform/storage/FileAddress.h"
 #include "support/RunProgram.h"
 #include "support/StateTestSupport.h"
-
-#include "platform/storage/FileAddress.h"
 
 #include <signal.h>
 #include <sys/stat.h>

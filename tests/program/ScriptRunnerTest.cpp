@@ -1,9 +1,9 @@
 // Scripted runs: the script format and its errors, and scripts run against the engine.
 #include "app/ScriptRunner.h"
-#include "platform/input/PointerPath.h"
 #include "platform/backend/null/TestDriver.h"
-#include "platform/ui/Slider.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/PointerPath.h"
+#include "platform/ui/Slider.h"
 
 #include <gtest/gtest.h>
 

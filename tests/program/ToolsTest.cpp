@@ -1,12 +1,11 @@
 // The tool commands: preferences, level save files, the level listing and the content checks;
 // and the content checks themselves over the shipped resources and over broken copies.
-#include "support/ChildProcess.h"
-#include "support/PngTestSupport.h"
-#include "support/StateTestSupport.h"
-
 #include "app/Tools.h"
 #include "platform/base/Utf8.h"
 #include "state/ContentCheck.h"
+#include "support/ChildProcess.h"
+#include "support/PngTestSupport.h"
+#include "support/StateTestSupport.h"
 
 #include <sys/stat.h>
 

@@ -1,12 +1,11 @@
 // The advertising adapter on the house-advert network: requests and their extras, loads on the
 // main thread, the overlay's countdown and close button, rewards, reloads after closing.
-#include "support/AdvertsTestSupport.h"
-
 #include "platform/core/MainThreadQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "presentation/VFX_Effects.h"
+#include "support/AdvertsTestSupport.h"
 
 #include <climits>
 

@@ -1,13 +1,12 @@
 // The consent dialog on the real game screen: first start, accept, decline, the stored answers, the
 // policy link, the dialog keeping the game behind it out of reach; and the smaller controller.
-#include "support/GameScreenTestSupport.h"
-
+#include "platform/input/EventSystem.h"
 #include "platform/storage/FileAddress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "platform/input/EventSystem.h"
 #include "services/ConsentDialog.h"
 #include "services/privacyHandler.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <algorithm>
 #include <filesystem>

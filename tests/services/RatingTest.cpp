@@ -1,9 +1,8 @@
 // The rating prompt: the counter on its own, and the dialog on the real game screen after solved levels.
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "services/RatingCounter.h"
 #include "services/rateUs.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <climits>
 #include <optional>

@@ -1,13 +1,12 @@
 // The remote configuration over real connections: libcurl against a server on 127.0.0.1 that
 // answers, answers garbage, refuses or never answers, file:// addresses, and the whole way from the
 // adapter's fetch to the level list in play.
+#include "platform/sdk/analytics/CurlConfigFetcher.h"
+#include "platform/storage/FileAddress.h"
 #include "support/ChildProcess.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunProgram.h"
 #include "support/StateTestSupport.h"
-
-#include "platform/storage/FileAddress.h"
-#include "platform/sdk/analytics/CurlConfigFetcher.h"
 
 #include <sys/stat.h>
 

@@ -1,10 +1,9 @@
 // The analytics adapter over the local SDK: enabling, login, user property, the remote level list
 // and its edge cases, the event methods and their consent gate; the SDK's own records and values.
-#include "support/StateTestSupport.h"
-
-#include "platform/storage/FileAddress.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sdk/analytics/parseRemoteConfig.h"
+#include "platform/storage/FileAddress.h"
+#include "support/StateTestSupport.h"
 
 #include <cmath>
 #include <limits>

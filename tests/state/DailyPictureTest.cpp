@@ -1,8 +1,7 @@
 // The daily picture's record: streaks over days, the once-a-day reward, its keys and the share text.
-#include "state/DailyPicture.h"
-
-#include "support/TempDir.h"
 #include "platform/storage/PreferenceStore.h"
+#include "state/DailyPicture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

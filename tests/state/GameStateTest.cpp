@@ -1,9 +1,8 @@
 // The game state store: first start, stored progress per language, legacy profiles, the level
 // save file, and the treatment of stored values that cannot be used.
+#include "state/LevelData.h"
 #include "support/ChildProcess.h"
 #include "support/StateTestSupport.h"
-
-#include "state/LevelData.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,6 @@
 // The content check's zlib decoder against what zlib itself writes, and on broken streams.
-#include "support/PngTestSupport.h"
-
 #include "state/Inflater.h"
+#include "support/PngTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The level record against the sample save files written by .NET's BinaryFormatter.
-#include "support/NrbfTestBytes.h"
-
 #include "platform/storage/AtomicFile.h"
 #include "state/LevelData.h"
+#include "support/NrbfTestBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
 #include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace pw;
 using namespace pw::nrbftest;

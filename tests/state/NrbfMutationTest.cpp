@@ -1,10 +1,9 @@
 // Seeded random mutations of the sample save files: the reader never misbehaves, and whatever it
 // accepts writes back to a stream that reads to the same values.
-#include "support/NrbfTestBytes.h"
-
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "state/LevelData.h"
+#include "support/NrbfTestBytes.h"
 
 #include <gtest/gtest.h>
 

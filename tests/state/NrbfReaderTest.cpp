@@ -1,8 +1,7 @@
 // The save file reader: forms BinaryFormatter may write are read, everything else is refused.
-#include "support/NrbfTestBytes.h"
-
 #include "platform/nrbf/NrbfReader.h"
 #include "state/LevelData.h"
+#include "support/NrbfTestBytes.h"
 
 #include <gtest/gtest.h>
 

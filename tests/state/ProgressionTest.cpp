@@ -1,9 +1,8 @@
 // Level lists, the advance from one level to the next with its rewards and analytics, the
 // language change and the advert consent.
-#include "support/StateTestSupport.h"
-
 #include "platform/base/Random.h"
 #include "state/LevelData.h"
+#include "support/StateTestSupport.h"
 
 #include <limits>
 #include <set>

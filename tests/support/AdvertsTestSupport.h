@@ -2,12 +2,11 @@
 // default), and helpers to initialise the adverts and watch them.
 #pragma once
 
-#include "support/GameScreenTestSupport.h"
-
 #include "platform/sdk/ads/HouseAdNetwork.h"
 #include "platform/sdk/ads/HouseAdvertOverlay.h"
 #include "services/AdsManager.h"
 #include "services/privacyManager.h"
+#include "support/GameScreenTestSupport.h"
 
 #include <memory>
 

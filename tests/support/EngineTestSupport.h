@@ -1,11 +1,11 @@
 // Helpers for engine tests: a recording component and loading scenes from inline JSON.
 #pragma once
 
+#include "platform/backend/null/TestDriver.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/input/EventSystem.h"
-#include "platform/backend/null/TestDriver.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,7 @@
 // and drag like a player, restart the program on the same data directory.
 #pragma once
 
-#include "support/StateTestSupport.h"
-
+#include "app/GameComponents.h"
 #include "platform/base/Random.h"
 #include "platform/base/Utf8.h"
 #include "platform/input/EventSystem.h"
@@ -11,7 +10,7 @@
 #include "play/ImageHider.h"
 #include "play/LetterHandler.h"
 #include "play/Manager.h"
-#include "app/GameComponents.h"
+#include "support/StateTestSupport.h"
 
 namespace pw::test {
 

@@ -2,22 +2,21 @@
 // the null backend over a resources folder, and runs of the store as the game scene starts it.
 #pragma once
 
-#include "support/TempDir.h"
-
+#include "localization/LocalizationComponents.h"
 #include "localization/LocalizationManager.h"
-#include "platform/sdk/analytics/AnalyticsService.h"
-#include "platform/storage/DataFiles.h"
-#include "platform/core/Device.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/backend/null/TestDriver.h"
+#include "platform/core/Device.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/PreferenceStore.h"
 #include "services/AdsManager.h"
+#include "services/ServicesComponents.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
-#include "localization/LocalizationComponents.h"
-#include "services/ServicesComponents.h"
 #include "state/StateComponents.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,12 +3,12 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/EaseField.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/TweenRunner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/GraphicFields.h"
 #include "platform/ui/SpriteField.h"
-#include "platform/anim/EaseField.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 // Animator playback: samples the running clip every frame onto the object and its graphic.
 #include "platform/anim/Animator.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"

@@ -1,9 +1,9 @@
 // Plays named animations on its object when a trigger fires, and tells listeners when a state is left.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/base/Vector2.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/base/Vector2.h"
+#include "platform/core/Component.h"
 
 #include <map>
 #include <string>

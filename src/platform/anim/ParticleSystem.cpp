@@ -1,8 +1,8 @@
 // Particle simulation (emission, motion, ageing) and drawing in the emitter's space.
 #include "platform/anim/ParticleSystem.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Random.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 #include <cmath>

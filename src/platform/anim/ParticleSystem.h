@@ -1,9 +1,9 @@
 // A particle emitter drawn as coloured or textured quads: confetti, glows and bursts.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector2.h"
+#include "platform/storage/AssetLoader.h"
 #include "platform/ui/Graphic.h"
 
 #include <vector>

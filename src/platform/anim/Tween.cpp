@@ -1,9 +1,9 @@
 // The tween module's calls: option parsing into jobs for the target's runner.
 #include "platform/anim/Tween.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/anim/TweenRunner.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The tween module: move-to with named options and punch-scale, run by a component on the target.
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
+#include "platform/core/GameObject.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
 // The tween jobs of one object, moved forward every frame: positions and punched scales.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/base/Vector3.h"
 #include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
+#include "platform/core/Component.h"
 
 #include <functional>
 #include <vector>

@@ -6,11 +6,11 @@
 #include "platform/base/RegularFile.h"
 #include "platform/base/Utf8.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace pw {
 

@@ -2,12 +2,12 @@
 // blocking reads and writes.
 #include "platform/base/RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 // A component type's inheritance and the readers for fields that need the scene (references, assets).
 #include "platform/core/ComponentType.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/base/Log.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace pw {
 

@@ -2,13 +2,13 @@
 // and the readers that turn a field's JSON value into the member's value.
 #pragma once
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/UiEvent.h"
-#include "platform/base/Vector2.h"
-#include "platform/base/Vector3.h"
+#include "platform/storage/AssetLoader.h"
 
 #include <nlohmann/json.hpp>
 

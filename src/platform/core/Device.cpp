@@ -1,10 +1,10 @@
 // Device queries answered by the current engine and its system backend.
 #include "platform/core/Device.h"
 
-#include "platform/storage/DataFiles.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SystemBackend.h"
+#include "platform/storage/DataFiles.h"
 
 namespace pw {
 

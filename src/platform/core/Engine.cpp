@@ -1,14 +1,14 @@
 // The engine's frame and object lifecycle: awake, start, update, routines, destruction, scene loads.
 #include "platform/core/Engine.h"
 
-#include "platform/storage/AssetLoader.h"
-#include "platform/core/Component.h"
 #include "platform/base/Log.h"
+#include "platform/core/Component.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/core/UiPasses.h"
+#include "platform/storage/AssetLoader.h"
 
 #include <algorithm>
 

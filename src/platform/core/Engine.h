@@ -2,13 +2,13 @@
 // frame), loads scenes from data and hands each frame's drawing to the backend.
 #pragma once
 
-#include "platform/core/DrawList.h"
-#include "platform/core/InputRouter.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Insets.h"
 #include "platform/base/Rect.h"
-#include "platform/core/Handle.h"
 #include "platform/base/Vector3.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/InputRouter.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 // The drawing side of a backend: draws a frame's list and measures text.
 #pragma once
 
-#include "platform/core/DrawList.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector2.h"
+#include "platform/core/DrawList.h"
 
 #include <string>
 

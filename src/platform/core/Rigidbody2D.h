@@ -1,8 +1,8 @@
 // A 2D physics body: velocity and gravity move its object every frame.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/base/Vector2.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -2,11 +2,11 @@
 // object construction, field and binding resolution.
 #include "platform/core/SceneLoader.h"
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/UiPasses.h"
+#include "platform/storage/AssetLoader.h"
 
 #include <algorithm>
 #include <deque>

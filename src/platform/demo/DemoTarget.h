@@ -3,8 +3,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/input/PointerEventData.h"
 #include "platform/core/UiEvent.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -2,8 +2,8 @@
 // pointer reach what lies beneath it, and glides back to its home unless it landed somewhere.
 #include "platform/demo/DemoToken.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 

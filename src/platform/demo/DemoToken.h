@@ -1,11 +1,11 @@
 // A draggable demo token: follows the pointer and glides home unless a drop zone takes it.
 #pragma once
 
+#include "platform/anim/Easing.h"
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/input/PointerEventData.h"
-#include "platform/base/Vector3.h"
-#include "platform/anim/Easing.h"
 
 namespace pw {
 

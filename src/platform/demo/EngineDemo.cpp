@@ -2,14 +2,13 @@
 #include "platform/demo/EngineDemo.h"
 
 #include "platform/anim/Animator.h"
-
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Tween.h"
+#include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/base/Log.h"
 #include "platform/core/Time.h"
-#include "platform/anim/ParticleSystem.h"
-#include "platform/anim/Tween.h"
 #include "platform/demo/DemoTarget.h"
 #include "platform/demo/DemoToken.h"
 #include "platform/ui/CanvasGroup.h"

@@ -2,8 +2,8 @@
 // "well done" banner, and drop zones that take dragged tokens.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/base/Vector3.h"
+#include "platform/core/Component.h"
 
 namespace pw {
 

@@ -1,18 +1,18 @@
 // POSIX implementation of the crash-safe file writes and bounded reads.
 #include "platform/storage/AtomicFile.h"
 
+#include "platform/base/RegularFile.h"
 #include "platform/storage/DataFolderChanges.h"
 
-#include "platform/base/RegularFile.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pw {
 

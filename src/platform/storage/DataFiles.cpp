@@ -1,19 +1,19 @@
 // Files in the application's persistent data directory, on POSIX file calls.
 #include "platform/storage/DataFiles.h"
 
-#include "platform/storage/AtomicFile.h"
-#include "platform/storage/DataFolderChanges.h"
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolderChanges.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pw {
 

@@ -4,12 +4,12 @@
 
 #include "platform/base/RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace pw {
 

@@ -1,19 +1,20 @@
 // The key-value preference store on SQLite: one row per key with its type, every Set committed.
 #include "platform/storage/PreferenceStore.h"
 
-#include "platform/storage/DataFiles.h"
-#include "platform/storage/DataFolderChanges.h"
 #include "platform/base/FloatChars.h"
 #include "platform/base/Log.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/DataFolderChanges.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+
 #include <unistd.h>
 
 #include <charconv>
-#include <iterator>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
-#include "platform/input/PointerEventData.h"
 #include "platform/core/UiEvent.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -1,9 +1,9 @@
 // The base of the layout groups: places the active children of its object inside its padding.
 #pragma once
 
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
 #include "platform/core/DrawList.h"
-#include "platform/base/Vector2.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/input/PointerEventData.h"
 #include "platform/core/UiEvent.h"
+#include "platform/input/PointerEventData.h"
 
 namespace pw {
 

@@ -5,9 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace pw {

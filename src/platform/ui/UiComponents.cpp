@@ -11,10 +11,10 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpriteField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFramePasses.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "platform/ui/SpriteField.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 // Walks the canvases: the layout pass, the frame's draw list, and the hit-test order.
 #pragma once
 
-#include "platform/core/DrawList.h"
 #include "platform/base/Vector2.h"
+#include "platform/core/DrawList.h"
 
 #include <vector>
 

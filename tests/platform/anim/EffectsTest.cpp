@@ -1,10 +1,9 @@
 // Animations, particles and tweens reach their end states.
-#include "support/EngineTestSupport.h"
-
-#include "platform/base/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
+#include "platform/base/Random.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // a line or reach the terminal as a control sequence; a log file that is no regular file is not
 // waited for.
 #include "platform/base/Log.h"
-
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // Handles to objects and components: they give their target until it is freed, then nothing.
+#include "platform/core/Handle.h"
 #include "support/EngineTestSupport.h"
 #include "support/TempDir.h"
-
-#include "platform/core/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,16 @@
 // Component lifecycle, finding objects, template copies, destruction, scene loads and the word of a
 // new screen.
+#include "platform/core/Time.h"
 #include "support/EngineTestSupport.h"
 #include "support/TempDir.h"
-
-#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 using namespace pw;
 using namespace pw::testing;

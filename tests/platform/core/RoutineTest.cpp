@@ -1,9 +1,8 @@
 // Resumable routines: first step at once, frame and second waits, ending with the component.
-#include "support/EngineTestSupport.h"
-
 #include "platform/base/Mathf.h"
 #include "platform/base/Quaternion.h"
 #include "platform/core/Time.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

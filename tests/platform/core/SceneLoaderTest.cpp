@@ -1,9 +1,8 @@
 // Scene files: templates with "use", bindings, and validation messages that name what is wrong.
-#include "support/EngineTestSupport.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

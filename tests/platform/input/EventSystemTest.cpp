@@ -1,10 +1,9 @@
 // Pointer routing: clicks, drags and drops, and what takes no hits.
-#include "support/EngineTestSupport.h"
-
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/input/EventSystem.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The general MS-NRBF writer: member kinds beyond the level record survive a read back, and
 // values that do not fit their declared types are refused.
-#include "support/NrbfTestBytes.h"
-
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
+#include "support/NrbfTestBytes.h"
 
 #include <gtest/gtest.h>
 

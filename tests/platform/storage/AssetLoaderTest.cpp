@@ -1,11 +1,10 @@
 // The asset loader: resource path rules, sorted folders, picture sizes from headers when asked for,
 // lazy decoding.
-#include "support/EngineTestSupport.h"
-#include "support/TempDir.h"
-
 #include "platform/storage/AssetLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/EngineTestSupport.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // Whole-file writes replace the file in one step and leave no temporary files; reads are bounded.
 #include "platform/storage/AtomicFile.h"
-
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

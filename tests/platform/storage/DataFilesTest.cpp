@@ -1,17 +1,16 @@
 // Files in the data directory: whole-file reads and writes, atomic replacement, deletion.
-#include "platform/storage/DataFiles.h"
-
 #include "platform/base/Log.h"
+#include "platform/storage/DataFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 using namespace pw;
 using pw::test::TempDir;

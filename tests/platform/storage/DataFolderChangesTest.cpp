@@ -1,10 +1,9 @@
 // The data folder's change mark: every write, replace and delete by the data file writers and the
 // preference store sets it, reads and failed or empty operations do not.
-#include "platform/storage/DataFolderChanges.h"
-
+#include "platform/base/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFiles.h"
-#include "platform/base/Log.h"
+#include "platform/storage/DataFolderChanges.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,8 @@
 // The preference store: typed values, durability across reopen and a killed writer, recovery from
 // a broken database file (or a FIFO where it belongs), and the text form used by the command-line tools.
-#include "platform/storage/PreferenceStore.h"
-
-#include "platform/storage/DataFiles.h"
 #include "platform/base/Log.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/PreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -11,18 +10,18 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
-
-#include <csignal>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace pw;
 using pw::test::TempDir;

@@ -1,10 +1,9 @@
 // Layout maths: anchors, pivot, size delta, canvas scaling and the layout groups.
-#include "support/EngineTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "platform/backend/null/TestDriver.h"
 
 #include "platform/EngineComponents.h"
-#include "platform/input/PointerPath.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/PointerPath.h"
 
 namespace pw {
 

@@ -1,11 +1,11 @@
 // Drives an engine on the null backend for tests: scenes, frames, pointer and key input by name.
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/backend/null/NullAudioBackend.h"
 #include "platform/backend/null/NullRenderBackend.h"
 #include "platform/backend/null/NullSystemBackend.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,10 @@
 // the frame step (events, engine frame, present).
 #include "platform/backend/sdl/SdlApp.h"
 
-
-#include "platform/storage/DataFolderChanges.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
+#include "platform/storage/DataFolderChanges.h"
 
 #include <SDL_image.h>
 

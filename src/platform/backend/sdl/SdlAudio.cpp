@@ -2,9 +2,8 @@
 #include "platform/backend/sdl/SdlAudio.h"
 
 #include "platform/backend/sdl/SdlMixerLibrary.h"
-
-#include "platform/storage/AssetLoader.h"
 #include "platform/base/Log.h"
+#include "platform/storage/AssetLoader.h"
 
 #include <algorithm>
 #include <cmath>

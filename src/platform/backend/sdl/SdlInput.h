@@ -1,8 +1,8 @@
 // Maps SDL input events to the engine's raw pointer and key input (pixels, origin bottom-left).
 #pragma once
 
-#include "platform/input/PointerEventData.h"
 #include "platform/base/Vector2.h"
+#include "platform/input/PointerEventData.h"
 
 #include <SDL.h>
 

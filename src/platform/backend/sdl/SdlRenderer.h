@@ -1,9 +1,9 @@
 // Draws the engine's draw list with SDL_Renderer, into a window or an offscreen surface.
 #pragma once
 
-#include "platform/core/RenderBackend.h"
 #include "platform/backend/sdl/SdlTextRenderer.h"
 #include "platform/backend/sdl/SdlTextureCache.h"
+#include "platform/core/RenderBackend.h"
 
 #include <SDL.h>
 

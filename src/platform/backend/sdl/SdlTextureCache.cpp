@@ -2,8 +2,8 @@
 // while they are drawn and freed once they have not been drawn for a while.
 #include "platform/backend/sdl/SdlTextureCache.h"
 
-#include "platform/storage/AssetLoader.h"
 #include "platform/base/Log.h"
+#include "platform/storage/AssetLoader.h"
 
 #include <SDL_image.h>
 

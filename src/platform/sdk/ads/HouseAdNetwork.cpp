@@ -3,8 +3,8 @@
 #include "platform/sdk/ads/HouseAdNetwork.h"
 
 #include "platform/base/FloatChars.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/base/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/sdk/ads/HouseInterstitialAd.h"
 #include "platform/sdk/ads/HouseRewardedAd.h"
 

@@ -1,9 +1,9 @@
 // The house advert on screen: page choice, countdown on the real-time clock, captions, closing.
 #include "platform/sdk/ads/HouseAdvertOverlay.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -1,17 +1,17 @@
 // Custom analytics events as durable JSON lines.
 #include "platform/sdk/analytics/AnalyticsService.h"
 
-#include "platform/storage/DataFiles.h"
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
+#include "platform/storage/DataFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace pw {
 

@@ -1,11 +1,11 @@
 // The local analytics SDK: records through the shared analytics file, remote values through a fetcher.
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
 
-#include "platform/sdk/analytics/AnalyticsService.h"
-#include "platform/storage/DataFiles.h"
 #include "platform/base/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/sdk/analytics/parseRemoteConfig.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/PreferenceStore.h"
 
 #include <unistd.h>

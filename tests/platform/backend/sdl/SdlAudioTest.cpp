@@ -1,6 +1,6 @@
 // SDL audio: decibels to volume, and one-shot playback on the dummy audio device.
-#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlAudio.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Offscreen drawing of hand-built draw lists: tint, fill cut, nine-slice, rotation, text, screenshots;
 // and a window's frames read back.
-#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/base/Log.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

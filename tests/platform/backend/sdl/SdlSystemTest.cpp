@@ -1,8 +1,7 @@
 // The SDL system side: language codes to English names, the language override and the system's.
-#include "support/TempDir.h"
-
-#include "platform/base/Log.h"
 #include "platform/backend/sdl/SdlSystem.h"
+#include "platform/base/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <optional>
+#include <thread>
 
 namespace pw {
 namespace {

@@ -1,9 +1,8 @@
 // Text from the glyph atlas against SDL2_ttf's own rendering of the same strings (kerning,
 // ligatures, letters that reach above the capitals, wrapping, alignment), and animated sizes that
 // draw from a few fixed sizes without rendering glyphs of their own.
-#include "support/TempDir.h"
-
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "support/TempDir.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
