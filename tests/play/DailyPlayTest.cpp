@@ -4,48 +4,29 @@
 #include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "state/DailyPicture.h"
-#include "support/GameScreenTestSupport.h"
+#include "support/DailyScreenTestSupport.h"
 
 using namespace pw;
 using namespace pw::test;
 
-class DailyPlayTest : public GameScreenTest {
-protected:
-    void TearDown() override {
-        DailyPicture::todayOverride.reset();
-        GameScreenTest::TearDown();
-    }
-    // Active, and shown by its canvas where it has one.
-    bool active(const char* name) {
-        GameObject* o = engine().find(name, true);
-        auto* canvas = o ? o->GetComponent<Canvas>() : nullptr;
-        return o && o->activeInHierarchy() && (!canvas || canvas->enabled());
-    }
-    std::string textOf(const char* name) { return engine().find(name)->GetComponent<Text>()->text; }
-    void openDaily() {
-        ASSERT_TRUE(driver->tap("MenuButton"));
-        driver->step(10);
-        ASSERT_TRUE(driver->tap("DailyButton"));
-        driver->step(5);
-    }
-};
+class DailyPlayTest : public DailyScreenTest {};
 
 TEST_F(DailyPlayTest, TheDailyIsPlayedOnTheBoardSharedAndLeftForTheListsLevel) {
     DailyPicture::todayOverride = CivilDate{2026, 12, 25};
     start();
     const int listLevel = store().combinedLevel;
-    EXPECT_TRUE(active("DailyMarker")) << "today's picture is unsolved";
-    EXPECT_FALSE(active("DailyResult"));
+    EXPECT_TRUE(shown("DailyMarker")) << "today's picture is unsolved";
+    EXPECT_FALSE(shown("DailyResult"));
 
     openDaily();
     EXPECT_TRUE(store().playingDaily);
     EXPECT_EQ(store().combinedLevel, DailyPlay::todaysLevel());
     EXPECT_NE(store().combinedLevel, listLevel);
-    EXPECT_FALSE(active("DailyResult"));
+    EXPECT_FALSE(shown("DailyResult"));
     tapLetters(answer());
     driver->step(60);
-    EXPECT_TRUE(active("DailyResult"));
-    EXPECT_FALSE(active("DailyMarker"));
+    EXPECT_TRUE(shown("DailyResult"));
+    EXPECT_FALSE(shown("DailyMarker"));
 
     struct Case { ShareResult result; const char* confirmation; };
     for (const Case& c : {Case{ShareResult::Copied, "DailyCopied"}, Case{ShareResult::Sheet, "DailyShared"},
@@ -64,11 +45,11 @@ TEST_F(DailyPlayTest, TheDailyIsPlayedOnTheBoardSharedAndLeftForTheListsLevel) {
     driver->step(5);
     EXPECT_FALSE(store().playingDaily);
     EXPECT_EQ(store().combinedLevel, listLevel);
-    EXPECT_FALSE(active("DailyResult"));
+    EXPECT_FALSE(shown("DailyResult"));
     EXPECT_EQ(row().slotCount(), static_cast<int>(answer().size()));
 
     // A second visit the same day shows the result again and leaves the board alone.
     openDaily();
     EXPECT_FALSE(store().playingDaily);
-    EXPECT_TRUE(active("DailyResult"));
+    EXPECT_TRUE(shown("DailyResult"));
 }

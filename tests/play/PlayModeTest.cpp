@@ -7,7 +7,7 @@
 #include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/SolvedPictures.h"
-#include "support/GameScreenTestSupport.h"
+#include "support/DailyScreenTestSupport.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,25 +17,8 @@ using namespace pw::test;
 
 namespace {
 
-class PlayModeTest : public GameScreenTest {
+class PlayModeTest : public DailyScreenTest {
 protected:
-    void TearDown() override {
-        DailyPicture::todayOverride.reset();
-        GameScreenTest::TearDown();
-    }
-    // Active, and shown by its canvas where it has one.
-    bool shown(const char* name) {
-        GameObject* o = engine().find(name, true);
-        auto* canvas = o ? o->GetComponent<Canvas>() : nullptr;
-        return o && o->activeInHierarchy() && (!canvas || canvas->enabled());
-    }
-    void openDaily() {
-        ASSERT_TRUE(driver->tap("MenuButton"));
-        driver->step(10);
-        ASSERT_TRUE(driver->tap("DailyButton"));
-        driver->step(5);
-    }
-    std::string textOf(const char* name) { return engine().find(name)->GetComponent<Text>()->text; }
     void setCoins(int coins) {
         store().currency = coins;
         store().Save();
