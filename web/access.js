@@ -22,7 +22,6 @@ function peekwordAccessSetUp() {
   document.head.appendChild(style);
   var layer = document.createElement("div");
   layer.id = "peekword-access";
-  layer.setAttribute("role", "group");
   var live = document.createElement("div");
   live.id = "peekword-live";
   live.setAttribute("aria-live", "polite");

@@ -82,11 +82,11 @@ std::string revealsLeft(Engine& engine) {
 // Controls with a label of their own words (icons, a dim behind a panel, a close cross).
 const std::map<std::string, std::string>& namedLabels() {
     static const std::map<std::string, std::string> labels = {
-        {"ShuffleLetters", "A11yShuffle"},   {"ClearAnswer", "A11yClearAnswer"},
-        {"StoreObjectDim", "A11yClose"},     {"ContentMenuDim", "A11yClose"},
-        {"StoreClose", "A11yClose"},         {"MenuClose", "A11yClose"},
-        {"RateUsClose", "A11yClose"},        {"HouseAdvertClose", "A11yClose"},
-        {"GalleryPicture", "A11yClosePicture"}, {"MuteButton", "A11ySound"},
+        {"ShuffleLetters", "ReaderShuffle"},   {"ClearAnswer", "ReaderClearAnswer"},
+        {"StoreObjectDim", "ReaderClose"},     {"ContentMenuDim", "ReaderClose"},
+        {"StoreClose", "ReaderClose"},         {"MenuClose", "ReaderClose"},
+        {"RateUsClose", "ReaderClose"},        {"HouseAdvertClose", "ReaderClose"},
+        {"GalleryPicture", "ReaderClosePicture"}, {"MuteButton", "ReaderSound"},
     };
     return labels;
 }
@@ -136,13 +136,20 @@ std::string rowText(const DisplaySelectedText& row) {
         std::string slot = row.slotText(i);
         if (slot == " ") continue;  // a space of the answer
         if (!out.empty()) out += ' ';
-        out += slot.empty() ? LocalizationManager::localized("A11yBlank") : slot;
+        out += slot.empty() ? LocalizationManager::localized("ReaderBlank") : slot;
     }
     return out;
 }
 
-// Whether a toggle is on: the sound, or a choice's entry that is in force. Empty: no toggle.
-std::optional<bool> pressedState(GameObject& o) {
+// Whether a toggle is on: the sound, the store's tab of the page shown, or a choice's entry that
+// is in force. Empty: no toggle.
+std::optional<bool> pressedState(Engine& engine, GameObject& o) {
+    static const std::map<std::string, std::string> tabs = {{"SelectCredits", "ContentHints"},
+                                                            {"SelectHint", "ContentCoins"}};
+    if (auto tab = tabs.find(o.name()); tab != tabs.end()) {
+        GameObject* page = engine.find(tab->second);
+        return page && page->activeInHierarchy();
+    }
     if (o.name() == "MuteButton")
         if (auto* mute = o.engine() ? o.engine()->FindObjectOfType<MuteToggle>() : nullptr) return !mute->muted();
     if (auto* chosen = o.GetComponent<ChosenMark>(); chosen && chosen->mark) return chosen->mark->activeSelf();
@@ -154,24 +161,24 @@ std::optional<bool> pressedState(GameObject& o) {
 std::string ScreenReaderView::labelOf(Engine& engine, GameObject& o) {
     auto* navigator = engine.FindObjectOfType<FocusNavigator>();
     if (navigator && navigator->tilePanel && o.parent() == navigator->tilePanel)
-        return say("A11yTile", {std::to_string(TileName::number(o.name())), shownText(&o)});
-    if (auto* letter = o.GetComponent<LetterHandler>()) return say("A11yLetter", {utf8::encode(letter->letter)});
+        return say("ReaderTile", {std::to_string(TileName::number(o.name())), shownText(&o)});
+    if (auto* letter = o.GetComponent<LetterHandler>()) return say("ReaderLetter", {utf8::encode(letter->letter)});
     DisplaySelectedText* row = DisplaySelectedText::Instance();
     if (row && o.GetComponent<selectedButtonClicked>()) {
         for (int i = 0; i < row->slotCount(); ++i) {
             if (row->letterVisuals[static_cast<size_t>(i)].get() != &o) continue;
             const std::string slot = row->slotText(i);
             const std::vector<std::string> where = {std::to_string(i + 1), std::to_string(row->slotCount())};
-            return slot.empty() ? say("A11ySlotEmpty", where) : say("A11ySlotFilled", {where[0], where[1], slot});
+            return slot.empty() ? say("ReaderSlotEmpty", where) : say("ReaderSlotFilled", {where[0], where[1], slot});
         }
     }
-    if (row && o.GetComponent<DisplaySelectedText>() == row) return say("A11yAnswerRow", {rowText(*row)});
-    if (o.name() == "displayCurrency") return say("A11yCoins", {shownText(&o)});
-    if (o.name() == "displayReveals") return say("A11yRevealsLeft", {revealsLeft(engine)});
+    if (row && o.GetComponent<DisplaySelectedText>() == row) return say("ReaderAnswerRow", {rowText(*row)});
+    if (o.name() == "displayCurrency") return say("ReaderCoins", {shownText(&o)});
+    if (o.name() == "displayReveals") return say("ReaderRevealsLeft", {revealsLeft(engine)});
     if (auto found = namedLabels().find(o.name()); found != namedLabels().end()) return say(found->second);
     if (const HintCard* card = o.parent() ? o.parent()->GetComponent<HintCard>() : nullptr) {
-        std::string label = say("A11yHint", {shownText(engine.find(o.parent()->name() + "Title")), shownText(&o)});
-        return card->affordable() ? label : label + ", " + LocalizationManager::localized("A11yShortOfCoins");
+        std::string label = say("ReaderHint", {shownText(engine.find(o.parent()->name() + "Title")), shownText(&o)});
+        return card->affordable() ? label : label + ", " + LocalizationManager::localized("ReaderShortOfCoins");
     }
     std::string text = shownText(&o);
     return text.empty() ? o.name() : text;
@@ -202,10 +209,10 @@ ScreenReaderView::Update ScreenReaderView::look(Engine& engine) {
                                 {"y", std::lround(height - corners[2].y)},
                                 {"w", std::lround(corners[2].x - corners[0].x)},
                                 {"h", std::lround(corners[2].y - corners[0].y)}};
-        if (auto pressed = pressedState(*c.object)) entry["pressed"] = *pressed;
+        if (auto pressed = pressedState(engine, *c.object)) entry["pressed"] = *pressed;
         list.push_back(std::move(entry));
     }
-    nlohmann::json all = {{"lang", LocalizationManager::localized("A11yLanguageTag")},
+    nlohmann::json all = {{"lang", LocalizationManager::localized("ReaderLanguageTag")},
                           {"overlay", OverlayBack::topOverlay(engine)},
                           {"width", engine.screenWidth()},
                           {"height", engine.screenHeight()},
@@ -241,19 +248,19 @@ void ScreenReaderView::announce(Engine& engine) {
     if (seen_ && !newLevel && slots.size() == slots_.size()) {
         for (size_t i = 0; i < slots.size(); ++i) {
             if (slots[i] == slots_[i] || slots[i] == " " || slots_[i] == " ") continue;
-            if (!slots_[i].empty()) pending_.push_back(say("A11yLetterTakenBack", {slots_[i]}));
-            if (!slots[i].empty()) pending_.push_back(say("A11yLetterPlaced", {slots[i]}));
+            if (!slots_[i].empty()) pending_.push_back(say("ReaderLetterTakenBack", {slots_[i]}));
+            if (!slots[i].empty()) pending_.push_back(say("ReaderLetterPlaced", {slots[i]}));
         }
     }
 
     // A full row that is not the answer.
     const bool wrong = row->slotCount() > 0 && row->isFull() && !row->levelComplete && !manager->currentLevelComplete &&
                        !manager->levelCompleteShow;
-    if (seen_ && wrong && !wrong_) pending_.push_back(LocalizationManager::localized("A11yWrongAnswer"));
+    if (seen_ && wrong && !wrong_) pending_.push_back(LocalizationManager::localized("ReaderWrongAnswer"));
 
     // The reveals left, as they change and as a level begins.
     const std::string reveals = revealsLeft(engine);
-    if (!reveals.empty() && (newLevel || reveals != reveals_)) pending_.push_back(say("A11yRevealsLeft", {reveals}));
+    if (!reveals.empty() && (newLevel || reveals != reveals_)) pending_.push_back(say("ReaderRevealsLeft", {reveals}));
 
     // The panels that opened since the last look.
     std::vector<std::string> open;

@@ -85,16 +85,16 @@ TEST_F(ScreenReaderViewTest, ControlsComeInTabOrderWithTheirPricesLettersAndSlot
 
     GameObject* tile = engine().find("Tile (13)");
     const std::string price = tile->GetComponentInChildren<Text>()->text;
-    EXPECT_EQ(ScreenReaderView::labelOf(engine(), *tile), fill(say("A11yTile"), {"13", price}));
+    EXPECT_EQ(ScreenReaderView::labelOf(engine(), *tile), fill(say("ReaderTile"), {"13", price}));
     LetterHandler* letter = button(answer()[0]);
     ASSERT_NE(letter, nullptr);
     EXPECT_EQ(ScreenReaderView::labelOf(engine(), *letter->gameObject()),
-              fill(say("A11yLetter"), {utf8::encode(answer()[0])}));
+              fill(say("ReaderLetter"), {utf8::encode(answer()[0])}));
     tapLetters(answer().substr(0, 1));
     const std::string slots = std::to_string(row().slotCount());
     EXPECT_EQ(ScreenReaderView::labelOf(engine(), *row().letterVisuals[0].get()),
-              fill(say("A11ySlotFilled"), {"1", slots, utf8::encode(answer()[0])}));
-    EXPECT_EQ(ScreenReaderView::labelOf(engine(), *row().letterVisuals[1].get()), fill(say("A11ySlotEmpty"), {"2", slots}));
+              fill(say("ReaderSlotFilled"), {"1", slots, utf8::encode(answer()[0])}));
+    EXPECT_EQ(ScreenReaderView::labelOf(engine(), *row().letterVisuals[1].get()), fill(say("ReaderSlotEmpty"), {"2", slots}));
 }
 
 TEST_F(ScreenReaderViewTest, TheControlsAreGivenAgainOnlyWhenTheyChangeAndAPressByKeyActsAsATap) {
@@ -117,7 +117,22 @@ TEST_F(ScreenReaderViewTest, TheControlsAreGivenAgainOnlyWhenTheyChangeAndAPress
     // A control that a tap does not reach now (under the store) takes no press.
     ASSERT_TRUE(driver->tap("StoreButton"));
     EXPECT_FALSE(view.press(engine(), "Tile (1)"));
-    EXPECT_EQ(nlohmann::json::parse(*view.look(engine()).controls)["overlay"], "StoreObject");
+    auto store = nlohmann::json::parse(*view.look(engine()).controls);
+    EXPECT_EQ(store["overlay"], "StoreObject");
+    // The store's tabs are toggles: the one of the page shown is on.
+    auto pressed = [&](const nlohmann::json& shown, const std::string& key) {
+        for (const auto& c : shown["controls"])
+            if (c["key"] == key) return c.value("pressed", false) ? "on" : c.contains("pressed") ? "off" : "no toggle";
+        return "missing";
+    };
+    EXPECT_STREQ(pressed(store, "SelectCredits"), "on");
+    EXPECT_STREQ(pressed(store, "SelectHint"), "off");
+    ASSERT_TRUE(view.press(engine(), "SelectHint"));
+    driver->step(2);
+    auto coins = nlohmann::json::parse(*view.look(engine()).controls);
+    EXPECT_STREQ(pressed(coins, "SelectCredits"), "off");
+    EXPECT_STREQ(pressed(coins, "SelectHint"), "on");
+    EXPECT_STREQ(pressed(coins, "StoreClose"), "no toggle");
 }
 
 TEST_F(ScreenReaderViewTest, AnnouncesTheLevelRevealsLettersAWrongAnswerASolveAndPanels) {
@@ -125,22 +140,22 @@ TEST_F(ScreenReaderViewTest, AnnouncesTheLevelRevealsLettersAWrongAnswerASolveAn
     ASSERT_EQ(start.size(), 2u);
     EXPECT_NE(start[0].find(engine().find("CategoryDisplayText")->GetComponent<Text>()->text), std::string::npos)
         << start[0];
-    EXPECT_EQ(start[1], fill(say("A11yRevealsLeft"), {"12"}));
+    EXPECT_EQ(start[1], fill(say("ReaderRevealsLeft"), {"12"}));
 
     ASSERT_TRUE(driver->tap("Tile (1)"));
-    EXPECT_TRUE(heardLine(fill(say("A11yRevealsLeft"), {std::to_string(store().remainingReveals)})));
+    EXPECT_TRUE(heardLine(fill(say("ReaderRevealsLeft"), {std::to_string(store().remainingReveals)})));
 
     std::u32string a = answer();
     const std::string firstLetter = utf8::encode(a[0]);
     tapLetters(a.substr(0, 1));
-    EXPECT_TRUE(heardLine(fill(say("A11yLetterPlaced"), {firstLetter})));
+    EXPECT_TRUE(heardLine(fill(say("ReaderLetterPlaced"), {firstLetter})));
     tapRow();
-    EXPECT_TRUE(heardLine(fill(say("A11yLetterTakenBack"), {firstLetter})));
+    EXPECT_TRUE(heardLine(fill(say("ReaderLetterTakenBack"), {firstLetter})));
 
     std::u32string reversed(a.rbegin(), a.rend());
     ASSERT_NE(reversed, a);
     tapLetters(reversed);
-    EXPECT_TRUE(heardLine(say("A11yWrongAnswer")));
+    EXPECT_TRUE(heardLine(say("ReaderWrongAnswer")));
     ASSERT_TRUE(driver->tap("ClearAnswer"));
     driver->step(10);
     view.look(engine());
@@ -187,6 +202,26 @@ TEST_F(ScreenReaderViewTest, BackClosesTheTopOverlayOneLayerAtATime) {
         EXPECT_EQ(OverlayBack::topOverlay(engine()), "");
         EXPECT_TRUE(EventSystem::of(engine()).isHitTestable(*engine().find("MenuButton"))) << "the board takes taps again";
     }
+}
+
+TEST_F(ScreenReaderViewTest, BackFromTheLargePictureGoesToTheGalleryThenTheMenuThenTheBoard) {
+    const int categoryIdx = store().currentCategoryIdx;
+    tapLetters(answer());
+    driver->step(30);
+    manager().toggleLevelComplete();  // on to the next level
+    driver->step(5);
+    const std::vector<std::string> taps = {"MenuButton", "MenuGalleryButton",
+                                           "GalleryCategory (" + std::to_string(categoryIdx) + ")", "GalleryThumb (1)"};
+    for (const std::string& tap : taps) {
+        ASSERT_TRUE(driver->tap(tap)) << tap;
+        driver->step(5);
+    }
+    for (const char* layer : {"GalleryPicture", "MenuGallery", "ContentMenu"}) {
+        EXPECT_EQ(OverlayBack::topOverlay(engine()), layer);
+        EXPECT_TRUE(OverlayBack::closeTop(engine()));
+        driver->step(2);
+    }
+    EXPECT_EQ(OverlayBack::topOverlay(engine()), "");
 }
 
 class ScreenReaderViewFirstStartTest : public ScreenReaderViewTest {

@@ -3,13 +3,15 @@
 // remote configuration is cut off at its size limit, a phone turned on its side and back plays on
 // laid out as a fresh start at each orientation, a notched phone keeps the header and the buttons
 // out of the notch and the home indicator; and it measures what the page costs (bytes before the
-// first level, load time, frame rate). Then the page as a phone app: the language and storage of a
-// first start (storage refused or missing shows a notice and the game plays), two tabs (one writes;
-// the game moves between them without losing progress), a visit cut short then offline, and the
-// browser's installability check. Last, the page from a plain static host (no server compression):
-// the bytes before the first level (within a budget), the loading screen over emulated phone
-// networks, and the main thread's busy share with the completion panel open beside an idle level's
-// (printed, not judged).
+// first level, load time, frame rate). Then a screen reader's view of the page in both languages
+// (the accessibility tree's buttons and their names, the live region, presses through the layer)
+// and the Back gesture over the store, the gallery and the menu. Then the page as a phone app: the
+// language and storage of a first start (storage refused or missing shows a notice and the game
+// plays), two tabs (one writes; the game moves between them without losing progress), a visit cut
+// short then offline, and the browser's installability check. Last, the page from a plain static
+// host (no server compression): the bytes before the first level (within a budget), the loading
+// screen over emulated phone networks, and the main thread's busy share with the completion panel
+// open beside an idle level's (printed, not judged).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -491,8 +493,8 @@ async function screenReader(browser, url, phone) {
       const label = (key) => shown.controls.find((c) => c.key === key)?.label;
       const tile = await describe(page, "Tile (13)");
       const letter = await describe(page, "Letter (3)");
-      const expected = { "MenuButton": texts.Menu, "StoreButton": texts.StoreButton, "Tile (13)": fill(texts.A11yTile, "13", tile.text),
-        "Letter (3)": fill(texts.A11yLetter, letter.text.trim()), "ShuffleLetters": texts.A11yShuffle };
+      const expected = { "MenuButton": texts.Menu, "StoreButton": texts.StoreButton, "Tile (13)": fill(texts.ReaderTile, "13", tile.text),
+        "Letter (3)": fill(texts.ReaderLetter, letter.text.trim()), "ShuffleLetters": texts.ReaderShuffle };
       const wrong = Object.entries(expected).filter(([k, v]) => label(k) !== v);
       check(`${name}: the page speaks the game's language, and so do the labels`, lang === tag && wrong.length === 0,
         `lang ${lang}; ${wrong.map(([k, v]) => `${k} ${JSON.stringify(label(k))}, not ${JSON.stringify(v)}`).join("; ")}`);
@@ -515,9 +517,9 @@ async function screenReader(browser, url, phone) {
       // (The first one also opens the tutorial's card, which is told after it.)
       const told = await waitFor("the reveals to be told", async () => {
         const t = await liveText(page);
-        return t.startsWith(fill(texts.A11yRevealsLeft, left)) ? t : null;
+        return t.startsWith(fill(texts.ReaderRevealsLeft, left)) ? t : null;
       }, 5000).catch(() => liveText(page));
-      check(`${name}: a tapped tile is told with the reveals left`, told.startsWith(fill(texts.A11yRevealsLeft, left)),
+      check(`${name}: a tapped tile is told with the reveals left`, told.startsWith(fill(texts.ReaderRevealsLeft, left)),
         `live region ${JSON.stringify(told)}, reveals ${reveals}`);
 
       // A letter pressed through the layer, as a screen reader does (focus, then Enter).
@@ -530,11 +532,11 @@ async function screenReader(browser, url, phone) {
       }, 5000).catch(() => describe(page, "SelectedText"));
       const placed = await waitFor("the letter to be told", async () => {
         const t = await liveText(page);
-        return t.includes(fill(texts.A11yLetterPlaced, first.text.trim())) ? t : null;
+        return t.includes(fill(texts.ReaderLetterPlaced, first.text.trim())) ? t : null;
       }, 5000).catch(() => liveText(page));
       check(`${name}: a letter pressed through the layer goes into the row, and is told`,
         filledSlots(row).length === 1 && filledSlots(row)[0].text === first.text &&
-        placed.includes(fill(texts.A11yLetterPlaced, first.text.trim())),
+        placed.includes(fill(texts.ReaderLetterPlaced, first.text.trim())),
         `row ${JSON.stringify(row.children.map((c) => c.text))}, letter ${first.text}, live region ${JSON.stringify(placed)}`);
 
       // A panel's button pressed through the layer: the tutorial's card that the first tile opened.
@@ -548,9 +550,9 @@ async function screenReader(browser, url, phone) {
       const more = (await openTile(page, "Tile (5)")).split(" ")[0];
       const toldAgain = await waitFor("the reveals to be told", async () => {
         const t = await liveText(page);
-        return t === fill(texts.A11yRevealsLeft, more) ? t : null;
+        return t === fill(texts.ReaderRevealsLeft, more) ? t : null;
       }, 5000).catch(() => liveText(page));
-      check(`${name}: the live region's text is the reveals left after a tile`, toldAgain === fill(texts.A11yRevealsLeft, more),
+      check(`${name}: the live region's text is the reveals left after a tile`, toldAgain === fill(texts.ReaderRevealsLeft, more),
         `live region ${JSON.stringify(toldAgain)}, reveals ${more}`);
 
       // Back closes the open store and leaves the board on the screen, in the same page.
