@@ -84,6 +84,8 @@ function peekwordAccessControls(json) {
   var layer = peekwordAccess.layer;
   var wanted = {};
   var focused = document.activeElement;
+  var focusedAt = focused && focused.parentNode === layer ? Array.prototype.indexOf.call(layer.children, focused) : -1;
+  var overlayBefore = peekwordAccess.overlay;
   shown.controls.forEach(function (c, i) {
     wanted[c.key] = true;
     var b = peekwordAccess.buttons[c.key];
@@ -104,6 +106,12 @@ function peekwordAccessControls(json) {
   });
   peekwordAccessPlace();
   peekwordAccess.overlay = shown.overlay || "";
+  // The screen reader's button went (pressed letters leave, a panel covers the board): the focus
+  // goes to the first button of a panel that opened or closed, else to the one now in its place.
+  if (focusedAt >= 0 && !focused.parentNode && layer.children.length > 0) {
+    var at = peekwordAccess.overlay !== overlayBefore ? 0 : Math.min(focusedAt, layer.children.length - 1);
+    layer.children[at].focus();
+  }
   peekwordAccessHistory();
 }
 

@@ -534,10 +534,15 @@ async function screenReader(browser, url, phone) {
         const t = await liveText(page);
         return t.includes(fill(texts.ReaderLetterPlaced, first.text.trim())) ? t : null;
       }, 5000).catch(() => liveText(page));
+      // The pressed letter leaves the layer; the screen reader stays in it, on the next letter.
+      await waitFor("the letter to leave the layer", async () =>
+        !(await layerShown(page)).controls.some((c) => c.key === "Letter (1)"), 5000).catch(() => {});
+      const focusedKey = await page.evaluate(() => document.activeElement?.dataset?.key ?? "");
       check(`${name}: a letter pressed through the layer goes into the row, and is told`,
         filledSlots(row).length === 1 && filledSlots(row)[0].text === first.text &&
-        placed.includes(fill(texts.ReaderLetterPlaced, first.text.trim())),
-        `row ${JSON.stringify(row.children.map((c) => c.text))}, letter ${first.text}, live region ${JSON.stringify(placed)}`);
+        placed.includes(fill(texts.ReaderLetterPlaced, first.text.trim())) && focusedKey === "Letter (2)",
+        `row ${JSON.stringify(row.children.map((c) => c.text))}, letter ${first.text}, live region ${JSON.stringify(placed)}, ` +
+        `focus then on ${JSON.stringify(focusedKey)}`);
 
       // A panel's button pressed through the layer: the tutorial's card that the first tile opened.
       const next = (await layerShown(page)).controls.find((c) => c.key === "TutorialNext");
