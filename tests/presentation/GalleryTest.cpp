@@ -17,7 +17,7 @@ TEST(SolvedPicturesText, FormatsAndParsesTheKeysList) {
         EXPECT_EQ(SolvedPictures::parse(c.text), c.levels) << c.text;
 }
 
-TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPositions) {
+TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPositionsOnce) {
     TempDir dir;
     PreferenceStore prefs(dir.path());
     SolvedPictures english(prefs, "English");
@@ -25,10 +25,14 @@ TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPosition
     english.add(101);
     english.add(305);
     EXPECT_EQ(prefs.GetString("EnglishsolvedPictures"), "101,305");
-    EXPECT_EQ(english.solved({}, 0), (std::set<int>{101, 305}));
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 305}));
     // Positions before the current one count as solved; the current one does not.
-    EXPECT_EQ(english.solved({207, 0, 404, 505}, 3), (std::set<int>{101, 207, 305, 404}));
-    EXPECT_TRUE(SolvedPictures(prefs, "Norwegian").solved({}, 0).empty());
+    english.deriveOnce({207, 0, 404, 505}, 3);
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 207, 305, 404}));
+    // Once: another list in force (the remote list 2 -> 3) and another position change nothing.
+    english.deriveOnce({606, 707, 808, 505}, 4);
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 207, 305, 404}));
+    EXPECT_TRUE(SolvedPictures(prefs, "Norwegian").solved().empty());
 }
 
 class GalleryTest : public GameScreenTest {
