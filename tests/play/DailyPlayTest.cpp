@@ -9,6 +9,8 @@
 #include "state/DailyPicture.h"
 #include "support/DailyScreenTestSupport.h"
 
+#include <climits>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -215,4 +217,36 @@ TEST_F(DailyPlayTest, ASkippedDailyPaysNothingAndSharesAsSkipped) {
     EXPECT_EQ(text.find("\U0001F7E6"), std::string::npos) << "no grid: " << text;
     EXPECT_EQ(text.find(LocalizationManager::localized("DailyReveals")), std::string::npos) << text;
     EXPECT_EQ(record().streakOn({2027, 1, 10}), 0);
+}
+
+// Stored values of the daily that no play reaches (a streak at the int limit, below 0, reveals
+// of INT_MIN) play a daily without overflowing and show sane figures.
+TEST_F(DailyPlayTest, StoredValuesNoPlayReachesShowSaneFiguresAndADailyPlaysOn) {
+    struct Case { int streak; int best; int reveals; const char* shows; };
+    const Case cases[] = {
+        {2147483647, 2147483647, 3, ": 1   "},
+        {-5, -5, 3, ": 1   "},
+        {3, 4, INT_MIN, ": 4   "},
+    };
+    int day = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.streak);
+        const CivilDate today{2027, 2, day++};
+        prefs->SetString(DailyPicture::kSolvedKey, isoDate(civilFromDays(daysFromCivil(today) - 1)));
+        prefs->SetInt(DailyPicture::kStreakKey, c.streak);
+        prefs->SetInt(DailyPicture::kBestKey, c.best);
+        prefs->SetInt(DailyPicture::kRevealsKey, c.reveals);
+        DailyPicture::todayOverride = today;
+        start();
+        EXPECT_GE(record().revealsUsed(), 0);
+        openDaily();
+        ASSERT_TRUE(store().playingDaily);
+        tapLetters(answer());
+        driver->step(60);
+        const std::string stats = textOf("DailyResultStats");
+        EXPECT_NE(stats.find(LocalizationManager::localized("DailyStreak") + c.shows), std::string::npos) << stats;
+        EXPECT_EQ(stats.find('-'), std::string::npos) << stats;
+        ASSERT_TRUE(driver->tap("DailyContinue"));
+        driver->step(5);
+    }
 }
