@@ -250,3 +250,32 @@ TEST_F(DailyPlayTest, StoredValuesNoPlayReachesShowSaneFiguresAndADailyPlaysOn) 
         driver->step(5);
     }
 }
+
+// A player of a version that kept the daily per language: the game's load makes it the one record,
+// so the day solved stays solved (no second payout) and the streak goes on.
+TEST_F(DailyPlayTest, AnOlderPerLanguageRecordLoadsAndKeepsItsStreak) {
+    const std::string lang = GameGlobalManger::language();
+    prefs->SetString(lang + "dailySolvedDate", "2027-01-10");
+    prefs->SetInt(lang + "dailyStreak", 6);
+    prefs->SetInt(lang + "dailyBestStreak", 8);
+    prefs->SetString(DailyPicture::kPaidKey, "2027-01-10");
+    DailyPicture::todayOverride = CivilDate{2027, 1, 10};
+    start();
+    EXPECT_FALSE(prefs->HasKey(lang + "dailySolvedDate"));
+    EXPECT_FALSE(shown("DailyMarker"));
+    const int coins = store().currency;
+    openDaily();
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().currency, coins);
+    ASSERT_TRUE(driver->tap("DailyContinue"));
+
+    DailyPicture::todayOverride = CivilDate{2027, 1, 11};
+    start();
+    openDaily();
+    ASSERT_TRUE(store().playingDaily);
+    tapLetters(answer());
+    driver->step(60);
+    EXPECT_EQ(record().streakOn({2027, 1, 11}), 7);
+    EXPECT_EQ(record().bestStreak(), 8);
+    EXPECT_EQ(store().currency, coins + DailyPicture::kReward);
+}
