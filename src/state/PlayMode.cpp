@@ -79,11 +79,10 @@ PlayMode::Solve PlayMode::recordSolve() {
     const DailyPicture::Solve recorded = dailyRecord().recordSolve(solve.day, result, store_.currency);
     gallery().add(store_.combinedLevel);
     transaction.commit();
-    DailyPicture record = dailyRecord();
-    solve.revealsUsed = record.revealsUsed();
+    solve.revealsUsed = result.revealsUsed;
     solve.streak = recorded.streak;
     solve.paid = recorded.paid;
-    solve.skipped = record.skipped();
+    solve.skipped = result.skipped;
     return solve;
 }
 
@@ -168,7 +167,5 @@ bool PlayMode::leaveDaily() {
     store_.LoadLevel();
     return true;
 }
-
-CivilDate PlayMode::dailyDay() const { return daily() ? store_.dailyDay_ : DailyPicture::today(); }
 
 } // namespace pw

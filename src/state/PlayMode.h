@@ -107,9 +107,6 @@ public:
     // Back to the list's level where the player left it; the board of a daily solved today is
     // deleted, an unsolved one keeps its file. False when the daily was not on the board.
     bool leaveDaily();
-    // The day of the daily on the board (the day it was opened); today while it is not on the
-    // board.
-    CivilDate dailyDay() const;
 
 private:
     bool daily() const;
