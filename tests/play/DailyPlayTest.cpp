@@ -189,6 +189,7 @@ TEST_F(DailyPlayTest, TheDailysTilesCostTheSameForEveryPlayer) {
         openDaily();
         ASSERT_TRUE(store().playingDaily);
         EXPECT_EQ(hider().GetOpenCost(centre), 3);
+        EXPECT_EQ(centre->GetChild(0)->GetComponent<Text>()->text, "3") << "the price shown";
         ASSERT_TRUE(driver->tap("Tile (13)"));
         tapLetters(answer());
         driver->step(60);
@@ -196,6 +197,7 @@ TEST_F(DailyPlayTest, TheDailysTilesCostTheSameForEveryPlayer) {
         ASSERT_TRUE(driver->tap("DailyContinue"));
         driver->step(5);
         EXPECT_EQ(hider().GetOpenCost(centre), p.listCentre);
+        EXPECT_EQ(centre->GetChild(0)->GetComponent<Text>()->text, std::to_string(p.listCentre));
     }
 }
 
