@@ -14,6 +14,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/Manager.h"
 #include "services/privacyManager.h"
+#include "state/DailyCalendar.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 
@@ -45,18 +46,24 @@ void DailyPlay::OnDestroy() {
 
 void DailyPlay::Start() { updateMarker(); }
 
+void DailyPlay::Update() {
+    // The day can change while the game runs (midnight, a clock set): the marker follows it.
+    if (!(DailyPicture::today() == markerDay_)) updateMarker();
+}
+
 DailyPicture DailyPlay::state() const { return DailyPicture(PreferenceStore::current(), GameGlobalManger::language()); }
 
 int DailyPlay::todaysLevel() {
     Engine* e = Engine::current();
     auto asset = e ? e->assets().loadText(DailyPicture::kLevelList) : std::nullopt;
     if (!asset) return 0;
-    return DailyPicture::levelFor(DailyPicture::today(),
-                                  GameGlobalManger::parseLevelList(asset->text, DailyPicture::kLevelList));
+    auto calendar = e->assets().loadText(DailyCalendar::kAsset);
+    return DailyCalendar::levelFor(DailyPicture::today(), calendar ? calendar->text : std::string(), asset->text);
 }
 
 void DailyPlay::updateMarker() {
-    if (marker) marker->SetActive(!state().solvedOn(DailyPicture::today()));
+    markerDay_ = DailyPicture::today();
+    if (marker) marker->SetActive(!state().solvedOn(markerDay_));
 }
 
 void DailyPlay::Play() {
@@ -124,26 +131,36 @@ void DailyPlay::Continue() {
 std::string DailyPlay::shareText() const {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
-    if (!daily.solvedOn(today)) return "";
-    return DailyPicture::shareText(LocalizationManager::localized("DailyShareTitle"), today, daily.openedTiles(),
-                                   LocalizationManager::localized("DailyReveals"), daily.revealsUsed(),
-                                   LocalizationManager::localized("DailyStreak"), daily.streakOn(today));
+    const std::optional<CivilDate> day = daily.lastSolved();
+    if (!daily.solvedOn(today) || !day) return "";
+    const std::string title = LocalizationManager::localized("DailyShareTitle");
+    const std::string streak = LocalizationManager::localized("DailyStreak");
+    if (daily.skipped())
+        return DailyPicture::skippedShareText(title, *day, LocalizationManager::localized("DailySkipped"), streak,
+                                              daily.streakOn(today));
+    return DailyPicture::shareText(title, *day, daily.openedTiles(), LocalizationManager::localized("DailyReveals"),
+                                   daily.revealsUsed(), streak, daily.streakOn(today));
 }
 
 void DailyPlay::showResult() {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
+    // The result is that of the last day solved: today's, or a later one's when the clock was set
+    // back.
+    const CivilDate day = daily.lastSolved().value_or(today);
     const std::vector<bool> opened = daily.openedTiles();
     if (grid) {
         for (int i = 0; i < grid->childCount() && i < DailyPicture::kTiles; ++i)
             if (auto* img = grid->GetChild(i)->GetComponent<Image>())
                 img->color = opened[static_cast<size_t>(i)] ? openedColor : coveredColor;
     }
-    if (auto* t = textOf(dateText)) t->text = isoDate(today);
+    if (auto* t = textOf(dateText)) t->text = isoDate(day);
     if (auto* t = textOf(statsText))
-        t->text = LocalizationManager::localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) + "   " +
-                  LocalizationManager::localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) + "   " +
-                  LocalizationManager::localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
+        t->text = (daily.skipped() ? LocalizationManager::localized("DailySkipped")
+                                   : LocalizationManager::localized("DailyReveals") + ": " +
+                                         std::to_string(daily.revealsUsed())) +
+                  "   " + LocalizationManager::localized("DailyStreak") + ": " + std::to_string(daily.streakOn(today)) +
+                  "   " + LocalizationManager::localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
     if (auto* t = textOf(confirmText)) t->text = "";
     show(resultPanel, true);
     updateMarker();

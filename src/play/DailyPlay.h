@@ -32,6 +32,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // From the menu: today's daily on the board, or its result when it is solved already.
@@ -59,6 +60,8 @@ private:
     void showResult();
     void updateMarker();
 
+    // The day the marker was last set for.
+    CivilDate markerDay_;
     static inline DailyPlay* instance = nullptr;
 };
 
