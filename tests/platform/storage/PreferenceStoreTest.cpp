@@ -632,33 +632,58 @@ TEST(PreferenceStore, AnEmptyDatabaseBesideALogThatHoldsTheProgressGoesAsideWith
     EXPECT_TRUE(fresh.isPersistent());
 }
 
-TEST(PreferenceStore, AFifoOrADeviceWhereTheDatabaseOrItsLogBelongsIsNotWaitedFor) {
+TEST(PreferenceStore, AFifoADeviceOrALinkWhereTheDatabaseOrItsLogBelongsIsNotWaitedForNorWrittenThrough) {
     struct Case {
         const char* what;
-        std::function<void(const std::string& path)> place;
+        std::function<void(const std::string& path, const std::string& outside)> place;
+        const char* why;  // the reason the log line gives
     };
+    auto storeWithALog = [](const std::string& path) {
+        { PreferenceStore store(fs::path(path).parent_path().string()); store.SetInt("currency", 5); }
+    };
+    const char* const notRegular = "(not a regular file)";
+    const char* const link = "(a symbolic link, which the game does not follow)";
     const std::vector<Case> cases = {
-        {"a FIFO as the database", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a FIFO as the database", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         notRegular},
         {"a FIFO as its write-ahead log",
-         [](const std::string& path) {
-             { PreferenceStore store(fs::path(path).parent_path().string()); store.SetInt("currency", 5); }
+         [&](const std::string& path, const std::string&) {
+             storeWithALog(path);
              fs::remove(path + "-wal");
              ASSERT_EQ(::mkfifo((path + "-wal").c_str(), 0644), 0);
-         }},
-        {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+         },
+         notRegular},
+        {"a link to a device", [](const std::string& path, const std::string&) { fs::create_symlink("/dev/zero", path); },
+         link},
+        {"a link to a file outside the folder",
+         [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }, link},
+        {"its write-ahead log a link to a file outside the folder",
+         [&](const std::string& path, const std::string& outside) {
+             storeWithALog(path);
+             fs::remove(path + "-wal");
+             fs::create_symlink(outside, path + "-wal");
+         },
+         link},
+        {"a second name of a file outside the folder",
+         [](const std::string& path, const std::string& outside) { fs::create_hard_link(outside, path); },
+         "(a file with a second name elsewhere, which the game does not write)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        c.place(prefsFile(dir));
+        TempDir dir, elsewhere;
+        const std::string outside = elsewhere.file("other.bin");
+        ASSERT_TRUE(DataFiles::writeAll(outside, "someone else's bytes"));
+        c.place(prefsFile(dir), outside);
+        const std::string expected = std::string(c.why) + "; keeping preferences in memory for this run";
         const int status = pw::test::exitStatusWithin(std::chrono::seconds(10), [&] {
             Log::Capture capture;
             PreferenceStore store(dir.path());
-            if (!capture.contains("(not a regular file); keeping preferences in memory for this run")) return 2;
+            if (!capture.contains(expected)) return 2;
             store.SetInt("k", 3);
             return store.isOpen() && !store.isPersistent() && store.GetInt("k") == 3 ? 0 : 3;
         });
         EXPECT_EQ(status, 0) << (status == -1 ? "the store waited on the file" : "the store did not say why");
         EXPECT_FALSE(fs::exists(prefsFile(dir) + ".corrupt-1")) << "what is there is left alone";
+        EXPECT_TRUE(DataFiles::readAll(outside) == std::string("someone else's bytes"));
     }
 }
