@@ -1,8 +1,10 @@
 // The reliability harness: writes scripts that solve levels of the play order (for the soak run),
 // runs the crash test, which kills the headless game at random moments while it opens tiles,
-// solves levels and saves, and checks after every kill that nothing was lost or torn, and runs the
-// monkey, which plays the checked build with random input and checks that no sanitizer speaks,
-// nothing crashes, every level can be left and every save reads afterwards.
+// solves levels, plays the daily picture, opens the gallery and saves, and checks after every kill
+// that nothing was lost or torn (the daily's streak and coins and the gallery's record too), and
+// runs the monkey, which plays the checked build with random input (the daily and the gallery
+// among it) and checks that no sanitizer speaks, nothing crashes, every level can be left, every
+// save reads afterwards and a solved daily is paid and in the gallery.
 //
 //   peekword_harness script --binary PEEKWORD --resources DIR --from POS --count N [--tiles K]
 //                           [--accept-consent | --decline-consent] [--seed S]
@@ -795,7 +797,8 @@ const std::vector<std::string> kControls = {
     "MenuClose", "ContentMenuDim", "MenuHowToPlay", "MenuLanguage", "MenuPrivacy", "LanguageEnglish",
     "LanguageNorwegian", "LanguageBack", "AcceptConsent", "DeclineConsent", "PrivacyPolicy", "HouseAdvertClose",
     "TutorialNext", "RateUsNo", "RateUsRate", "RateUsClose", "NextLevel", "PanelProgressBonusClaim", "WatchBonusAd",
-    "SelectedText", "AnswerSlot", "VolumeSlider"};
+    "SelectedText", "AnswerSlot", "VolumeSlider", "DailyButton", "DailyContinue", "DailyShareButton", "DailyResultDim",
+    "MenuGalleryButton", "GalleryBack", "GalleryNextPage", "GalleryPicture"};
 // Keys a player types: letters (the Norwegian ones too), digits and the keys the game handles.
 const std::vector<std::string> kKeys = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
@@ -810,6 +813,7 @@ struct MonkeyTotals {
     int starts = 0;         // starts of the game
     int killed = 0;         // rounds killed at a random moment (their inputs are not counted)
     int profiles = 0;
+    int dailySolves = 0;    // dailies found solved after a round that had not been before it
 };
 
 // The level a start shows for a language's stored progress: a level solved before the game was left
@@ -855,6 +859,7 @@ struct RandomInput {
     Shown expected;  // where the last typed answer would have left the game
     int inputs = 0;
     std::string script;
+    std::string dailyAnswer;  // the answer of the day's daily in the round's language
 
     int below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
     std::string point() {
@@ -895,6 +900,24 @@ struct RandomInput {
         expected.combined = levels.entry(expected.selection, expected.position);
         expected.locked.clear();
     }
+    // The day's daily from the menu as a player plays it: a tile opened, a letter removed with a
+    // hint where the store can be reached, the answer typed, the result panel's Continue.
+    void playDaily() {
+        script += "# the daily\nkey Escape\nkey Escape\ntap-if MenuButton\nframes 20\ntap-if DailyButton\nframes 20\n"
+                  "tap-if Tile (13)\nframes 3\ntap-if StoreButton\nframes 3\ntap-if HintRemoveLetter\nframes 3\n"
+                  "tap-if StoreClose\nframes 3\n";
+        for (int i = 0; i < GameLetters; ++i) script += "key Backspace\n";
+        script += answerKeys(dailyAnswer) + "frames 60\ntap-if DailyContinue\nframes 10\n";
+        inputs += 8 + GameLetters + static_cast<int>(characters(dailyAnswer).size());
+    }
+    // The gallery from the menu: a page on now and then, a picture looked at, and back.
+    void openGallery() {
+        script += "# the gallery\nkey Escape\ntap-if MenuButton\nframes 20\ntap-if MenuGalleryButton\nframes 10\n";
+        if (below(2) == 0) script += "tap-if GalleryNextPage\nframes 5\n";
+        if (below(2) == 0) script += "tap-if GalleryPicture\nframes 5\n";
+        script += "tap-if GalleryBack\nframes 10\ntap-if MenuClose\nframes 5\n";
+        inputs += 6;
+    }
     void one() {
         const int r = below(100);
         if (r < 20) script += "tap-at " + point() + "\n";
@@ -905,8 +928,14 @@ struct RandomInput {
             script += "drag-if " + quoted("Letter (" + std::to_string(1 + below(14)) + ")") + " " + quoted(to[below(4)]) + "\n";
         } else if (r < 67) script += "move " + point() + "\n";
         else if (r < 94) script += "key " + kKeys[static_cast<size_t>(below(static_cast<int>(kKeys.size())))] + "\n";
-        else if (r < 97) {
+        else if (r < 96) {
             script += "wait " + std::to_string(1 + below(5)) + "\n";
+            return;
+        } else if (r == 96) {
+            if (!dailyAnswer.empty()) playDaily();
+            return;
+        } else if (r == 97) {
+            openGallery();
             return;
         } else {
             typeAnswer();
@@ -991,6 +1020,23 @@ long advances(const Levels& levels, const Profile& before, const Profile& after)
     return moved;
 }
 
+// What a profile's daily must show on the day the game was told: a daily solved that day has its
+// coins marked paid (the mark is shared by the languages), a streak of at least 1 within its best,
+// and its picture in the language's gallery.
+std::string dailyProblem(const Profile& profile, const std::string& today, int dailyLevel) {
+    for (const auto& [lang, st] : profile.languages) {
+        if (st.dailySolvedDate != today) continue;
+        if (st.paidDate != today) return "the daily of " + today + " is solved in " + lang + " but its coins are not marked paid";
+        if (st.dailyStreak < 1 || st.dailyStreak > st.dailyBest)
+            return "the daily of " + today + " is solved in " + lang + " with streak " + std::to_string(st.dailyStreak) +
+                   " and best " + std::to_string(st.dailyBest);
+        if (dailyLevel != 0 && !st.gallery.count(dailyLevel))
+            return "the daily of " + today + " (level " + std::to_string(dailyLevel) + ") is solved in " + lang +
+                   " but the gallery does not hold it";
+    }
+    return "";
+}
+
 int monkey(const Options& o) {
     Levels levels;
     std::string error;
@@ -1017,9 +1063,15 @@ int monkey(const Options& o) {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     std::string failure;
     std::string failedRun;
+    // The day the game is told it is: a profile's rounds move on a day now and then, so that the
+    // daily is played afresh on some and found solved on others.
+    long dayNumber = 0;
+    std::string today = isoDay(dayNumber);
+    std::map<std::string, int> dailyLevels;  // the daily's level by day
+    const std::string probe = root + "/daily-probe";
     auto game = [&](const std::string& ads, uint64_t gameSeed, const std::vector<std::string>& extra) {
         std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources, "--ads", ads,
-                                         "--seed", std::to_string(gameSeed)};
+                                         "--seed", std::to_string(gameSeed), "--today", today};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     };
@@ -1069,7 +1121,12 @@ int monkey(const Options& o) {
         Shown expected{language, 101, 0, kDefaultList, {}};
         if (auto it = profile.languages.find(language); it != profile.languages.end())
             expected = shownAtStart(levels, it->second, language);
-        RandomInput input{rng, levels, expected, 0, ""};
+        if (round > 1 && std::bernoulli_distribution(0.5)(rng)) today = isoDay(++dayNumber);
+        if (!dailyLevels.count(today)) dailyLevels[today] = dailyLevelOn(o, probe, today);
+        const int dailyLevel = dailyLevels[today];
+        RandomInput input{rng, levels, expected, 0, "", ""};
+        if (auto answers = levels.answersIn.find(language); answers != levels.answersIn.end())
+            if (auto answer = answers->second.find(dailyLevel); answer != answers->second.end()) input.dailyAnswer = answer->second;
         input.script = "# round " + std::to_string(round) + ", seed " + std::to_string(seed) + "\nframes 3\n";
         const int count = std::uniform_int_distribution<int>(kMinInputs, kMaxInputs)(rng);
         for (int i = 0; i < count; ++i) {
@@ -1088,11 +1145,18 @@ int monkey(const Options& o) {
         if (killed) ++totals.killed;
         else totals.inputs += input.inputs;
         Profile played = readProfile(o, levels, dir);
+        if (played.problems.empty())
+            if (std::string problem = dailyProblem(played, today, dailyLevel); !problem.empty()) played.problems.push_back(problem);
         if (!played.problems.empty()) {
             failure = tag + "after random play" + (killed ? " (killed)" : "") + ": " + played.problems.front();
             break;
         }
         totals.levelChanges += advances(levels, profile, played);
+        for (const auto& [lang, st] : played.languages) {
+            const auto was = profile.languages.find(lang);
+            if (st.dailySolvedDate == today && (was == profile.languages.end() || was->second.dailySolvedDate != today))
+                ++totals.dailySolves;
+        }
 
         // Leaving the level: a restart, the privacy question answered if it is asked, the answer
         // typed, the next level asked for; the stored progress must move on by one.
@@ -1117,6 +1181,8 @@ int monkey(const Options& o) {
             break;
         }
         Profile left = readProfile(o, levels, dir);
+        if (left.problems.empty())
+            if (std::string problem = dailyProblem(left, today, dailyLevel); !problem.empty()) left.problems.push_back(problem);
         if (!left.problems.empty()) {
             failure = tag + "after leaving the level: " + left.problems.front();
             break;
@@ -1144,7 +1210,8 @@ int monkey(const Options& o) {
     std::cout << "monkey: " << totals.rounds << " rounds in " << seconds << " s (seed " << seed << "): " << totals.inputs
               << " inputs in the rounds played to their end, " << totals.levelChanges << " level changes ("
               << totals.leaves << " of them by leaving the level at a round's end), " << totals.starts << " starts of the game, "
-              << totals.killed << " rounds killed at a random moment, " << totals.profiles << " fresh profiles" << std::endl;
+              << totals.killed << " rounds killed at a random moment, " << totals.profiles << " fresh profiles, "
+              << totals.dailySolves << " dailies solved" << std::endl;
     if (failure.empty()) {
         if (o.keep.empty()) fs::remove_all(root);
         return 0;
