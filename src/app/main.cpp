@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
         }
     }
     pw::DataFiles::setDirectory(dataDir);
+    // The lock is held: the store may look after its log at the open.
+    if (!browser) pw::PreferenceStore::setSoleWriter(true);
     if (browser) {
         // The browser's storage takes the folder as whole files after every save: a rollback
         // journal keeps the preference store one small file, and the log goes to the page's

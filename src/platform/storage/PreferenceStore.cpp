@@ -46,6 +46,7 @@ const char* const kWalJournalSql = "PRAGMA journal_mode=WAL";
 const char* const kRollbackJournalSql = "PRAGMA journal_mode=DELETE";
 const char* const kSynchronousSql = "PRAGMA synchronous=FULL";
 bool useRollbackJournal = false;
+bool soleWriter = false;
 
 // Indexed by the private Statement enumeration of PreferenceStore.
 const char* const kStatementSql[] = {
@@ -314,7 +315,7 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
     if (readOnly_)
         Log::info("preference store: " + path + " cannot be written (" + message +
                   "); showing the stored values, nothing will be saved in this run");
-    else if (logBytes > 0 && !useRollbackJournal)
+    else if (logBytes > 0 && !useRollbackJournal && soleWriter)
         accountForTheLog(logBytes);
 }
 
@@ -400,6 +401,8 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::setRollbackJournal(bool rollback) { useRollbackJournal = rollback; }
+
+void PreferenceStore::setSoleWriter(bool sole) { soleWriter = sole; }
 
 PreferenceStore& PreferenceStore::current() {
     if (activeStore) return *activeStore;

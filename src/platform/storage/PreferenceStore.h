@@ -52,6 +52,11 @@ public:
     // folder is copied out as whole files after each change (the browser's storage), a log file
     // that grows to megabytes would be copied again every time.
     static void setRollbackJournal(bool rollback);
+    // Stores opened from now on are the only writers of their folder (the process holds the data
+    // folder's lock): at the open, a write-ahead log that holds more than SQLite could read is
+    // reported and copied aside, and the log is folded in. A store opened beside a running game (a
+    // tool that only reads) leaves the log alone, which the game may be writing to at that moment.
+    static void setSoleWriter(bool sole);
 
     // Whether values can be read and written at all (file or memory).
     bool isOpen() const { return db_ != nullptr; }
