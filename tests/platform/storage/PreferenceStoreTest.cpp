@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -685,5 +686,62 @@ TEST(PreferenceStore, AFifoADeviceOrALinkWhereTheDatabaseOrItsLogBelongsIsNotWai
         EXPECT_EQ(status, 0) << (status == -1 ? "the store waited on the file" : "the store did not say why");
         EXPECT_FALSE(fs::exists(prefsFile(dir) + ".corrupt-1")) << "what is there is left alone";
         EXPECT_TRUE(DataFiles::readAll(outside) == std::string("someone else's bytes"));
+    }
+}
+
+TEST(PreferenceStore, ACheckpointFoldsTheLogInAndADamagedLogLosesOnlyWhatCameAfterIt) {
+    struct Case {
+        const char* what;
+        bool soleWriter;  // the store is opened by the game that holds the folder's lock
+        long long damageAt;  // where the damage starts in the log (its frames from 32 on)
+    };
+    for (const Case c : {Case{"the game, the log's first frame damaged", true, 40},
+                         Case{"the game, a later frame damaged", true, 32 + 2 * (24 + 4096) + 40},
+                         Case{"a tool beside the game", false, 40}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string log = prefsFile(dir) + "-wal";
+        {
+            PreferenceStore store(dir.path());
+            store.SetInt("level", 7);
+            EXPECT_GT(fs::file_size(log), 0u);
+            EXPECT_TRUE(store.checkpoint());
+            EXPECT_EQ(fs::file_size(log), 0u) << "the checkpoint empties the log";
+            for (int i = 1; i <= 5; ++i) store.SetInt("coins" + std::to_string(i), i);
+        }
+        const auto logBytes = static_cast<long long>(fs::file_size(log));
+        ASSERT_GT(logBytes, c.damageAt) << "the changes after the checkpoint are in the log";
+        {
+            std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(c.damageAt);
+            const std::string junk(static_cast<size_t>(logBytes - c.damageAt), '\x5a');
+            file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        }
+        PreferenceStore::setSoleWriter(c.soleWriter);
+        Log::Capture capture;
+        {
+            PreferenceStore store(dir.path());
+            EXPECT_EQ(store.GetInt("level"), 7) << "what the database held is kept";
+            EXPECT_EQ(store.GetInt("coins5"), 0) << "the last change was in the damaged part";
+            if (c.damageAt > 40) {
+                EXPECT_EQ(store.GetInt("coins1"), 1) << "the commits before the damage are kept";
+            }
+            EXPECT_EQ(capture.contains("preference store: the write-ahead log " + log + " holds " + std::to_string(logBytes) +
+                                       " bytes"),
+                      c.soleWriter);
+            EXPECT_EQ(fs::exists(log + ".damaged-1"), c.soleWriter) << "the damaged log is kept aside";
+            if (c.soleWriter) {
+                EXPECT_EQ(static_cast<long long>(fs::file_size(log + ".damaged-1")), logBytes);
+                EXPECT_EQ(fs::file_size(log), 0u) << "the log starts again empty";
+            } else {
+                EXPECT_EQ(static_cast<long long>(fs::file_size(log)), logBytes) << "a tool leaves the log alone";
+            }
+        }
+        capture.clear();
+        { PreferenceStore again(dir.path()); }
+        PreferenceStore::setSoleWriter(false);
+        if (c.soleWriter) {
+            EXPECT_FALSE(capture.contains("write-ahead log")) << "the next open finds a clean log";
+        }
     }
 }
