@@ -355,10 +355,12 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
     auto textOf = [&](const std::string& key) {
         return prefs.contains(key) && prefs[key].is_string() ? prefs[key].get<std::string>() : std::string();
     };
-    s.dailySolvedDate = textOf(lang + "dailySolvedDate");
+    // The daily's record: one for the profile where the game keeps it so, else the language's own.
+    const std::string record = prefs.contains("dailySolvedDate") || prefs.contains("dailyStreak") ? "" : lang;
+    s.dailySolvedDate = textOf(record + "dailySolvedDate");
     s.paidDate = textOf("dailyPaidDate");
-    intOf(lang + "dailyStreak", s.dailyStreak);
-    intOf(lang + "dailyBestStreak", s.dailyBest);
+    intOf(record + "dailyStreak", s.dailyStreak);
+    intOf(record + "dailyBestStreak", s.dailyBest);
     std::istringstream pictures(textOf(lang + "solvedPictures"));
     for (std::string number; std::getline(pictures, number, ',');)
         if (!number.empty()) s.gallery.insert(std::atoi(number.c_str()));
