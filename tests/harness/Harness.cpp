@@ -1024,18 +1024,21 @@ long advances(const Levels& levels, const Profile& before, const Profile& after)
 
 // What a profile's daily must show on the day the game was told: a daily solved that day has its
 // coins marked paid (the mark is shared by the languages), a streak of at least 1 within its best,
-// and its picture in the language's gallery.
+// and its picture in the gallery of a language it was solved in (where the game keeps one daily
+// record for the profile, the language's gallery that holds it may be another's).
 std::string dailyProblem(const Profile& profile, const std::string& today, int dailyLevel) {
+    bool solved = false, inAGallery = false;
     for (const auto& [lang, st] : profile.languages) {
+        if (dailyLevel != 0 && st.gallery.count(dailyLevel)) inAGallery = true;
         if (st.dailySolvedDate != today) continue;
+        solved = true;
         if (st.paidDate != today) return "the daily of " + today + " is solved in " + lang + " but its coins are not marked paid";
         if (st.dailyStreak < 1 || st.dailyStreak > st.dailyBest)
             return "the daily of " + today + " is solved in " + lang + " with streak " + std::to_string(st.dailyStreak) +
                    " and best " + std::to_string(st.dailyBest);
-        if (dailyLevel != 0 && !st.gallery.count(dailyLevel))
-            return "the daily of " + today + " (level " + std::to_string(dailyLevel) + ") is solved in " + lang +
-                   " but the gallery does not hold it";
     }
+    if (solved && dailyLevel != 0 && !inAGallery)
+        return "the daily of " + today + " (level " + std::to_string(dailyLevel) + ") is solved but no gallery holds it";
     return "";
 }
 
