@@ -4,13 +4,96 @@
 
 // --- The data folder -------------------------------------------------------------------------------
 // Mounted on the browser's IndexedDB and read from it before the program starts, once this tab is
-// the one that writes (web/writer.js); written out when the program reports a change (after every
-// save) and when the page is hidden or left. One copy runs at a time; a request during a copy starts
-// one more copy after it, so the last change is written. Where the browser keeps nothing (no
-// IndexedDB, refused, full) the game plays on from memory and a notice says so.
+// the one that writes (web/writer.js); written out at the end of every frame in which the program
+// changed it (a solve's save reaches the storage at once) and when the page is hidden or left. A
+// copy is one transaction, kept on disk before it counts as done, so that a browser killed at any
+// moment keeps the last copy whole or the one before it whole. One copy runs at a time; a request
+// during a copy starts one more copy after it, so the last change is written. Where the browser
+// keeps nothing (no IndexedDB, refused, full) the game plays on from memory and a notice says so.
 var peekwordDataDir = "/data";
 var peekwordCopy = { running: false, again: false, done: 0, waiting: [], end: null };
 var peekwordStorage = { kept: true, told: false };
+// What the browser's storage holds of the data folder as the last completed copy left it: path ->
+// the file's bytes, or true for a folder; null until the folder has been read from it.
+var peekwordStored = null;
+
+// The data folder as it stands, as the storage keeps it: path -> { timestamp, mode, contents } (a
+// copy of a file's bytes; a folder has none).
+function peekwordFolderNow() {
+  var now = {};
+  var folders = [peekwordDataDir];
+  while (folders.length) {
+    var folder = folders.pop();
+    FS.readdir(folder).forEach(function (name) {
+      if (name === "." || name === "..") return;
+      var path = folder + "/" + name;
+      var stat = FS.stat(path);
+      if (FS.isDir(stat.mode)) {
+        now[path] = { timestamp: stat.mtime, mode: stat.mode };
+        folders.push(path);
+      } else if (FS.isFile(stat.mode)) {
+        now[path] = { timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) };
+      }
+    });
+  }
+  return now;
+}
+
+function peekwordSameBytes(a, b) {
+  if (!(a instanceof Uint8Array) || !(b instanceof Uint8Array) || a.length !== b.length) return false;
+  for (var i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// Writes out what differs between the data folder and the storage (by content, not by time: two
+// saves in one millisecond are two changes), and removes what has gone, in one transaction of strict
+// durability; done(error) when it has ended.
+function peekwordCopyOut(done) {
+  var db = IDBFS.dbs[peekwordDataDir];
+  if (!db || !peekwordStored) {
+    FS.syncfs(false, done);
+    return;
+  }
+  var now = peekwordFolderNow();
+  var puts = Object.keys(now).filter(function (path) {
+    var entry = now[path];
+    return entry.contents ? !peekwordSameBytes(peekwordStored[path], entry.contents) : peekwordStored[path] !== true;
+  });
+  var removes = Object.keys(peekwordStored).filter(function (path) { return !now[path]; });
+  if (!puts.length && !removes.length) {
+    done(null);
+    return;
+  }
+  var transaction;
+  try {
+    transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite", { durability: "strict" });
+  } catch (e) {
+    done(e);
+    return;
+  }
+  transaction.oncomplete = function () {
+    puts.forEach(function (path) { peekwordStored[path] = now[path].contents || true; });
+    removes.forEach(function (path) { delete peekwordStored[path]; });
+    done(null);
+  };
+  // A failed request aborts the transaction; its abort ends the copy (the storage holds the copy
+  // before it, whole).
+  transaction.onerror = function (event) { event.preventDefault(); };
+  transaction.onabort = function () { done(transaction.error || "the browser's storage refused the write"); };
+  try {
+    var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    // Folders before the files in them; files before their folders go.
+    puts.sort().forEach(function (path) { store.put(now[path], path); });
+    removes.sort().reverse().forEach(function (path) { store.delete(path); });
+  } catch (e) {
+    try {
+      transaction.abort();
+    } catch (ignored) {
+      // already ended
+    }
+    done(e);
+  }
+}
 
 function peekwordStorageTrouble(why) {
   console.warn("peekword: " + why);
@@ -51,7 +134,7 @@ function peekwordPersist(then) {
     covered.forEach(function (f) { f(); });
   };
   peekwordCopy.end = end;
-  FS.syncfs(false, end);
+  peekwordCopyOut(end);
 }
 
 // Reads the saved game from the browser's storage into the data folder, then calls done().
@@ -74,6 +157,11 @@ function peekwordLoadDataFolder(done) {
     if (err) {
       peekwordStorage.kept = false;
       peekwordStorageTrouble("could not read the saved game from the browser's storage (" + err + "); the game is not kept");
+    } else {
+      // The folder now holds what the storage holds.
+      var read = peekwordFolderNow();
+      peekwordStored = {};
+      Object.keys(read).forEach(function (path) { peekwordStored[path] = read[path].contents || true; });
     }
     // A write the browser refuses (its storage is full) aborts the copy's transaction, which the
     // file system's own callback never reports: the database's abort event ends the copy instead.

@@ -38,7 +38,8 @@ namespace fs = std::filesystem;
 
 // The scene the game starts in.
 constexpr const char* kFirstScene = "Loading";
-// The exit status of a start on a data folder that another game (or prefs set) is using.
+// The exit status of a start on a data folder that another game (or prefs set) is using, or that
+// cannot be locked at all.
 constexpr int kFolderInUse = 3;
 
 int usageError(const std::string& message) {
@@ -162,25 +163,33 @@ int main(int argc, char** argv) {
             if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord: " + message + ".");
             return kFolderInUse;
         }
-        case pw::DataFolderLock::State::Unavailable: break;
+        case pw::DataFolderLock::State::Unavailable: {
+            // Running unlocked would let a second game on the folder undo this one's progress.
+            const std::string message = "no lock can be had on the data folder " + dataDir + " (" + lockProblem +
+                                        "); not starting, so that a second game on it cannot undo this one's progress";
+            failure(message);
+            if (!opts.headless) pw::SdlSystem::showMessage("PeekWord", "PeekWord: " + message + ".");
+            return kFolderInUse;
+        }
         }
     }
     pw::DataFiles::setDirectory(dataDir);
+    // The lock is held: the store may look after its log at the open.
+    if (!browser) pw::PreferenceStore::setSoleWriter(true);
     if (browser) {
         // The browser's storage takes the folder as whole files after every save: a rollback
         // journal keeps the preference store one small file, and the log goes to the page's
         // console only, so that it is not copied out with every save.
         pw::PreferenceStore::setRollbackJournal(true);
-    } else {
-        // The log of the last run, next to the saves.
-        pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
     }
     // The terminal shows only errors unless asked for every line; in the browser the page's
     // console is the whole log, except the lines that name the answer (the page has no log file).
+    // Set before the log file is opened, so that a log file refused shows on a verbose terminal.
     pw::Log::setVerbose(opts.verbose || browser);
     pw::Log::setSpoilersShown(opts.verbose && !browser);
-    if (!lockProblem.empty())
-        pw::Log::info("no lock on the data folder (" + lockProblem + "); a second game on it would not be noticed");
+    // The log of the last run, next to the saves.
+    if (!browser) pw::Log::setFile((fs::path(dataDir) / "peekword.log").string(), true);
+    if (!lockProblem.empty()) pw::Log::info("data folder lock: " + lockProblem);
     // A run killed in the middle of a save leaves its temporary file behind.
     if (int stale = pw::AtomicFile::removeStaleTemporaries(dataDir); stale > 0)
         pw::Log::info("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save in " + dataDir);
@@ -285,6 +294,9 @@ int main(int argc, char** argv) {
         }
         app.waitForNextFrame();
     }
+
+    // The end of a run is a quiet moment: the store's log is folded into its database.
+    pw::PreferenceStore::current().checkpoint();
 
     // A run that ended before its first drawn frame (the start scene hands over at the end of the
     // first one) runs on to it, so that there is a picture to save.

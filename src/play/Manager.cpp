@@ -9,6 +9,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -510,6 +511,8 @@ void Manager::openCompletion() {
     store->levelsWithoutAds += 1;
     if (ShowAdVideo(store->levelsWithoutAds, GameGlobalManger::levelsBeforeAds)) store->levelsWithoutAds = 0;
     store->Save();
+    // A quiet moment: the solve is stored, and the store's log is folded into its database.
+    PreferenceStore::current().checkpoint();
     if (auto* t = textOf(rewardsText)) t->text = rewards;
     if (auto* confetti = WindowConfetti ? WindowConfetti->GetComponent<ParticleSystem>() : nullptr) confetti->Play();
     if (auto* vfx = levelCompleteCanvas ? levelCompleteCanvas->GetComponent<VFX_Effects>() : nullptr) {

@@ -120,10 +120,10 @@ void GameGlobalManger::Awake() {
     if (p.HasKey("levelListSelection")) currentLevelList = p.GetInt("levelListSelection");
     else if (std::optional<int> remote = ServicesManager::levelListInForce()) currentLevelList = *remote;
     loadLevelList(currentLevelList);
-    // A stored position beyond the list in use counts as no stored position.
+    // A stored position beyond the list in use moves within that list; the list stays.
     if (!StoredValues::listPosition(lang + "currentLevelIdx", currentLevelIdx, levelListArray.size(),
-                                    "the place of a profile without a position")) {
-        placeWithoutPosition(lang);
+                                    "the entry of the level being played in the same list, or else its last entry")) {
+        placeWithinList(lang);
         setRevealCostsByIdx(currentLevelIdx);
     }
     // The gallery's record of a returning player: the positions played before solves were
@@ -224,6 +224,21 @@ void GameGlobalManger::placeWithoutPosition(const std::string& lang) {
         // No list position and no older progress: the start of the list.
         currentLevelIdx = 0;
     }
+}
+
+void GameGlobalManger::placeWithinList(const std::string& lang) {
+    // Past the end of the list the player was further on than its last entry, the nearest place
+    // the list has; the level being played stays what it is, and where the list holds that level,
+    // the position is that level's own.
+    const int length = static_cast<int>(levelListArray.size());
+    currentLevelIdx = std::max(length - 1, 0);
+    for (int i = 0; i < length; ++i) {
+        if (levelListArray[static_cast<size_t>(i)] == combinedLevel) {
+            currentLevelIdx = i;
+            break;
+        }
+    }
+    prefs().SetInt(lang + "currentLevelIdx", currentLevelIdx);
 }
 
 // ---- Game state store ------------------------------------------------------------------------

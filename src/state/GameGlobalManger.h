@@ -162,6 +162,9 @@ private:
     // The list position of progress that has none stored: older progress goes to its place in
     // the sorted list (which becomes the list in use), the first level to position 0.
     void placeWithoutPosition(const std::string& lang);
+    // A stored list position past the end of the list in force: the entry of the level being played in that
+    // list, else its last entry; the list stays the one in force.
+    void placeWithinList(const std::string& lang);
     // Remembers that the level file at path holds exactly these bytes now.
     void rememberLevelFile(const std::string& path, std::vector<uint8_t> bytes);
 

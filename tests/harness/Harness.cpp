@@ -1,8 +1,10 @@
 // The reliability harness: writes scripts that solve levels of the play order (for the soak run),
 // runs the crash test, which kills the headless game at random moments while it opens tiles,
-// solves levels and saves, and checks after every kill that nothing was lost or torn, and runs the
-// monkey, which plays the checked build with random input and checks that no sanitizer speaks,
-// nothing crashes, every level can be left and every save reads afterwards.
+// solves levels, plays the daily picture, opens the gallery and saves, and checks after every kill
+// that nothing was lost or torn (the daily's streak and coins and the gallery's record too), and
+// runs the monkey, which plays the checked build with random input (the daily and the gallery
+// among it) and checks that no sanitizer speaks, nothing crashes, every level can be left, every
+// save reads afterwards and a solved daily is paid and in the gallery.
 //
 //   peekword_harness script --binary PEEKWORD --resources DIR --from POS --count N [--tiles K]
 //                           [--accept-consent | --decline-consent] [--seed S]
@@ -67,6 +69,18 @@ constexpr int kLevelsBetweenRate = 50;
 constexpr const char* kInterstitialWait = "3.2";
 // Levels each round's script plays (the kill comes long before its end).
 constexpr int kLevelsPerRound = 12;
+// The daily picture: the coins it pays once a day, and the price of the hint its round buys
+// (a letter removed) when the coins allow it.
+constexpr int kDailyCoins = 50;
+constexpr int kHintPrice = 60;
+// The share of the crash rounds that start with the day's daily (opened, a tile opened, a hint
+// bought, solved, left, then the gallery opened), and the share of those killed just after the
+// daily's answer is typed, within the few milliseconds in which its solve is stored.
+constexpr double kDailyShare = 0.4;
+constexpr double kKillAfterDailyShare = 0.5;
+constexpr double kAfterDailyMaxMs = 8.0;
+// The day of the first run (each daily round plays the next day, now and then one later).
+constexpr int kFirstYear = 2027;
 
 struct Options {
     std::string binary;
@@ -120,6 +134,23 @@ std::string lastLines(const std::string& text, int lines) {
         at = newline;
     }
     return at < text.size() && text[at] == '\n' ? text.substr(at + 1) : text;
+}
+
+// The date (YYYY-MM-DD) days after January 1 of kFirstYear, on the proleptic Gregorian calendar.
+std::string isoDay(long days) {
+    // Days since 0000-03-01, so that the leap day ends each year of the count.
+    const long y0 = kFirstYear - 1;
+    long z = 365 * y0 + y0 / 4 - y0 / 100 + y0 / 400 + 306 + days;
+    const long era = z / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    const long d = doy - (153 * mp + 2) / 5 + 1;
+    const long m = mp < 10 ? mp + 3 : mp - 9;
+    const long year = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    auto two = [](long n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(year) + "-" + two(m) + "-" + two(d);
 }
 
 // The game's languages, in the order in which peekword levels lists their answers.
@@ -274,6 +305,13 @@ struct Stored {
     std::vector<std::string> tiles;   // opened tiles of the current level, in order
     std::vector<bool> locked;         // answer positions locked by a hint
     std::string correct;              // the answer as the save file spells it
+    // The daily picture of the language (and the day whose coins were paid, shared by the
+    // languages) and the gallery's record of solved pictures.
+    std::string dailySolvedDate;
+    std::string paidDate;
+    int dailyStreak = 0;
+    int dailyBest = 0;
+    std::set<int> gallery;
     std::vector<std::string> problems;
 
     int combined() const { return category * 100 + level; }
@@ -282,6 +320,11 @@ struct Stored {
         for (const auto& name : tiles) t += (t.empty() ? "" : ", ") + name;
         return "level " + std::to_string(combined()) + " at position " + std::to_string(position) + ", " +
                std::to_string(coins) + " coins, tiles [" + t + "]";
+    }
+    std::string describeDaily() const {
+        return "daily solved on " + (dailySolvedDate.empty() ? std::string("no day") : dailySolvedDate) + ", streak " +
+               std::to_string(dailyStreak) + " (best " + std::to_string(dailyBest) + "), coins paid for " +
+               (paidDate.empty() ? std::string("no day") : paidDate) + ", " + std::to_string(coins) + " coins";
     }
 };
 
@@ -309,6 +352,18 @@ Stored readStored(const Options& o, const Levels& levels, const std::string& dir
         !intOf(lang + "currentLevelIdx", s.position) || !intOf("currency", s.coins))
         s.problems.push_back("the stored progress is incomplete: " + dump);
     intOf(lang + "rewardsBookedLevel", s.booked);
+    auto textOf = [&](const std::string& key) {
+        return prefs.contains(key) && prefs[key].is_string() ? prefs[key].get<std::string>() : std::string();
+    };
+    // The daily's record: one for the profile where the game keeps it so, else the language's own.
+    const std::string record = prefs.contains("dailySolvedDate") || prefs.contains("dailyStreak") ? "" : lang;
+    s.dailySolvedDate = textOf(record + "dailySolvedDate");
+    s.paidDate = textOf("dailyPaidDate");
+    intOf(record + "dailyStreak", s.dailyStreak);
+    intOf(record + "dailyBestStreak", s.dailyBest);
+    std::istringstream pictures(textOf(lang + "solvedPictures"));
+    for (std::string number; std::getline(pictures, number, ',');)
+        if (!number.empty()) s.gallery.insert(std::atoi(number.c_str()));
     intOf("levelsWithoutAds", s.prompts.levelsWithoutAds);
     intOf("levelsWithoutRateCnt", s.prompts.ratingCounter);
     intOf("levelListSelection", s.selection);
@@ -362,8 +417,11 @@ struct GameRun {
     int status = 0;
 };
 
-// Starts the game with its output in logPath; kills it after delayMs unless it ends first.
-GameRun runAndKill(const std::vector<std::string>& args, const std::string& logPath, double delayMs) {
+// Starts the game with its output in logPath; kills it after delayMs unless it ends first. With a
+// watched file and text, the delay counts from the moment the text shows in the file (and the kill
+// comes at kKillMaxMs after the start if it never does).
+GameRun runAndKill(const std::vector<std::string>& args, const std::string& logPath, double delayMs,
+                   const std::string& watchedFile = "", const std::string& watchedText = "") {
     const pid_t pid = fork();
     if (pid == 0) {
         FILE* log = std::freopen(logPath.c_str(), "w", stdout);
@@ -375,8 +433,15 @@ GameRun runAndKill(const std::vector<std::string>& args, const std::string& logP
         _exit(127);
     }
     GameRun run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(delayMs * 1000));
+    const bool watching = !watchedFile.empty();
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::microseconds(static_cast<long>((watching ? kKillMaxMs : delayMs) * 1000));
+    bool seen = false;
     while (std::chrono::steady_clock::now() < deadline) {
+        if (watching && !seen && readText(watchedFile).find(watchedText) != std::string::npos) {
+            seen = true;
+            deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(delayMs * 1000));
+        }
         if (waitpid(pid, &run.status, WNOHANG) == pid) {
             run.exited = true;
             return run;
@@ -395,6 +460,92 @@ int runToEnd(const std::vector<std::string>& args, const std::string& logPath) {
     return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 
+// The day's daily level, as the game's daily tool names it; 0 when it cannot be read.
+int dailyLevelOn(const Options& o, const std::string& dir, const std::string& day) {
+    int code = 0;
+    const json d = json::parse(capture(quote(o.binary) + " daily --today " + day + " --data-dir " + quote(dir) +
+                                           " --resources " + quote(o.resources),
+                                       &code),
+                               nullptr, false);
+    return code == 0 && d.is_object() && d.contains("combinedLevel") && d["combinedLevel"].is_number_integer()
+               ? d["combinedLevel"].get<int>()
+               : 0;
+}
+
+// The day's daily from the menu: the centre tile opened, a letter removed with a hint (when
+// hinted), the answer typed, the result panel's Continue back to the list's level; then the
+// gallery opened from the menu and left.
+std::string dailyScript(const std::string& answer, bool hinted) {
+    std::string s = "# the daily\nframes 3\ntap MenuButton\nframes 20\ntap DailyButton\nframes 20\ntap Tile (13)\nframes 5\n";
+    // A tutorial card of a new profile covers the store button, and the hint is not bought then
+    // (the card is left as the list's play leaves it).
+    if (hinted)
+        s += "tap-if StoreButton\nframes 5\ntap-if HintRemoveLetter\nframes 5\ntap-if StoreClose\nframes 5\n";
+    s += answerKeys(answer) + "frames 120\ntap DailyContinue\nframes 10\n";
+    s += "# the gallery\ntap MenuButton\nframes 20\ntap MenuGalleryButton\nframes 20\ntap GalleryBack\nframes 20\n"
+         "tap-if MenuClose\nframes 10\n";
+    return s;
+}
+
+// A crash round's day: whether it starts with the daily, and the daily's level and hint.
+struct RoundDay {
+    bool daily = false;
+    std::string date;       // the day the game is told it is (--today)
+    std::string yesterday;
+    int level = 0;
+    bool hinted = false;
+};
+
+// What the daily, its coins and the gallery must show after a kill, from the folder before the
+// round: a solved daily has its streak, its coins marked paid and its picture in the gallery, and
+// nothing changes the daily's record without a solve; where the round's list play has not moved
+// the coins yet, they moved by the daily's payout (when marked paid) and the hint bought, and by
+// nothing else; every list level the round moved past, and one solved, is in the gallery.
+std::vector<std::string> dailyAndGalleryProblems(const Levels& levels, const Stored& before, const Stored& now,
+                                                 const RoundDay& day) {
+    std::vector<std::string> p;
+    const bool solved = day.daily && now.dailySolvedDate == day.date;
+    if (solved) {
+        const int streak = before.dailySolvedDate == day.yesterday ? before.dailyStreak + 1 : 1;
+        if (now.dailyStreak != streak || now.dailyBest != std::max(before.dailyBest, streak))
+            p.push_back("the daily of " + day.date + " is solved with streak " + std::to_string(now.dailyStreak) + " (best " +
+                        std::to_string(now.dailyBest) + "), not " + std::to_string(streak) + " (best " +
+                        std::to_string(std::max(before.dailyBest, streak)) + "); before the round: " + before.describeDaily());
+        if (now.paidDate != day.date)
+            p.push_back("the daily of " + day.date + " is solved but its coins are not marked paid: " + now.describeDaily());
+        if (!now.gallery.count(day.level))
+            p.push_back("the daily of " + day.date + " (level " + std::to_string(day.level) +
+                        ") is solved but the gallery does not hold it");
+    } else if (now.dailySolvedDate != before.dailySolvedDate || now.dailyStreak != before.dailyStreak ||
+               now.dailyBest != before.dailyBest || now.paidDate != before.paidDate) {
+        p.push_back("the daily's record changed without a solve of the day's daily: before the round " +
+                    before.describeDaily() + ", now " + now.describeDaily());
+    }
+    if (now.position == before.position && now.booked == 0 && before.booked == 0) {
+        const bool paid = now.paidDate != before.paidDate;
+        const int payout = paid ? kDailyCoins : 0;
+        const int moved = now.coins - before.coins;
+        if (moved != payout && !(day.hinted && moved == payout - kHintPrice))
+            p.push_back("the coins moved by " + std::to_string(moved) + " (" + std::to_string(before.coins) + " before the round, " +
+                        std::to_string(now.coins) + " now) with the day's " + std::to_string(kDailyCoins) + " coins " +
+                        (paid ? "marked paid" : "not marked paid") +
+                        (day.hinted ? " and a hint of " + std::to_string(kHintPrice) + " coins bought or not" : std::string()) +
+                        "; " + now.describeDaily());
+    }
+    const int length = static_cast<int>(levels.list(now.selection).size());
+    if (length > 0 && now.selection == before.selection) {
+        const int moved = ((now.position - before.position) % length + length) % length;
+        for (int i = 0; i < moved; ++i) {
+            const int level = levels.entry(now.selection, before.position + i);
+            if (!now.gallery.count(level))
+                p.push_back("level " + std::to_string(level) + ", solved in the round, is not in the gallery");
+        }
+    }
+    if (now.booked != 0 && !now.gallery.count(now.booked))
+        p.push_back("the solved level " + std::to_string(now.booked) + " is not in the gallery");
+    return p;
+}
+
 struct Totals {
     std::atomic<int> rounds{0};
     std::atomic<int> losses{0};
@@ -404,6 +555,10 @@ struct Totals {
     std::atomic<int> killsBeforeGame{0};
     std::atomic<int> killsWithTemporary{0};
     std::atomic<int> solvedAtKill{0};
+    std::atomic<int> dailyRounds{0};
+    std::atomic<int> killsAfterDailyAnswer{0};
+    std::atomic<int> dailySolvedAtKill{0};
+    std::atomic<int> dailyPaidAtKill{0};
 };
 
 std::mutex printLock;
@@ -433,8 +588,13 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
     fs::create_directories(dir);
     const std::string scriptPath = dir + ".script.txt";
     const std::string logPath = dir + ".log";
+    // Every run of the folder is told the day of its last daily round, so that the daily's streak
+    // and marker read the same from run to run.
+    long dayNumber = 0;
+    RoundDay day;
+    day.date = isoDay(dayNumber);
     auto game = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources};
+        std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources, "--today", day.date};
         args.insert(args.end(), kGameOptions.begin(), kGameOptions.end());
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
@@ -458,10 +618,41 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
             ++totals.harnessFaults;
             return;
         }
-        std::ofstream(scriptPath) << solvingScript(levels, before.position, kLevelsPerRound, 3, false, "", before.prompts, rng)
+        // A daily round plays the next day's daily first (now and then a day is left out, which
+        // starts the streak again), buying a hint where the coins allow it.
+        day.daily = std::bernoulli_distribution(kDailyShare)(rng);
+        std::string dailyPart, dailyAnswer;
+        if (day.daily) {
+            dayNumber += std::bernoulli_distribution(0.2)(rng) ? 2 : 1;
+            day.yesterday = isoDay(dayNumber - 1);
+            day.date = isoDay(dayNumber);
+            day.level = dailyLevelOn(o, dir, day.date);
+            const auto answer = levels.answers.find(day.level);
+            if (answer == levels.answers.end()) {
+                say(tag + "no answer is known for the daily of " + day.date + " (level " + std::to_string(day.level) + ")");
+                ++totals.harnessFaults;
+                return;
+            }
+            day.hinted = before.coins >= kHintPrice;
+            dailyAnswer = answer->second;
+            dailyPart = dailyScript(dailyAnswer, day.hinted);
+            ++totals.dailyRounds;
+        }
+        std::ofstream(scriptPath) << dailyPart
+                                  << solvingScript(levels, before.position, kLevelsPerRound, 3, false, "", before.prompts, rng)
                                   << "frames 100000000\n";
-        const double delay = duringStartUp(rng) ? std::exp(logStartUp(rng)) : playing(rng);
-        const GameRun run = runAndKill(game({"--script", scriptPath}), logPath, delay);
+        // Half of the daily rounds are killed within milliseconds of the daily's answer, while its
+        // solve, its payout and its gallery entry are stored.
+        const bool afterDaily = day.daily && std::bernoulli_distribution(kKillAfterDailyShare)(rng);
+        const double delay = afterDaily                 ? std::uniform_real_distribution<double>(0.0, kAfterDailyMaxMs)(rng)
+                             : duringStartUp(rng) ? std::exp(logStartUp(rng))
+                                                  : playing(rng);
+        // The game's log starts afresh at each start; gone first, so that the last run's lines
+        // cannot trigger the kill.
+        fs::remove(dir + "/peekword.log");
+        if (afterDaily) ++totals.killsAfterDailyAnswer;
+        const GameRun run = runAndKill(game({"--script", scriptPath}), logPath, delay, afterDaily ? dir + "/peekword.log" : "",
+                                       "Correct! " + dailyAnswer);
         const std::string log = readText(logPath);
         if (run.exited) {
             say(tag + "round " + std::to_string(round) + ": the game ended before the kill (status " +
@@ -480,6 +671,10 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
         const Stored killed = readStored(o, levels, dir);
         std::vector<std::string> problems = killed.problems;
         if (killed.booked != 0) ++totals.solvedAtKill;
+        if (day.daily && killed.dailySolvedDate == day.date) ++totals.dailySolvedAtKill;
+        if (day.daily && killed.paidDate == day.date) ++totals.dailyPaidAtKill;
+        if (problems.empty())
+            for (const auto& p : dailyAndGalleryProblems(levels, before, killed, day)) problems.push_back("at the kill: " + p);
 
         // A restart resumes where the kill left the game (a level solved before the kill moves on
         // and pays its coins, as the next-level control would).
@@ -488,6 +683,13 @@ void crashRounds(const Options& o, const Levels& levels, const std::string& dir,
         }
         const Stored resumed = readStored(o, levels, dir);
         for (const auto& p : resumed.problems) problems.push_back("after the restart: " + p);
+        if (resumed.dailySolvedDate != killed.dailySolvedDate || resumed.dailyStreak != killed.dailyStreak ||
+            resumed.dailyBest != killed.dailyBest || resumed.paidDate != killed.paidDate)
+            problems.push_back("the restart changed the daily's record: killed with " + killed.describeDaily() + ", resumed with " +
+                               resumed.describeDaily());
+        for (const int level : killed.gallery)
+            if (!resumed.gallery.count(level))
+                problems.push_back("the restart lost level " + std::to_string(level) + " from the gallery");
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path().filename().string().find(".tmp-") != std::string::npos)
                 problems.push_back("after the restart a temporary file is left: " + entry.path().filename().string());
@@ -552,7 +754,9 @@ int crash(const Options& o) {
               << " with lost or torn data; " << totals.advances << " level advances, " << totals.tilesSeen
               << " opened tiles found after kills, " << totals.solvedAtKill << " kills on a solved level, "
               << totals.killsWithTemporary << " kills that left a temporary file, " << totals.killsBeforeGame
-              << " kills before the game screen" << std::endl;
+              << " kills before the game screen; " << totals.dailyRounds << " rounds with the daily, "
+              << totals.killsAfterDailyAnswer << " of them killed just after its answer, " << totals.dailySolvedAtKill
+              << " kills on a solved daily, " << totals.dailyPaidAtKill << " on a paid one" << std::endl;
     const bool ok = totals.losses == 0 && totals.harnessFaults == 0 && totals.rounds == o.rounds;
     if (ok && o.keep.empty()) fs::remove_all(root);
     if (!ok) std::cout << "crash test: FAILED (data folders kept under " << root << ")" << std::endl;
@@ -595,7 +799,8 @@ const std::vector<std::string> kControls = {
     "MenuClose", "ContentMenuDim", "MenuHowToPlay", "MenuLanguage", "MenuPrivacy", "LanguageEnglish",
     "LanguageNorwegian", "LanguageBack", "AcceptConsent", "DeclineConsent", "PrivacyPolicy", "HouseAdvertClose",
     "TutorialNext", "RateUsNo", "RateUsRate", "RateUsClose", "NextLevel", "PanelProgressBonusClaim", "WatchBonusAd",
-    "SelectedText", "AnswerSlot", "VolumeSlider"};
+    "SelectedText", "AnswerSlot", "VolumeSlider", "DailyButton", "DailyContinue", "DailyShareButton", "DailyResultDim",
+    "MenuGalleryButton", "GalleryBack", "GalleryNextPage", "GalleryPicture"};
 // Keys a player types: letters (the Norwegian ones too), digits and the keys the game handles.
 const std::vector<std::string> kKeys = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
@@ -610,6 +815,7 @@ struct MonkeyTotals {
     int starts = 0;         // starts of the game
     int killed = 0;         // rounds killed at a random moment (their inputs are not counted)
     int profiles = 0;
+    int dailySolves = 0;    // dailies found solved after a round that had not been before it
 };
 
 // The level a start shows for a language's stored progress: a level solved before the game was left
@@ -655,6 +861,7 @@ struct RandomInput {
     Shown expected;  // where the last typed answer would have left the game
     int inputs = 0;
     std::string script;
+    std::string dailyAnswer;  // the answer of the day's daily in the round's language
 
     int below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
     std::string point() {
@@ -695,6 +902,24 @@ struct RandomInput {
         expected.combined = levels.entry(expected.selection, expected.position);
         expected.locked.clear();
     }
+    // The day's daily from the menu as a player plays it: a tile opened, a letter removed with a
+    // hint where the store can be reached, the answer typed, the result panel's Continue.
+    void playDaily() {
+        script += "# the daily\nkey Escape\nkey Escape\ntap-if MenuButton\nframes 20\ntap-if DailyButton\nframes 20\n"
+                  "tap-if Tile (13)\nframes 3\ntap-if StoreButton\nframes 3\ntap-if HintRemoveLetter\nframes 3\n"
+                  "tap-if StoreClose\nframes 3\n";
+        for (int i = 0; i < GameLetters; ++i) script += "key Backspace\n";
+        script += answerKeys(dailyAnswer) + "frames 60\ntap-if DailyContinue\nframes 10\n";
+        inputs += 8 + GameLetters + static_cast<int>(characters(dailyAnswer).size());
+    }
+    // The gallery from the menu: a page on now and then, a picture looked at, and back.
+    void openGallery() {
+        script += "# the gallery\nkey Escape\ntap-if MenuButton\nframes 20\ntap-if MenuGalleryButton\nframes 10\n";
+        if (below(2) == 0) script += "tap-if GalleryNextPage\nframes 5\n";
+        if (below(2) == 0) script += "tap-if GalleryPicture\nframes 5\n";
+        script += "tap-if GalleryBack\nframes 10\ntap-if MenuClose\nframes 5\n";
+        inputs += 6;
+    }
     void one() {
         const int r = below(100);
         if (r < 20) script += "tap-at " + point() + "\n";
@@ -705,8 +930,14 @@ struct RandomInput {
             script += "drag-if " + quoted("Letter (" + std::to_string(1 + below(14)) + ")") + " " + quoted(to[below(4)]) + "\n";
         } else if (r < 67) script += "move " + point() + "\n";
         else if (r < 94) script += "key " + kKeys[static_cast<size_t>(below(static_cast<int>(kKeys.size())))] + "\n";
-        else if (r < 97) {
+        else if (r < 96) {
             script += "wait " + std::to_string(1 + below(5)) + "\n";
+            return;
+        } else if (r == 96) {
+            if (!dailyAnswer.empty()) playDaily();
+            return;
+        } else if (r == 97) {
+            openGallery();
             return;
         } else {
             typeAnswer();
@@ -791,6 +1022,26 @@ long advances(const Levels& levels, const Profile& before, const Profile& after)
     return moved;
 }
 
+// What a profile's daily must show on the day the game was told: a daily solved that day has its
+// coins marked paid (the mark is shared by the languages), a streak of at least 1 within its best,
+// and its picture in the gallery of a language it was solved in (where the game keeps one daily
+// record for the profile, the language's gallery that holds it may be another's).
+std::string dailyProblem(const Profile& profile, const std::string& today, int dailyLevel) {
+    bool solved = false, inAGallery = false;
+    for (const auto& [lang, st] : profile.languages) {
+        if (dailyLevel != 0 && st.gallery.count(dailyLevel)) inAGallery = true;
+        if (st.dailySolvedDate != today) continue;
+        solved = true;
+        if (st.paidDate != today) return "the daily of " + today + " is solved in " + lang + " but its coins are not marked paid";
+        if (st.dailyStreak < 1 || st.dailyStreak > st.dailyBest)
+            return "the daily of " + today + " is solved in " + lang + " with streak " + std::to_string(st.dailyStreak) +
+                   " and best " + std::to_string(st.dailyBest);
+    }
+    if (solved && dailyLevel != 0 && !inAGallery)
+        return "the daily of " + today + " (level " + std::to_string(dailyLevel) + ") is solved but no gallery holds it";
+    return "";
+}
+
 int monkey(const Options& o) {
     Levels levels;
     std::string error;
@@ -817,9 +1068,15 @@ int monkey(const Options& o) {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     std::string failure;
     std::string failedRun;
+    // The day the game is told it is: a profile's rounds move on a day now and then, so that the
+    // daily is played afresh on some and found solved on others.
+    long dayNumber = 0;
+    std::string today = isoDay(dayNumber);
+    std::map<std::string, int> dailyLevels;  // the daily's level by day
+    const std::string probe = root + "/daily-probe";
     auto game = [&](const std::string& ads, uint64_t gameSeed, const std::vector<std::string>& extra) {
         std::vector<std::string> args = {o.binary, "--headless", "--data-dir", dir, "--resources", o.resources, "--ads", ads,
-                                         "--seed", std::to_string(gameSeed)};
+                                         "--seed", std::to_string(gameSeed), "--today", today};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     };
@@ -869,7 +1126,12 @@ int monkey(const Options& o) {
         Shown expected{language, 101, 0, kDefaultList, {}};
         if (auto it = profile.languages.find(language); it != profile.languages.end())
             expected = shownAtStart(levels, it->second, language);
-        RandomInput input{rng, levels, expected, 0, ""};
+        if (round > 1 && std::bernoulli_distribution(0.5)(rng)) today = isoDay(++dayNumber);
+        if (!dailyLevels.count(today)) dailyLevels[today] = dailyLevelOn(o, probe, today);
+        const int dailyLevel = dailyLevels[today];
+        RandomInput input{rng, levels, expected, 0, "", ""};
+        if (auto answers = levels.answersIn.find(language); answers != levels.answersIn.end())
+            if (auto answer = answers->second.find(dailyLevel); answer != answers->second.end()) input.dailyAnswer = answer->second;
         input.script = "# round " + std::to_string(round) + ", seed " + std::to_string(seed) + "\nframes 3\n";
         const int count = std::uniform_int_distribution<int>(kMinInputs, kMaxInputs)(rng);
         for (int i = 0; i < count; ++i) {
@@ -888,11 +1150,18 @@ int monkey(const Options& o) {
         if (killed) ++totals.killed;
         else totals.inputs += input.inputs;
         Profile played = readProfile(o, levels, dir);
+        if (played.problems.empty())
+            if (std::string problem = dailyProblem(played, today, dailyLevel); !problem.empty()) played.problems.push_back(problem);
         if (!played.problems.empty()) {
             failure = tag + "after random play" + (killed ? " (killed)" : "") + ": " + played.problems.front();
             break;
         }
         totals.levelChanges += advances(levels, profile, played);
+        for (const auto& [lang, st] : played.languages) {
+            const auto was = profile.languages.find(lang);
+            if (st.dailySolvedDate == today && (was == profile.languages.end() || was->second.dailySolvedDate != today))
+                ++totals.dailySolves;
+        }
 
         // Leaving the level: a restart, the privacy question answered if it is asked, the answer
         // typed, the next level asked for; the stored progress must move on by one.
@@ -917,6 +1186,8 @@ int monkey(const Options& o) {
             break;
         }
         Profile left = readProfile(o, levels, dir);
+        if (left.problems.empty())
+            if (std::string problem = dailyProblem(left, today, dailyLevel); !problem.empty()) left.problems.push_back(problem);
         if (!left.problems.empty()) {
             failure = tag + "after leaving the level: " + left.problems.front();
             break;
@@ -944,7 +1215,8 @@ int monkey(const Options& o) {
     std::cout << "monkey: " << totals.rounds << " rounds in " << seconds << " s (seed " << seed << "): " << totals.inputs
               << " inputs in the rounds played to their end, " << totals.levelChanges << " level changes ("
               << totals.leaves << " of them by leaving the level at a round's end), " << totals.starts << " starts of the game, "
-              << totals.killed << " rounds killed at a random moment, " << totals.profiles << " fresh profiles" << std::endl;
+              << totals.killed << " rounds killed at a random moment, " << totals.profiles << " fresh profiles, "
+              << totals.dailySolves << " dailies solved" << std::endl;
     if (failure.empty()) {
         if (o.keep.empty()) fs::remove_all(root);
         return 0;

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -232,11 +234,12 @@ TEST(ProgramRun, AFifoWhereTheLevelSaveOrTheRemoteConfigurationBelongsHoldsNothi
         << "a save file took the FIFO's place";
 }
 
-TEST(ProgramRun, ARemoteKeyHoldingANewlineAndEscapeCodesForgesNoLogLine) {
+TEST(ProgramRun, ARemoteKeyHoldingANewlineEscapeCodesOrUnicodeSeparatorsForgesNoLogLine) {
     TempDir temp;
     const std::string data = temp.file("data");
     ASSERT_EQ(runProgram({"prefs", "set", "privacyConsent", "int", "1", "--data-dir", data}).exitCode, 0);
-    writeText(temp.file("remote.json"), "{\"x\\n[error] FORGED\\u001b[31m\\u001b]0;title\\u0007\": \"not a number\"}");
+    writeText(temp.file("remote.json"),
+              "{\"x\\n[error] FORGED\\u001b[31m\\u001b]0;title\\u0007\\u2028[error] SPLIT\\u2029\\u202e\\u2066\": \"not a number\"}");
     ProgramResult r;
     for (int frames = 300; frames <= 30000; frames *= 10) {
         r = runProgram({"--headless", "--verbose", "--frames", std::to_string(frames), "--data-dir", data, "--lang", "English",
@@ -245,12 +248,150 @@ TEST(ProgramRun, ARemoteKeyHoldingANewlineAndEscapeCodesForgesNoLogLine) {
     }
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string log = readText(data + "/peekword.log");
-    EXPECT_NE(log.find("is not a JSON object of numbers (the value of \"x\\n[error] FORGED\\x1b[31m\\x1b]0;title\\x07\" is a string"),
+    EXPECT_NE(log.find("is not a JSON object of numbers (the value of \"x\\n[error] FORGED\\x1b[31m\\x1b]0;title\\x07"
+                       "\\u2028[error] SPLIT\\u2029\\u202e\\u2066\" is a string"),
               std::string::npos)
         << log;
+    // A viewer that breaks lines at the Unicode separators, or reorders text at the bidirectional
+    // controls, finds none of them raw.
+    for (const char* raw : {"\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa6"})
+        for (const std::string& text : {log, r.output}) EXPECT_EQ(text.find(raw), std::string::npos);
     for (const std::string& text : {log, r.output}) {
         for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 || c == '\n') << "a raw control byte " << int(c);
         EXPECT_EQ(text.find("\n[error] FORGED"), std::string::npos);
         EXPECT_NE(text.rfind("[error] FORGED", 0), 0u);
     }
+}
+
+TEST(ProgramRun, ALinkInTheDataFolderIsNotFollowedOutOfItAndTheFileItNamesStaysAsItWas) {
+    struct Kind {
+        const char* what;
+        bool dangling;  // the link names a file that is not there
+        bool hard;
+    };
+    struct Case {
+        const char* file;
+        const char* refusal;  // the log line that says the link was refused
+    };
+    const Kind kinds[] = {{"a symbolic link", false, false}, {"a symbolic link to nothing", true, false},
+                          {"a hard link", false, true}};
+    const Case cases[] = {{"peekword.lock", "data folder lock: cannot open "},
+                          {"peekword.log", "cannot write the log file "},
+                          {"analytics.jsonl", "not stored in "}};
+    for (const Case& c : cases) {
+        for (const Kind& kind : kinds) {
+            if (kind.dangling && kind.hard) continue;
+            SCOPED_TRACE(std::string(c.file) + " as " + kind.what);
+            TempDir temp;
+            const std::string data = temp.file("data");
+            ASSERT_EQ(runProgram({"prefs", "set", "privacyConsent", "int", "1", "--data-dir", data}).exitCode, 0);
+            const std::string link = data + "/" + c.file;
+            const std::string outside = temp.file("outside.txt");
+            writeText(outside, "a file of someone else's\n");
+            const auto outsideTime = fs::last_write_time(outside);
+            fs::remove(link);
+            if (kind.hard) fs::create_hard_link(outside, link);
+            else fs::create_symlink(kind.dangling ? temp.file("missing.txt") : outside, link);
+
+            writeText(temp.file("play.txt"), "frames 3\nkey A\nkey P\nkey P\nkey L\nkey E\nframes 30\nkey Return\nframes 5\n");
+            const ProgramResult r = runProgram({"--headless", "--verbose", "--data-dir", data, "--lang", "English", "--ads",
+                                                "fill=0", "--script", temp.file("play.txt")});
+            ASSERT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_NE(r.output.find("Correct! APPLE"), std::string::npos) << "the level was played: " << r.output;
+            EXPECT_NE(r.output.find(c.refusal + link + ": a link"), std::string::npos) << r.output;
+            EXPECT_EQ(readText(outside), "a file of someone else's\n");
+            EXPECT_EQ(fs::last_write_time(outside), outsideTime);
+            EXPECT_FALSE(fs::exists(temp.file("missing.txt"))) << "the link's target was created";
+            EXPECT_EQ(fs::is_symlink(link), !kind.hard) << "the link itself stays";
+        }
+    }
+}
+
+TEST(ProgramRun, ALockFileThatIsNoFileOfItsOwnStillKeepsASecondGameOut) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& lock, const std::string& outside)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const std::string& lock, const std::string&) { fs::create_directory(lock); }},
+        {"a FIFO", [](const std::string& lock, const std::string&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+        {"a symbolic link out of the folder",
+         [](const std::string& lock, const std::string& outside) { fs::create_symlink(outside, lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir temp;
+        const std::string data = temp.file("data");
+        fs::create_directory(data);
+        writeText(temp.file("outside.txt"), "");
+        c.make(data + "/peekword.lock", temp.file("outside.txt"));
+        const std::vector<std::string> game = {"--headless", "--data-dir", data, "--lang", "English", "--frames"};
+        auto with = [&](const std::string& frames) {
+            std::vector<std::string> args = game;
+            args.push_back(frames);
+            return args;
+        };
+        const pid_t first = startProgram(with("100000000"));
+        ASSERT_GT(first, 0);
+        ASSERT_TRUE(waitForLog(data, "rewarded video loaded")) << "the first game did not start";
+        EXPECT_NE(readText(data + "/peekword.log").find("the folder itself is locked instead"), std::string::npos)
+            << readText(data + "/peekword.log");
+        const ProgramResult second = runProgram(with("5"));
+        EXPECT_EQ(second.exitCode, 3) << second.output;
+        EXPECT_NE(second.output.find("the game is already running with the data folder " + data), std::string::npos)
+            << second.output;
+        const ProgramResult set = runProgram({"prefs", "set", "currency", "int", "5", "--data-dir", data});
+        EXPECT_EQ(set.exitCode, 3) << set.output;
+        stop(first);
+        EXPECT_EQ(runProgram(with("5")).exitCode, 0) << "the lock goes with the game";
+    }
+}
+
+TEST(ProgramRun, ADamagedWriteAheadLogBesideTheDatabaseKeepsTheSolvedLevelAndSaysWhatWasLost) {
+    TempDir temp;
+    const std::string data = temp.file("data");
+    ASSERT_EQ(runProgram({"prefs", "set", "privacyConsent", "int", "1", "--data-dir", data}).exitCode, 0);
+    // A solve, then changes after it (the coins of a later run), then the game is killed: the log
+    // holds what came after the solve's save.
+    writeText(temp.file("play.txt"), "frames 3\nkey A\nkey P\nkey P\nkey L\nkey E\nframes 30\nkey Return\nframes 5\n");
+    ASSERT_EQ(runProgram({"--headless", "--data-dir", data, "--lang", "English", "--ads", "fill=0", "--script",
+                          temp.file("play.txt")})
+                  .exitCode,
+              0);
+    const auto solved = nlohmann::json::parse(runProgram({"prefs", "dump", "--data-dir", data}).output);
+    ASSERT_EQ(solved["EnglishcurrentLevelIdx"], 1) << solved.dump();
+    ASSERT_EQ(fs::file_size(data + "/prefs.sqlite-wal"), 0u) << "the end of the run emptied the log";
+    const pid_t game = startProgram({"--headless", "--data-dir", data, "--lang", "English", "--frames", "100000000"});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(waitForLog(data, "rewarded video loaded"));
+    stop(game);
+    ASSERT_EQ(runProgram({"prefs", "set", "currency", "int", "4321", "--data-dir", data}).exitCode, 0);
+    const auto logBytes = fs::file_size(data + "/prefs.sqlite-wal");
+    ASSERT_GT(logBytes, 32u) << "the change after the solve is in the log";
+
+    // Damage: the log's frames overwritten.
+    {
+        std::fstream log(data + "/prefs.sqlite-wal", std::ios::in | std::ios::out | std::ios::binary);
+        log.seekp(40);
+        const std::string junk(static_cast<size_t>(logBytes) - 40, '\x5a');
+        log.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    const ProgramResult r = runProgram({"--headless", "--verbose", "--frames", "5", "--data-dir", data, "--lang", "English"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("preference store: the write-ahead log " + data + "/prefs.sqlite-wal holds " +
+                            std::to_string(logBytes) + " bytes"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("changes are lost; the database keeps what it held; the log was copied to " + data +
+                            "/prefs.sqlite-wal.damaged-1"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(fs::file_size(data + "/prefs.sqlite-wal.damaged-1"), logBytes) << "the damaged log is kept for a look";
+    const auto after = nlohmann::json::parse(runProgram({"prefs", "dump", "--data-dir", data}).output);
+    EXPECT_EQ(after["EnglishcurrentLevelIdx"], 1) << "the solved level is kept: " << after.dump();
+    EXPECT_EQ(after["EnglishcurrentLevel"], solved["EnglishcurrentLevel"]);
+    EXPECT_EQ(after["currency"], solved["currency"]) << "the change the damaged log held is lost, as the log line says";
+    EXPECT_EQ(runProgram({"--headless", "--verbose", "--frames", "5", "--data-dir", data}).output.find("write-ahead log"),
+              std::string::npos)
+        << "the next start finds a clean log";
 }

@@ -470,41 +470,59 @@ TEST_F(GameState, SharedValuesThatNoPlayReachesAreReplacedByTheirFallbackWithALo
     }
 }
 
-TEST_F(GameState, AStoredPositionBeyondTheListCountsAsNoPositionAndTheGamePlaysOn) {
+TEST_F(GameState, AStoredPositionBeyondTheListMovesWithinThatListWhichStaysAndTheGamePlaysOn) {
     const std::vector<int> random2 = listFile("levelsRandom2");
-    const std::vector<int> sorted = listFile("levelsSorted");
-    const int sortedPlace = static_cast<int>(std::find(sorted.begin(), sorted.end(), 307) - sorted.begin());
+    auto placeOf = [&](int combined) {
+        return static_cast<int>(std::find(random2.begin(), random2.end(), combined) - random2.begin());
+    };
+    // The list in force (list 2) cut down to two entries, as a broken or older install has it.
+    TempDir shortList;
+    linkResources(shortList.path(), {"levelsRandom2.json"});
+    writeText(shortList.file("levelsRandom2.json"), "[101, 102]");
+    const std::vector<int> twoEntries = {101, 102};
     struct Case {
         const char* what;
+        bool shortened;  // list 2 holds only twoEntries
         int category, level, idx;
         int position;  // where the player is placed
-        int list;      // the list in use afterwards
     };
-    for (const Case c : {Case{"the first level at INT_MAX", 1, 1, INT_MAX, 0, 2},
-                         Case{"the first level just past the end", 1, 1, static_cast<int>(random2.size()), 0, 2},
-                         Case{"a later level at INT_MAX", 3, 7, INT_MAX, sortedPlace, 0}}) {
+    for (const Case c : {Case{"the first level at INT_MAX", false, 1, 1, INT_MAX, placeOf(101)},
+                         Case{"the first level just past the end", false, 1, 1, static_cast<int>(random2.size()), placeOf(101)},
+                         Case{"a later level at INT_MAX: its own entry", false, 3, 7, INT_MAX, placeOf(307)},
+                         Case{"a level the short list holds: its own entry", true, 1, 1, 2, 0},
+                         Case{"a level the short list lacks: its last entry", true, 3, 7, 5, 1},
+                         Case{"a level the short list lacks, at INT_MAX", true, 3, 7, INT_MAX, 1}}) {
         SCOPED_TRACE(c.what);
+        resources = c.shortened ? shortList.path() : realResources();
+        const std::vector<int>& list = c.shortened ? twoEntries : random2;
         prefs->DeleteAll();
         storeProgress(*prefs, "English", c.category, c.level, c.idx);
         GameGlobalManger* g = run();
         EXPECT_TRUE(logged("stored EnglishcurrentLevelIdx " + std::to_string(c.idx) + " is beyond the level list of " +
-                           std::to_string(random2.size()) + " entries, which no play reaches; using the place of a "
-                           "profile without a position"));
+                           std::to_string(list.size()) + " entries, which no play reaches; using the entry of the "
+                           "level being played in the same list, or else its last entry"));
         ASSERT_EQ(g->currentLevelIdx, c.position);
-        EXPECT_EQ(g->currentLevelList, c.list);
+        EXPECT_EQ(g->currentLevelList, 2) << "the list in force stays";
+        EXPECT_EQ(g->levelListArray, list);
+        EXPECT_FALSE(prefs->HasKey("levelListSelection")) << "no list is chosen for good";
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), c.position) << "the position found is kept";
         EXPECT_EQ(g->combinedLevel, c.category * 100 + c.level) << "the level itself stays";
         EXPECT_EQ(GameGlobalManger::revealCost.data(),
                   (c.position < 41 ? GameGlobalManger::revealCostIntro : GameGlobalManger::revealCostHard).data())
             << "the tile prices of the new position";
 
+        // The next solve moves on in the same list (past its last entry the list starts over).
+        const int next = (c.position + 1) % static_cast<int>(list.size());
         g->prepareIncreaseLevel();
         g->increaseLevel();
         g->Save();
-        EXPECT_EQ(g->currentLevelIdx, c.position + 1);
-        EXPECT_EQ(g->combinedLevel, g->levelListArray[static_cast<size_t>(c.position + 1)]);
-        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), c.position + 1);
+        EXPECT_EQ(g->currentLevelIdx, next);
+        EXPECT_EQ(g->combinedLevel, list[static_cast<size_t>(next)]);
+        EXPECT_EQ(prefs->GetInt("EnglishcurrentLevelIdx"), next);
         g = run();
-        EXPECT_EQ(g->currentLevelIdx, c.position + 1) << "the next start finds a usable position";
+        EXPECT_EQ(g->currentLevelIdx, next) << "the next start finds a usable position";
+        EXPECT_EQ(g->currentLevelList, 2);
+        EXPECT_FALSE(logged("which no play reaches"));
     }
 }
 

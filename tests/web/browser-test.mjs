@@ -11,7 +11,9 @@
 // short then offline, and the browser's installability check. Last, the page from a plain static
 // host (no server compression): the bytes before the first level (within a budget), the loading
 // screen over emulated phone networks, and the main thread's busy share with the completion panel
-// open beside an idle level's (printed, not judged).
+// open beside an idle level's (printed, not judged). At the end, Chromium killed outright just after
+// a solve, again and again: the next start finds the solve kept in most tries, and never a save torn
+// between the two.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -867,6 +869,117 @@ async function plainHost(browser, phone) {
   }
 }
 
+// ---- Chromium killed just after a solve ----------------------------------------------------------------
+
+// Chromium started by the test on a profile folder of its own, in a process group of its own, so
+// that it can be killed as a crash kills it (SIGKILL to every process of it, nothing written on the
+// way out); the test drives it through its DevTools connection.
+async function startChromium(profile) {
+  const options = launchOptions();
+  const proc = spawn(options.executablePath, [...options.args, "--headless=new", "--remote-debugging-port=0",
+    `--user-data-dir=${profile}`, "about:blank"], { stdio: ["ignore", "ignore", "pipe"], detached: true });
+  const address = await new Promise((resolve, reject) => {
+    let text = "";
+    const timer = setTimeout(() => reject(new Error("Chromium did not start")), 30000);
+    proc.stderr.on("data", (chunk) => {
+      text += chunk;
+      const m = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+      if (m) {
+        clearTimeout(timer);
+        resolve(m[1]);
+      }
+    });
+    proc.on("exit", (code) => reject(new Error("Chromium ended with " + code)));
+  });
+  const browser = await chromium.connectOverCDP(address);
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] || await context.newPage();
+  await page.setViewportSize({ width: 390, height: 844 });
+  return { proc, browser, page };
+}
+
+function killChromium(run) {
+  return new Promise((resolve) => {
+    if (run.proc.exitCode !== null || run.proc.signalCode !== null) {
+      resolve();
+      return;
+    }
+    run.proc.once("exit", () => setTimeout(resolve, 200));
+    try {
+      process.kill(-run.proc.pid, "SIGKILL");
+    } catch {
+      run.proc.kill("SIGKILL");
+    }
+  });
+}
+
+// The level number and the coins the header shows.
+async function levelAndCoins(page) {
+  const level = (await describe(page, "displayLevel")).text.replace(/\D+/g, " ").trim();
+  const coins = (await describe(page, "DisplayCurrencyText")).text.trim();
+  return `level ${level}, ${coins} coins`;
+}
+
+// Solves the first level (its answer typed) and kills Chromium 0 to 400 ms after the completion
+// panel shows (the frame of the solve's save), in a fresh profile each try; the next start on that
+// profile must show the next level with the level's coins paid (kept) or the first level as it was
+// (lost), nothing between.
+async function killedAfterSolve(url) {
+  const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+  const picture = index.packs.find((p) => /^Levels\/1_/.test(p.folder)).files.find((f) => /^1_/.test(f.name));
+  const answer = picture.name.replace(/^\d+_/, "").replace(/\.png$/i, "");
+  const tries = 8;
+  const outcomes = [];
+  for (let i = 0; i < tries; ++i) {
+    const profile = fs.mkdtempSync(path.join(out, "crash-profile-"));
+    let run = null;
+    try {
+      run = await startChromium(profile);
+      await run.page.goto(url);
+      await waitForFirstLevel(run.page);
+      const decline = await describe(run.page, "DeclineConsent");
+      if (decline.pressable) {
+        await run.page.mouse.click(...Object.values(await cssPoint(run.page, decline)));
+        await waitFor("the privacy question to close", async () => !(await describe(run.page, "DeclineConsent")).pressable,
+          10000);
+      }
+      await savedOut(run.page);
+      const before = await levelAndCoins(run.page);
+      await run.page.keyboard.type(answer, { delay: 40 });
+      // Watched frame by frame in the page, so that the kill can come within milliseconds of the
+      // solve's save: every other try in its first 20 ms, the others up to 400 ms after it.
+      await run.page.evaluate(() => new Promise((resolve, reject) => {
+        const end = performance.now() + 15000;
+        const look = () => {
+          if (Module.peekwordDescribe("LevelCompletePanel").active) resolve();
+          else if (performance.now() > end) reject(new Error("no completion panel"));
+          else requestAnimationFrame(look);
+        };
+        look();
+      }));
+      const delay = Math.round(i % 2 === 0 ? Math.random() * 20 : 20 + Math.random() * 380);
+      await sleep(delay);
+      await killChromium(run);
+      run = await startChromium(profile);
+      await run.page.goto(url);
+      await waitForFirstLevel(run.page);
+      await sleep(500);
+      const after = await levelAndCoins(run.page);
+      const kept = after === "level 2, 105 coins";
+      outcomes.push({ delay, outcome: kept ? "kept" : after === before ? "lost" : "torn", before, after });
+    } catch (err) {
+      outcomes.push({ outcome: "failed", error: err.message });
+    }
+    if (run) await killChromium(run);
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  const count = (what) => outcomes.filter((o) => o.outcome === what).length;
+  measures.killedAfterSolve = { tries, kept: count("kept"), lost: count("lost"), torn: count("torn"), failed: count("failed") };
+  // A kill inside the copy's own few milliseconds may lose the solve; one such try is allowed.
+  check(`Chromium killed 0 to 400 ms after a solve keeps it in most tries and never tears the save`,
+    count("lost") <= 1 && count("torn") === 0 && count("failed") === 0, JSON.stringify(outcomes));
+}
+
 // A configuration service that never stops answering: 64 KB after 64 KB, until the page lets go.
 function startEndlessServer() {
   return new Promise((resolve) => {
@@ -1104,6 +1217,7 @@ async function main() {
     await twoTabs(browser, url, phone, ["de-DE", "en-US"], "Norwegian");
     await offlineAndInstall(url, phone);
     await plainHost(browser, phone);
+    await killedAfterSolve(url);
   } catch (err) {
     failure = err;
     check("the browser test ran to the end", false, err.stack || String(err));

@@ -36,6 +36,12 @@ void appendHex(std::string& out, const char* prefix, unsigned value, int digits)
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += hex[(value >> shift) & 0xF];
 }
 
+// The line and paragraph separators (a viewer may start a new line at them) and the
+// bidirectional embeddings, overrides and isolates (they reorder what follows them on screen).
+bool breaksOrReordersALine(char32_t c) {
+    return (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 void writeWhole(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -80,8 +86,9 @@ std::string Log::escaped(const std::string& text) {
             // Not part of a well-formed sequence: the byte itself, escaped.
             appendHex(out, "\\x", b, 2);
             ++pos;
-        } else if (*c >= 0x80 && *c <= 0x9F) {
-            // C1 controls (a terminal may take U+009B as the start of a control sequence).
+        } else if ((*c >= 0x80 && *c <= 0x9F) || breaksOrReordersALine(*c)) {
+            // C1 controls (a terminal may take U+009B as the start of a control sequence), and the
+            // characters a viewer may take for a line break or use to show text out of order.
             appendHex(out, "\\u", static_cast<unsigned>(*c), 4);
         } else {
             out.append(text, start, pos - start);
@@ -94,10 +101,11 @@ void Log::setFile(const std::string& path, bool fresh) {
     if (logFile >= 0) ::close(logFile);
     logFile = -1;
     if (path.empty()) return;
-    // Only a regular file: a FIFO or a device at the log's place must not hold the program up.
+    // Only a regular file of the folder's own: a FIFO or a device at the log's place must not hold
+    // the program up, and a link there must not have a file elsewhere emptied and rewritten.
     std::string why;
-    logFile = RegularFile::open(path, O_WRONLY | O_CREAT | (fresh ? O_TRUNC : O_APPEND), &why);
-    if (logFile < 0) info("cannot write the log file " + path + " (" + why + "); the log goes to the terminal only");
+    logFile = RegularFile::openUnlinked(path, O_WRONLY | O_CREAT | (fresh ? O_TRUNC : O_APPEND), &why);
+    if (logFile < 0) info("cannot write the log file " + path + ": " + why + "; the log goes to the terminal only");
 }
 
 void Log::setQuiet(bool quiet) { quietStderr = quiet; }

@@ -37,8 +37,9 @@ public:
     static void setSpoilersShown(bool shown);
 
     // The text as a line of the log shows it: control characters (C0, DEL, C1) as escapes
-    // ("\n", "\t", "\x1b", "\u009b"), each byte outside well-formed UTF-8 as "\xHH", the rest
-    // (all valid UTF-8 text) as it is.
+    // ("\n", "\t", "\x1b", "\u009b"), the line and paragraph separators and the bidirectional
+    // controls (U+2028-202E, U+2066-2069) as "\u2028" and so on, each byte outside well-formed
+    // UTF-8 as "\xHH", the rest (all other valid UTF-8 text) as it is.
     static std::string escaped(const std::string& text);
 
     // Keeps every line in memory while alive; tests read them back.

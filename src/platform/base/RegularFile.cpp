@@ -1,5 +1,5 @@
 // Opening a path only when it names a regular file: non-blocking open, a type check, then back to
-// blocking reads and writes.
+// blocking reads and writes; for the game's own files, no link followed or written through.
 #include "platform/base/RegularFile.h"
 
 #include <fcntl.h>
@@ -8,6 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+
+// A system without the flag gets the check after the open only.
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
 
 namespace pw {
 
@@ -31,6 +36,40 @@ int RegularFile::open(const std::string& path, int flags, std::string* error, un
     }
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+int RegularFile::openUnlinked(const std::string& path, int flags, std::string* error, unsigned mode) {
+    auto refuse = [&](int fd) {
+        if (fd >= 0) ::close(fd);
+        if (error) *error = kLink;
+        errno = ELOOP;
+        return -1;
+    };
+    // The truncation waits for the checks: a hard link's file would be emptied by the open itself.
+    const int fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW, error, mode);
+    if (fd < 0) {
+        const int saved = errno;
+        // O_NOFOLLOW fails with ELOOP (EMLINK on some systems) at a symbolic link.
+        struct stat entry {};
+        if ((saved == ELOOP || saved == EMLINK) && ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
+            return refuse(-1);
+        errno = saved;
+        return -1;
+    }
+    // Checked again after the open, for systems whose O_NOFOLLOW is no flag: the name must still be
+    // the file that was opened, and that file must have no other name.
+    struct stat opened {}, entry {};
+    if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &entry) != 0 || S_ISLNK(entry.st_mode) ||
+        entry.st_dev != opened.st_dev || entry.st_ino != opened.st_ino || opened.st_nlink > 1)
+        return refuse(fd);
+    if ((flags & O_TRUNC) && ::ftruncate(fd, 0) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        if (error) *error = std::strerror(saved);
+        errno = saved;
+        return -1;
+    }
     return fd;
 }
 

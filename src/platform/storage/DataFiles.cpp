@@ -76,9 +76,11 @@ std::optional<std::string> DataFiles::readAll(const std::string& path, std::size
 }
 
 bool DataFiles::writeAll(const std::string& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A link in the folder is not written through.
+    std::string why;
+    const int fd = RegularFile::openUnlinked(path, O_WRONLY | O_CREAT | O_TRUNC, &why, 0666);
     if (fd < 0) {
-        Log::info("could not create " + path + ": " + errnoText());
+        Log::info("could not create " + path + ": " + why);
         return false;
     }
     DataFolderChanges::note();

@@ -46,6 +46,7 @@ const char* const kWalJournalSql = "PRAGMA journal_mode=WAL";
 const char* const kRollbackJournalSql = "PRAGMA journal_mode=DELETE";
 const char* const kSynchronousSql = "PRAGMA synchronous=FULL";
 bool useRollbackJournal = false;
+bool soleWriter = false;
 
 // Indexed by the private Statement enumeration of PreferenceStore.
 const char* const kStatementSql[] = {
@@ -177,11 +178,18 @@ bool moveAside(const std::string& path, std::string& aside, std::string& message
 // The database file and the journals SQLite keeps beside it.
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-journal", "-shm"};
 
-// Whether something other than a regular file (after symbolic links) is at the path.
-bool isOtherThanARegularFile(const std::string& path) {
+// What keeps the store from using the path: a link (symbolic, or a file with a second name, which
+// SQLite would write through to a file elsewhere) or something other than a regular file (SQLite
+// would wait on a FIFO or a device for good); empty for a regular file or nothing.
+std::string whatIsInTheWay(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    const auto status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status)) return {};
+    if (fs::is_symlink(status)) return "a symbolic link, which the game does not follow";
+    if (!fs::is_regular_file(status)) return "not a regular file";
+    if (fs::hard_link_count(path, ec) > 1 && !ec) return "a file with a second name elsewhere, which the game does not write";
+    return {};
 }
 
 // The size of the regular file at the path, or -1.
@@ -245,17 +253,19 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
     }
     const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
     // SQLite would open a FIFO or a device in the place of the database or of one of its journals
-    // and then wait on it for good.
+    // and then wait on it for good, and would write through a link to a file outside the folder.
     for (const char* suffix : kFileSuffixes) {
-        if (!isOtherThanARegularFile(path + suffix)) continue;
-        Log::info("preference store: cannot open " + path + suffix +
-                  " (not a regular file); keeping preferences in memory for this run");
+        const std::string problem = whatIsInTheWay(path + suffix);
+        if (problem.empty()) continue;
+        Log::info("preference store: cannot open " + path + suffix + " (" + problem +
+                  "); keeping preferences in memory for this run");
         openInMemory();
         return;
     }
     std::string message;
     OpenResult result = OpenResult::Unreadable;
-    if (const long long logBytes = sizeOf(path + "-wal"); sizeOf(path) == 0 && logBytes > 0) {
+    const long long logBytes = sizeOf(path + "-wal");
+    if (sizeOf(path) == 0 && logBytes > 0) {
         // SQLite takes an empty database for a new one and starts its log afresh, and what the
         // log held (perhaps all the progress) would be gone.
         message = "an empty database beside a write-ahead log of " + std::to_string(logBytes) + " bytes";
@@ -305,6 +315,59 @@ PreferenceStore::PreferenceStore(std::string dataDir) {
     if (readOnly_)
         Log::info("preference store: " + path + " cannot be written (" + message +
                   "); showing the stored values, nothing will be saved in this run");
+    else if (logBytes > 0 && !useRollbackJournal && soleWriter)
+        accountForTheLog(logBytes);
+}
+
+void PreferenceStore::accountForTheLog(long long logBytes) {
+    namespace fs = std::filesystem;
+    // Frames of whole commits SQLite found in the log (it stops at the first frame whose checksum
+    // fails); a passive checkpoint reads the count without touching the log file.
+    int logFrames = -1, folded = -1;
+    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded) != SQLITE_OK ||
+        logFrames < 0)
+        return;
+    sqlite3_stmt* query = nullptr;
+    long long pageSize = 0;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+        pageSize = sqlite3_column_int64(query, 0);
+    sqlite3_finalize(query);
+    // The log's header, then a frame (its own header and one page) per page written. The log is
+    // emptied at every quiet moment, so bytes past the last whole commit are no old frames of an
+    // earlier round: they are a commit cut off by a crash, or damage.
+    constexpr long long kLogHeader = 32, kFrameHeader = 24;
+    const long long used = logFrames > 0 ? kLogHeader + logFrames * (kFrameHeader + pageSize) : kLogHeader;
+    if (pageSize > 0 && logBytes > used) {
+        const std::string logPath = filePath_ + "-wal";
+        const long long lost = logBytes - used;
+        const long long lostPages = (lost + kFrameHeader + pageSize - 1) / (kFrameHeader + pageSize);
+        std::string copy;
+        std::error_code ec;
+        for (int n = 1; n <= kMaxAsideNames && copy.empty(); ++n) {
+            const std::string candidate = logPath + ".damaged-" + std::to_string(n);
+            if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+            if (fs::copy_file(logPath, candidate, ec)) copy = candidate;
+            else break;
+        }
+        Log::info("preference store: the write-ahead log " + logPath + " holds " + std::to_string(logBytes) +
+                  " bytes, of which " + std::to_string(used) + " (" + std::to_string(logFrames) +
+                  " pages of whole commits) could be read; the last " + std::to_string(lost) + " bytes (up to " +
+                  std::to_string(lostPages) + " pages of changes made after the last checkpoint) are damaged " +
+                  "or were cut off by a crash, and those changes are lost; the database keeps what it held" +
+                  (copy.empty() ? std::string("; the log could not be copied aside")
+                                : "; the log was copied to " + copy));
+    }
+    checkpoint();
+}
+
+bool PreferenceStore::checkpoint() {
+    if (!db_ || readOnly_ || filePath_.empty() || useRollbackJournal) return true;
+    int logFrames = -1, folded = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded);
+    if (rc == SQLITE_OK) return true;
+    Log::info(std::string("preference store: cannot fold the write-ahead log into the database now (") +
+              sqlite3_errmsg(db_) + "); it is kept and read at the next start");
+    return false;
 }
 
 bool PreferenceStore::openReadOnly(const std::string& path, std::string& message) {
@@ -339,6 +402,8 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::setRollbackJournal(bool rollback) { useRollbackJournal = rollback; }
 
+void PreferenceStore::setSoleWriter(bool sole) { soleWriter = sole; }
+
 PreferenceStore& PreferenceStore::current() {
     if (activeStore) return *activeStore;
     auto& store = defaultStore();
@@ -371,7 +436,9 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::string& target, std
         db_,
         [](void* self, sqlite3* db, const char* name, int pages) {
             ++static_cast<PreferenceStore*>(self)->commits_;
-            if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Emptied, not only folded in: a log that starts over in place would keep old frames past
+            // its end, which the next start could not tell from damage.
+            if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
             return SQLITE_OK;
         },
         this);

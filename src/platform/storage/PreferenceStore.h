@@ -52,6 +52,11 @@ public:
     // folder is copied out as whole files after each change (the browser's storage), a log file
     // that grows to megabytes would be copied again every time.
     static void setRollbackJournal(bool rollback);
+    // Stores opened from now on are the only writers of their folder (the process holds the data
+    // folder's lock): at the open, a write-ahead log that holds more than SQLite could read is
+    // reported and copied aside, and the log is folded in. A store opened beside a running game (a
+    // tool that only reads) leaves the log alone, which the game may be writing to at that moment.
+    static void setSoleWriter(bool sole);
 
     // Whether values can be read and written at all (file or memory).
     bool isOpen() const { return db_ != nullptr; }
@@ -73,6 +78,11 @@ public:
     void DeleteAll();
     // Flush point for callers that end a group of changes; every Set is already durable.
     void Save();
+    // Folds the write-ahead log into the database file and empties the log, for a quiet moment
+    // (after a level's save, at the end of a run): the log then never holds much that damage to it
+    // could lose. True when the log is empty now (or there is none: memory, a rollback journal, a
+    // read-only store); false, with a log line, when another connection kept it from being done.
+    bool checkpoint();
 
     // Groups the changes made while it is open into one committed transaction. Transactions
     // nest: only the outermost one commits. Closing one without commit() rolls its changes back
@@ -115,6 +125,10 @@ private:
     bool openReadOnly(const std::string& path, std::string& message);
     void close();
     void openInMemory();
+    // At the start: a write-ahead log of logBytes bytes of which SQLite used less (damaged, or a
+    // commit cut off by a crash) is copied aside and the log line says what was lost; then the log
+    // is folded in and emptied.
+    void accountForTheLog(long long logBytes);
     bool read(const std::string& key, Type type, Entry& out);
     bool write(const std::string& key, Type type, int intValue, double realValue,
                const std::string* text);

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -632,33 +633,115 @@ TEST(PreferenceStore, AnEmptyDatabaseBesideALogThatHoldsTheProgressGoesAsideWith
     EXPECT_TRUE(fresh.isPersistent());
 }
 
-TEST(PreferenceStore, AFifoOrADeviceWhereTheDatabaseOrItsLogBelongsIsNotWaitedFor) {
+TEST(PreferenceStore, AFifoADeviceOrALinkWhereTheDatabaseOrItsLogBelongsIsNotWaitedForNorWrittenThrough) {
     struct Case {
         const char* what;
-        std::function<void(const std::string& path)> place;
+        std::function<void(const std::string& path, const std::string& outside)> place;
+        const char* why;  // the reason the log line gives
     };
+    auto storeWithALog = [](const std::string& path) {
+        { PreferenceStore store(fs::path(path).parent_path().string()); store.SetInt("currency", 5); }
+    };
+    const char* const notRegular = "(not a regular file)";
+    const char* const link = "(a symbolic link, which the game does not follow)";
     const std::vector<Case> cases = {
-        {"a FIFO as the database", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a FIFO as the database", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         notRegular},
         {"a FIFO as its write-ahead log",
-         [](const std::string& path) {
-             { PreferenceStore store(fs::path(path).parent_path().string()); store.SetInt("currency", 5); }
+         [&](const std::string& path, const std::string&) {
+             storeWithALog(path);
              fs::remove(path + "-wal");
              ASSERT_EQ(::mkfifo((path + "-wal").c_str(), 0644), 0);
-         }},
-        {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+         },
+         notRegular},
+        {"a link to a device", [](const std::string& path, const std::string&) { fs::create_symlink("/dev/zero", path); },
+         link},
+        {"a link to a file outside the folder",
+         [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }, link},
+        {"its write-ahead log a link to a file outside the folder",
+         [&](const std::string& path, const std::string& outside) {
+             storeWithALog(path);
+             fs::remove(path + "-wal");
+             fs::create_symlink(outside, path + "-wal");
+         },
+         link},
+        {"a second name of a file outside the folder",
+         [](const std::string& path, const std::string& outside) { fs::create_hard_link(outside, path); },
+         "(a file with a second name elsewhere, which the game does not write)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        c.place(prefsFile(dir));
+        TempDir dir, elsewhere;
+        const std::string outside = elsewhere.file("other.bin");
+        ASSERT_TRUE(DataFiles::writeAll(outside, "someone else's bytes"));
+        c.place(prefsFile(dir), outside);
+        const std::string expected = std::string(c.why) + "; keeping preferences in memory for this run";
         const int status = pw::test::exitStatusWithin(std::chrono::seconds(10), [&] {
             Log::Capture capture;
             PreferenceStore store(dir.path());
-            if (!capture.contains("(not a regular file); keeping preferences in memory for this run")) return 2;
+            if (!capture.contains(expected)) return 2;
             store.SetInt("k", 3);
             return store.isOpen() && !store.isPersistent() && store.GetInt("k") == 3 ? 0 : 3;
         });
         EXPECT_EQ(status, 0) << (status == -1 ? "the store waited on the file" : "the store did not say why");
         EXPECT_FALSE(fs::exists(prefsFile(dir) + ".corrupt-1")) << "what is there is left alone";
+        EXPECT_TRUE(DataFiles::readAll(outside) == std::string("someone else's bytes"));
+    }
+}
+
+TEST(PreferenceStore, ACheckpointFoldsTheLogInAndADamagedLogLosesOnlyWhatCameAfterIt) {
+    struct Case {
+        const char* what;
+        bool soleWriter;  // the store is opened by the game that holds the folder's lock
+        long long damageAt;  // where the damage starts in the log (its frames from 32 on)
+    };
+    for (const Case c : {Case{"the game, the log's first frame damaged", true, 40},
+                         Case{"the game, a later frame damaged", true, 32 + 2 * (24 + 4096) + 40},
+                         Case{"a tool beside the game", false, 40}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string log = prefsFile(dir) + "-wal";
+        {
+            PreferenceStore store(dir.path());
+            store.SetInt("level", 7);
+            EXPECT_GT(fs::file_size(log), 0u);
+            EXPECT_TRUE(store.checkpoint());
+            EXPECT_EQ(fs::file_size(log), 0u) << "the checkpoint empties the log";
+            for (int i = 1; i <= 5; ++i) store.SetInt("coins" + std::to_string(i), i);
+        }
+        const auto logBytes = static_cast<long long>(fs::file_size(log));
+        ASSERT_GT(logBytes, c.damageAt) << "the changes after the checkpoint are in the log";
+        {
+            std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(c.damageAt);
+            const std::string junk(static_cast<size_t>(logBytes - c.damageAt), '\x5a');
+            file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        }
+        PreferenceStore::setSoleWriter(c.soleWriter);
+        Log::Capture capture;
+        {
+            PreferenceStore store(dir.path());
+            EXPECT_EQ(store.GetInt("level"), 7) << "what the database held is kept";
+            EXPECT_EQ(store.GetInt("coins5"), 0) << "the last change was in the damaged part";
+            if (c.damageAt > 40) {
+                EXPECT_EQ(store.GetInt("coins1"), 1) << "the commits before the damage are kept";
+            }
+            EXPECT_EQ(capture.contains("preference store: the write-ahead log " + log + " holds " + std::to_string(logBytes) +
+                                       " bytes"),
+                      c.soleWriter);
+            EXPECT_EQ(fs::exists(log + ".damaged-1"), c.soleWriter) << "the damaged log is kept aside";
+            if (c.soleWriter) {
+                EXPECT_EQ(static_cast<long long>(fs::file_size(log + ".damaged-1")), logBytes);
+                EXPECT_EQ(fs::file_size(log), 0u) << "the log starts again empty";
+            } else {
+                EXPECT_EQ(static_cast<long long>(fs::file_size(log)), logBytes) << "a tool leaves the log alone";
+            }
+        }
+        capture.clear();
+        { PreferenceStore again(dir.path()); }
+        PreferenceStore::setSoleWriter(false);
+        if (c.soleWriter) {
+            EXPECT_FALSE(capture.contains("write-ahead log")) << "the next open finds a clean log";
+        }
     }
 }

@@ -32,8 +32,9 @@ std::string utcNow() {
 
 // Appends the whole line with one write (O_APPEND keeps concurrent appends whole) and syncs.
 bool appendLine(const std::string& path, const std::string& line, std::string& error) {
-    // Only a regular file: a FIFO or a device in its place must not hold the game up.
-    const int fd = RegularFile::open(path, O_WRONLY | O_CREAT | O_APPEND, &error);
+    // Only a regular file of the folder's own: a FIFO or a device in its place must not hold the
+    // game up, and a link there must not have events appended to a file elsewhere.
+    const int fd = RegularFile::openUnlinked(path, O_WRONLY | O_CREAT | O_APPEND, &error);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < line.size()) {
