@@ -1,10 +1,12 @@
 // The store and menu overlays of the game screen: opening, closing and switching their pages,
 // the store's tab colours and its advert button.
+#include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "services/AdsManager.h"
 
@@ -82,6 +84,10 @@ void Manager::updateInteractableStatusStore() {
     if (!button) return;  // the coins page is not active: brought up to date when it opens
     AdsManager* ads = AdsManager::Instance();
     button->interactable = ads && ads->rewardedVideoLoaded();
+    // Without a loaded video the dimmed button says why it does nothing.
+    GameObject* title = adButton->findChild("DisplayAdButtonTitle");
+    if (auto* t = title ? title->GetComponent<Text>() : nullptr)
+        t->text = LocalizationManager::localized(button->interactable ? "CoinsVideoButton" : "CoinsVideoNone");
 }
 
 bool Manager::storeVisible() const {
