@@ -44,7 +44,10 @@ void DailyPlay::OnDestroy() {
     if (PlayMode::dailyScreen == this) PlayMode::dailyScreen = nullptr;
 }
 
-void DailyPlay::Start() { updateMarker(); }
+void DailyPlay::Start() {
+    if (auto* t = textOf(confirmText)) confirmedColor_ = t->color;
+    updateMarker();
+}
 
 DailyPicture DailyPlay::state() const { return DailyPicture(PreferenceStore::current(), GameGlobalManger::language()); }
 
@@ -227,10 +230,12 @@ void DailyPlay::shareEnded(ShareResult how) {
     const int recorded = static_cast<int>(how);
     const std::string text = shareText();
     Log::info("daily share (" + std::to_string(recorded) + "):\n" + text);
-    if (auto* t = textOf(confirmText))
+    if (auto* t = textOf(confirmText)) {
         t->text = LocalizationManager::localized(how == ShareResult::Sheet    ? "DailyShared"
                                                  : how == ShareResult::Copied ? "DailyCopied"
                                                                               : "DailyShareFailed");
+        t->color = how == ShareResult::Failed ? failedColor : confirmedColor_;
+    }
     if (how != ShareResult::Failed && privacyManager::hasConsent())
         AnalyticsService::CustomEvent("share", {{"date", dateNumber(DailyPicture::today())}, {"how", recorded}});
 }

@@ -36,6 +36,7 @@ public:
     GameObject* menuEntryTitle = nullptr;
     Color coveredColor = Color::from255(47, 143, 208);
     Color openedColor = Color::from255(255, 255, 255);
+    Color failedColor = Color::from255(226, 85, 85);  // the confirmation of a share that did not happen
 
     void Awake() override;
     void Start() override;
@@ -77,6 +78,7 @@ private:
 
     static inline DailyPlay* instance = nullptr;
     int shares_ = 0;  // shares asked for; an answer to an older one is not shown
+    Color confirmedColor_;  // the confirmation's configured colour
 };
 
 } // namespace pw

@@ -117,6 +117,7 @@ void registerPlayComponents() {
         .field("menuEntryTitle", &DailyPlay::menuEntryTitle)
         .field("coveredColor", &DailyPlay::coveredColor)
         .field("openedColor", &DailyPlay::openedColor)
+        .field("failedColor", &DailyPlay::failedColor)
         .op("Play", &DailyPlay::Play)
         .op("Share", &DailyPlay::Share)
         .op("Continue", &DailyPlay::Continue);
