@@ -347,7 +347,9 @@ void LayoutInspector::tutorial(Context& c) const {
                 c.fault(o, what + " over what it asks for", "covers " + pathOf(*g) + " by " +
                                                                 describe(overlapOf(box, screenBox(*g))));
         // An arrow hides no text and no control's icon (a ring leaves its own target's in view).
-        auto ownTarget = [&](const GameObject& g) { return ring && (&g == t->currentTarget() || g.isChildOf(t->currentTarget())); };
+        auto ownTarget = [&](const GameObject& g) {
+            return ring && (&g == t->currentTarget() || g.isChildOf(t->currentTarget()));
+        };
         if (!card)
             for (const auto& [label, glyphs] : c.texts)
                 if (!ownTarget(*label) && covers(box, glyphs))

@@ -77,9 +77,9 @@ std::string DailyPlay::screenDate(const CivilDate& day) {
     auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
     std::string format = LocalizationManager::localized("DailyDateFormat");
     if (format.find("{y}") == std::string::npos) return isoDate(day);
-    for (const auto& [field, value] :
-         {std::pair<std::string, std::string>{"{d}", two(day.day)}, {"{m}", two(day.month)},
-          {"{y}", std::to_string(day.year)}})
+    for (const auto& [field, value] : {std::pair<std::string, std::string>{"{d}", two(day.day)},
+                                       {"{m}", two(day.month)},
+                                       {"{y}", std::to_string(day.year)}})
         if (const size_t at = format.find(field); at != std::string::npos) format.replace(at, field.size(), value);
     return format;
 }
@@ -203,8 +203,8 @@ void DailyPlay::showPicture() {
     std::string key;
     Engine* e = Engine::current();
     if (e && GameGlobalManger::decodeCombined(todaysLevel(), categoryIdx, level))
-        for (const SpriteRef& p :
-             e->assets().loadAllSprites("Levels\\" + GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)])) {
+        for (const SpriteRef& p : e->assets().loadAllSprites(
+                 "Levels\\" + GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)])) {
             const size_t cut = p->name.find('_');
             if (cut == std::string::npos || p->name.substr(0, cut) != std::to_string(level)) continue;
             found = p;

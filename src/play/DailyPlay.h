@@ -77,7 +77,7 @@ private:
     void shareEnded(ShareResult how);
 
     static inline DailyPlay* instance = nullptr;
-    int shares_ = 0;  // shares asked for; an answer to an older one is not shown
+    int shares_ = 0;        // shares asked for; an answer to an older one is not shown
     Color confirmedColor_;  // the confirmation's configured colour
 };
 

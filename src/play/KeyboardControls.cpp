@@ -105,8 +105,7 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
     }
     if (manager->levelCompleteShow) {
         GameObject* next = manager->nextLevelButton ? manager->nextLevelButton->parent() : nullptr;
-        if (isEnter(key) && reachable(next))
-            manager->claimAndMoveOn();
+        if (isEnter(key) && reachable(next)) manager->claimAndMoveOn();
         return;
     }
     if (key.key == "Backspace") {
@@ -120,7 +119,8 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
         const bool clear = key.key == "Delete";
         auto* pool = gameObject()->engine()->FindObjectOfType<LetterPoolControls>();
         if (pool && reachable(GameObject::Find(clear ? "ClearAnswer" : "ShuffleLetters"))) {
-            if (clear) pool->ClearAnswer();
+            if (clear)
+                pool->ClearAnswer();
             else pool->ShuffleLetters();
         }
         return;

@@ -27,7 +27,6 @@ private:
     bool passLockedSlot(char32_t wanted);
     int token_ = 0;
     std::set<uint64_t> passed_;  // the locked slots typed over, by the slot's object
-
 };
 
 } // namespace pw

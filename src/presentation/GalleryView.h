@@ -28,7 +28,7 @@ public:
     GameObject* pictureAnswer = nullptr;
     GameObject* previousButton = nullptr;
     GameObject* nextButton = nullptr;
-    GameObject* emptyText = nullptr;    // shown in the thumbnails' place while the category has none
+    GameObject* emptyText = nullptr;  // shown in the thumbnails' place while the category has none
     Color categoryColor = Color::from255(29, 124, 167);
     Color chosenColor = Color::from255(59, 178, 115);
 

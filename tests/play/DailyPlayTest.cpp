@@ -96,7 +96,10 @@ TEST_F(DailyPlayTest, AShareAnsweredLaterSaysWhatHappenedOnlyOnceTheSystemHasAns
     driver->step(60);
     ASSERT_TRUE(shown("DailyResult"));
     driver->system().sharePending = true;
-    struct Case { ShareResult result; const char* confirmation; };
+    struct Case {
+        ShareResult result;
+        const char* confirmation;
+    };
     for (const Case& c : {Case{ShareResult::Failed, "DailyShareFailed"}, Case{ShareResult::Copied, "DailyCopied"},
                           Case{ShareResult::Sheet, "DailyShared"}}) {
         ASSERT_TRUE(driver->tap("DailyShareButton"));

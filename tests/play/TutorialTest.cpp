@@ -264,7 +264,10 @@ TEST_F(NewPlayerTutorialTest, PanelOneFollowsTheConsentDialogThenTheTilesLeadOn)
 } // namespace
 
 TEST_F(TutorialTest, ACardAboutTheLevelGoesWithTheLevelWhenItIsSolvedWithoutGotIt) {
-    struct Case { int step; const char* panel; };
+    struct Case {
+        int step;
+        const char* panel;
+    };
     for (const Case& c : {Case{2, "Tutorial_2_ChooseLetters"}, Case{4, "Tutorial_4_OutOfOpeners"}}) {
         SCOPED_TRACE(c.panel);
         manager().incrementTutorial(c.step);

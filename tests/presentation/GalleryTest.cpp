@@ -91,19 +91,25 @@ TEST_F(GalleryTest, PagesGoBothWaysWithoutWrappingTheChosenCategoryIsMarkedAndAn
     ASSERT_TRUE(driver->tap("MenuGalleryButton"));
     ASSERT_TRUE(driver->tap("GalleryCategory (1)"));
     driver->step(2);
-    auto interactable = [&](const char* name) { return engine().find(name, true)->GetComponent<Button>()->interactable; };
+    auto interactable = [&](const char* name) {
+        return engine().find(name, true)->GetComponent<Button>()->interactable;
+    };
     auto thumbsShown = [&] {
         int n = 0;
         for (int i = 1; i <= 8; ++i) n += shown("GalleryThumb (" + std::to_string(i) + ")") ? 1 : 0;
         return n;
     };
-    struct Step { const char* press; int page, thumbs; bool previous, next; };
+    struct Step {
+        const char* press;
+        int page, thumbs;
+        bool previous, next;
+    };
     const Step steps[] = {
         {nullptr, 0, 8, false, true},
         {"GalleryPreviousPage", 0, 8, false, true},  // dimmed: no page before the first
         {"GalleryNextPage", 1, 8, true, true},
         {"GalleryNextPage", 2, 4, true, false},
-        {"GalleryNextPage", 2, 4, true, false},      // dimmed: the last page does not wrap to the first
+        {"GalleryNextPage", 2, 4, true, false},  // dimmed: the last page does not wrap to the first
         {"GalleryPreviousPage", 1, 8, true, true},
     };
     for (const Step& s : steps) {

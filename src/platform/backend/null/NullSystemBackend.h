@@ -26,8 +26,10 @@ public:
     // Answers at once with shareResult, or with sharePending keeps the answer for answerShare.
     void shareText(const std::string& text, ShareDone done) override {
         shared.push_back(text);
-        if (sharePending) pendingShare = std::move(done);
-        else done(shareResult);
+        if (sharePending)
+            pendingShare = std::move(done);
+        else
+            done(shareResult);
     }
     void answerShare(ShareResult how) {
         ShareDone done = std::move(pendingShare);

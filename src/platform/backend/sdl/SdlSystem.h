@@ -22,7 +22,6 @@ public:
     // clipboard.
     void shareText(const std::string& text, ShareDone done) override;
 
-
     // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
     static std::string languageName(const std::string& code);
     // The scheme of an address in lower case ("market" for "market://details?id=..."), empty when

@@ -116,8 +116,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void peekword_share_done(int id, int how) {
     ShareDone done = std::move(it->second);
     sharesAsked().erase(it);
     const ShareResult result = how == 2 ? ShareResult::Sheet : how == 1 ? ShareResult::Copied : ShareResult::Failed;
-    if (auto queue = MainThreadQueue::current()) queue->post([done, result] { done(result); });
-    else done(result);
+    if (auto queue = MainThreadQueue::current())
+        queue->post([done, result] { done(result); });
+    else
+        done(result);
 }
 
 SdlHostPage BrowserPage::host() {
