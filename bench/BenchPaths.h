@@ -6,13 +6,13 @@
 
 namespace pw::bench {
 
-// The folder the benchmark executable sits in (a build folder inside the source tree).
+// The folder the benchmark executable sits in (the build folder).
 inline std::filesystem::path executableDir() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
-// The source tree: one folder above the build folder.
-inline std::filesystem::path sourceDir() { return executableDir().parent_path(); }
+// The source tree the benchmark was built from (the build folder may sit anywhere).
+inline std::filesystem::path sourceDir() { return PEEKWORD_SOURCE_DIR; }
 
 } // namespace pw::bench

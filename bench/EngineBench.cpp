@@ -1,12 +1,12 @@
 // Engine costs on the null backend: one frame (step, layout and draw list) of a 300-object scene
 // and of the demo scene, and building a scene from its description.
 #include "BenchPaths.h"
-#include "platform/EngineComponents.h"
+#include "FailingRuns.h"
+#include "app/GameComponents.h"
 #include "platform/backend/null/NullRenderBackend.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/demo/DemoComponents.h"
 #include "platform/demo/EngineDemo.h"
 
 #include <benchmark/benchmark.h>
@@ -24,10 +24,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::string resources() { return (pw::bench::sourceDir() / "resources").string(); }
 
-void registerAll() {
-    pw::registerEngineComponents();
-    pw::registerDemoComponents();
-}
+// Every type a scene can name: the demo scene's header uses the game's money label.
+void registerAll() { pw::registerGameComponents(); }
 
 // Exactly 300 objects: a canvas with a title and a grid of 99 cells, each a button (image) with an
 // icon picture and a caption.
@@ -149,4 +147,4 @@ BENCHMARK(BM_FrameDemo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneLoad300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneLoadNowDemo)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+PEEKWORD_BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The frame that the bare SDL2 yardstick draws: a game frame's pictures, texts and plain rectangles
 // as lines of text, so that a program with nothing of the game in it can draw the same kind of
-// frame. Pictures are absolute file paths; a text's line breaks are written as "\n".
+// frame. Pictures and fonts are absolute file paths, or paths inside a resource folder given to the
+// reader (as in the frame committed under bench/frames); a text's line breaks are written as "\n".
 #pragma once
 
 #include <cstdio>
@@ -41,8 +42,9 @@ inline bool writeFrameFile(const Frame& frame, const std::string& path) {
     return static_cast<bool>(out);
 }
 
-// False when the file is missing or malformed.
-inline bool readFrameFile(const std::string& path, Frame& frame) {
+// False when the file is missing or malformed. Relative picture and font paths are taken inside
+// resources when it is given.
+inline bool readFrameFile(const std::string& path, Frame& frame, const std::string& resources = {}) {
     std::ifstream in(path);
     std::string line;
     if (!std::getline(in, line) || std::sscanf(line.c_str(), "%d %d", &frame.width, &frame.height) != 2) return false;
@@ -62,6 +64,7 @@ inline bool readFrameFile(const std::string& path, Frame& frame) {
         i.kind = static_cast<FrameItem::Kind>(kind);
         i.wrap = wrap != 0;
         i.file = fields[4];
+        if (!i.file.empty() && i.file[0] != '/' && !resources.empty()) i.file = resources + "/" + i.file;
         const std::string text = fields.size() > 5 ? fields[5] : std::string();
         for (size_t k = 0; k < text.size(); ++k) {
             if (text[k] == '\\' && k + 1 < text.size() && text[k + 1] == 'n') {

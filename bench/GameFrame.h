@@ -3,6 +3,7 @@
 // SDL2 program to draw.
 #pragma once
 
+#include "BenchPaths.h"
 #include "ChildProcess.h"
 #include "FrameFile.h"
 #include "HeadlessGame.h"
@@ -91,12 +92,15 @@ inline int captureIfAsked(int argc, char** argv) {
     return !frame.items.empty() && writeFrameFile(frame, argv[4]) ? 0 : 1;
 }
 
-// The three programs that StartupBench and PeakMemoryBench run: the game headless for a number of
+// The programs that StartupBench and PeakMemoryBench run: the game headless for a number of
 // frames as a returning player (its data folder made by a first run), bare_sdl drawing that
-// game's frame a number of times, and bare_sdl drawing the level's picture alone as many times.
+// game's frame a number of times, bare_sdl drawing the level's picture alone as many times, and
+// bare_sdl drawing the level frame fixed in the repository (bench/frames/LevelFrame.txt: the
+// picture, tiles, letters and the privacy dialog), which does not grow when the game's own first
+// frame does.
 struct Yardsticks {
     std::filesystem::path work;  // the benchmark's own folder; removed by the destructor
-    std::vector<std::string> game, bare, barePicture;
+    std::vector<std::string> game, bare, barePicture, bareFixed;
     size_t frameItems = 0;
     ~Yardsticks() {
         std::error_code ec;
@@ -122,6 +126,8 @@ inline bool prepareYardsticks(const std::string& name, const std::string& gameFr
                 "--data-dir", data};
     out.bare = {(here / "bare_sdl").string(), frameFile, bareFrames};
     out.barePicture = {(here / "bare_sdl").string(), pictureFile, bareFrames};
+    out.bareFixed = {(here / "bare_sdl").string(), (sourceDir() / "bench/frames/LevelFrame.txt").string(), bareFrames,
+                     resources};
     Frame frame;
     if (!runChild(out.game).ok || !captureInChild(resources, data, frameFile) || !readFrameFile(frameFile, frame) ||
         !writeFrameFile(levelPictureOnly(frame), pictureFile))

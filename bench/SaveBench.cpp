@@ -1,5 +1,7 @@
-// The cost of one Save of the game state (preference keys and the level save file) next to the
-// floor for making the same bytes durable: one write, one fsync and one rename of a file.
+// The cost of one Save of the game state (preference keys and the level save file) next to two
+// floors: making the same bytes durable in one file (one write, one fsync and one rename), and the
+// same durability as Save gives, done plainly: the values appended to a log and synced (as the
+// preference store's commit), and the level file written, synced, renamed and its folder synced.
 #include "BenchPaths.h"
 #include "Ratio.h"
 #include "localization/LocalizationManager.h"
@@ -48,6 +50,18 @@ void durableWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (::rename(temp.c_str(), path.c_str()) != 0) std::abort();
 }
 
+// The values appended to a log file and synced; the level record written, synced and renamed
+// into place, and the folder synced so that the rename is kept.
+void sameDurability(int logFd, const std::string& dir, const std::string& path, const std::vector<uint8_t>& values,
+                    const std::vector<uint8_t>& record) {
+    if (::write(logFd, values.data(), values.size()) != static_cast<ssize_t>(values.size())) std::abort();
+    if (::fdatasync(logFd) != 0) std::abort();
+    durableWrite(path, record);
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || ::fsync(folder) != 0) std::abort();
+    ::close(folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,11 +98,24 @@ int main(int argc, char** argv) {
             g->remainingReveals = 5 + (flip++ & 1);
             durableWrite(floorPath, savedBytes(*g));
         };
+        const int logFd = ::open((dir + "/floor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (logFd < 0) return 1;
+        auto same = [&] {
+            g->remainingReveals = 5 + (flip++ & 1);
+            std::vector<uint8_t> values = savedBytes(*g);
+            const std::vector<uint8_t> record = g->levelRecord().toBytes();
+            values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(record.size()));
+            sameDurability(logFd, dir, dir + "/same.bin", values, record);
+        };
         save();
         floor();
+        same();
         const pw::bench::Pair p = pw::bench::compare(save, floor, rounds, calls);
         pw::bench::print("Save", "Save", "write+fsync+rename", p);
-        if (p.project <= 0 || p.floor <= 0) result = 1;
+        const pw::bench::Pair q = pw::bench::compare(save, same, rounds, calls);
+        pw::bench::print("Save", "Save", "same durability", q);
+        ::close(logFd);
+        if (p.project <= 0 || p.floor <= 0 || q.floor <= 0) result = 1;
         pw::PreferenceStore::setCurrent(nullptr);
     }
     std::error_code ec;

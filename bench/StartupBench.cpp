@@ -1,8 +1,9 @@
 // Whole-process start-up: peekword headless up to the first frame with a level on screen, next to
-// a bare SDL2 program (bare_sdl) that draws the same kind of frame: the pictures, texts and
-// rectangles of that level's frame, captured from the game. Beside it, the previous yardstick:
-// bare_sdl drawing the level's picture alone. All binaries sit next to this one; the runs
-// alternate and the medians are compared.
+// a bare SDL2 program (bare_sdl) that draws a level's kind of frame fixed in the repository
+// (bench/frames/LevelFrame.txt), so that work added to the game's first frame shows in the ratio.
+// Beside it, the earlier yardsticks: bare_sdl drawing the frame captured from the game in this run
+// (it grows with the game's frame) and the level's picture alone. All binaries sit next to this
+// one; the runs alternate and the medians are compared.
 #include "GameFrame.h"
 #include "Ratio.h"
 
@@ -20,14 +21,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "StartupBench: no level frame to draw\n");
         return 1;
     }
-    const auto done = pw::bench::runRounds({runs.game, runs.bare, runs.barePicture}, rounds);
+    const auto done = pw::bench::runRounds({runs.game, runs.bareFixed, runs.bare, runs.barePicture}, rounds);
     auto seconds = [&](size_t i, bool cpu) { return pw::bench::medianSeconds(done[i], cpu); };
     std::printf("frame: %zu items, %d rounds\n", runs.frameItems, rounds);
-    pw::bench::print("start-up to a level on screen", "peekword", "bare SDL same frame",
+    pw::bench::print("start-up to a level on screen", "peekword", "bare SDL fixed frame",
                      {seconds(0, false), seconds(1, false)});
-    pw::bench::print("  in CPU time", "peekword", "bare SDL same frame", {seconds(0, true), seconds(1, true)});
-    pw::bench::print("  against the old yardstick", "peekword", "bare SDL level picture",
+    pw::bench::print("  in CPU time", "peekword", "bare SDL fixed frame", {seconds(0, true), seconds(1, true)});
+    pw::bench::print("  against the captured frame", "peekword", "bare SDL same frame",
                      {seconds(0, false), seconds(2, false)});
+    pw::bench::print("  against the level picture", "peekword", "bare SDL level picture",
+                     {seconds(0, false), seconds(3, false)});
     const bool ok = pw::bench::allOk(done);
     if (!ok) std::fprintf(stderr, "StartupBench: a run failed\n");
     return ok ? 0 : 1;

@@ -1,7 +1,10 @@
 // The yardstick for start-up and memory: a bare SDL2 program that opens an offscreen renderer and
-// draws the frame of a frame file (GameFrame.h writes one from the game's first level): every
-// picture decoded, every text rendered once with SDL2_ttf, then the frame drawn the given number
-// of times (default 1). Run as a whole process by StartupBench and PeakMemoryBench.
+// draws the frame of a frame file (GameFrame.h writes one from the game's first level; the fixed
+// one under bench/frames names its files inside the resource folder given as the third argument):
+// every picture decoded, every text rendered once with SDL2_ttf, then the frame drawn the given
+// number of times (default 1). A picture or font that cannot be loaded fails the run, so that a
+// yardstick never gets cheaper by drawing less. Run as a whole process by StartupBench and
+// PeakMemoryBench.
 #include "FrameFile.h"
 
 #include <SDL.h>
@@ -35,11 +38,11 @@ Texture textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bare_sdl FRAME_FILE [FRAMES]\n");
+        std::fprintf(stderr, "usage: bare_sdl FRAME_FILE [FRAMES [RESOURCES]]\n");
         return 2;
     }
     pw::bench::Frame frame;
-    if (!pw::bench::readFrameFile(argv[1], frame)) {
+    if (!pw::bench::readFrameFile(argv[1], frame, argc > 3 ? argv[3] : "")) {
         std::fprintf(stderr, "bare_sdl: cannot read %s\n", argv[1]);
         return 1;
     }
@@ -60,11 +63,18 @@ int main(int argc, char** argv) {
     std::map<std::string, Texture> pictures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<std::string, int, int, std::string>, Texture> texts;
+    bool missing = false;
     auto textureOf = [&](const pw::bench::FrameItem& i) -> const Texture* {
         using Kind = pw::bench::FrameItem::Kind;
         if (i.kind == Kind::Picture) {
             auto it = pictures.find(i.file);
-            if (it == pictures.end()) it = pictures.emplace(i.file, textureFrom(renderer, IMG_Load(i.file.c_str()))).first;
+            if (it == pictures.end()) {
+                it = pictures.emplace(i.file, textureFrom(renderer, IMG_Load(i.file.c_str()))).first;
+                if (!it->second.texture) {
+                    std::fprintf(stderr, "bare_sdl: cannot load %s\n", i.file.c_str());
+                    missing = true;
+                }
+            }
             return &it->second;
         }
         if (i.kind != Kind::Text || i.text.empty()) return nullptr;
@@ -74,6 +84,10 @@ int main(int argc, char** argv) {
         if (it != texts.end()) return &it->second;
         TTF_Font*& font = fonts[{i.file, i.size}];
         if (!font) font = TTF_OpenFont(i.file.c_str(), i.size);
+        if (!font) {
+            std::fprintf(stderr, "bare_sdl: cannot open font %s\n", i.file.c_str());
+            missing = true;
+        }
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* s = font ? TTF_RenderUTF8_Blended_Wrapped(font, i.text.c_str(), white, static_cast<Uint32>(wrap))
                               : nullptr;
@@ -113,5 +127,5 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(target);
     TTF_Quit();
     SDL_Quit();
-    return 0;
+    return missing ? 1 : 0;
 }

@@ -13,9 +13,12 @@ CACHE_DIR = os.path.join(ROOT, "tools", ".cache")
 
 LEVELS_TSV = os.path.join(CONTENT_DIR, "levels.tsv")
 # What has shipped: every (category, number) -> key, the fairness renames since, every list as
-# shipped and the categories that hold every fair picture of the family. Read by tools/build-content
+# shipped, the categories that hold every fair picture of the family and the daily calendar's eras
+# (DAILY_CALENDAR) as shipped. Read by tools/build-content
 # and by the game's content check (peekword levels --check).
 RECORD_NAME = "levelRecord.json"
+# The daily picture's calendar at the root of resources/: written by hand, a new era at a time.
+DAILY_CALENDAR = "dailyCalendar.json"
 STRINGS_TSV = os.path.join(CONTENT_DIR, "strings.tsv")
 OPENING_TXT = os.path.join(CONTENT_DIR, "opening.txt")
 
@@ -200,11 +203,12 @@ def write_text_if_changed(path, text):
 class Record:
     """The shipped content: levels by combined number, renames, lists and family limits."""
 
-    def __init__(self, shipped, renames, lists, family_limits):
+    def __init__(self, shipped, renames, lists, family_limits, daily=()):
         self.shipped = shipped  # combined number -> key as first shipped
         self.renames = renames  # [(combined, from key, to key, why)] in the order they were made
         self.lists = lists  # list name -> the list as last shipped
         self.family_limits = family_limits  # category -> (levels the family has, why)
+        self.daily = list(daily)  # the daily calendar's eras as shipped: [(from date, levels)]
 
     def current_keys(self):
         """combined number -> key after the renames, and the problems of the rename history."""
@@ -233,13 +237,14 @@ def parse_record(doc):
         renames = [(int(r["level"]), r["from"], r["to"], r.get("why", "")) for r in doc["renames"]]
         lists = {name: list(values) for name, values in doc["lists"].items()}
         limits = {int(k): (int(v["levels"]), v.get("why", "")) for k, v in doc.get("familyLimits", {}).items()}
+        daily = [(str(e["from"]), int(e["levels"])) for e in doc.get("daily", [])]
     except (KeyError, TypeError, ValueError, AttributeError) as e:
         raise ContentError("%s: malformed: %s" % (RECORD_NAME, e))
     if not all(isinstance(k, str) and is_level_key(k) for k in shipped.values()):
         raise ContentError("%s: a shipped key is not upper-case ASCII letters" % RECORD_NAME)
     if not all(isinstance(v, int) for values in lists.values() for v in values):
         raise ContentError("%s: a shipped list holds something else than level numbers" % RECORD_NAME)
-    return Record(shipped, renames, lists, limits)
+    return Record(shipped, renames, lists, limits, daily)
 
 
 def read_record(resources=RESOURCES_DIR):
@@ -286,5 +291,8 @@ def write_record(record, path):
     limits = sorted(record.family_limits.items())
     out += ['    "%d": %s%s' % (c, json.dumps({"levels": n, "why": w}, ensure_ascii=False), "," if i + 1 < len(limits) else "")
             for i, (c, (n, w)) in enumerate(limits)]
-    out += ["  }", "}"]
+    out += ["  },", '  "daily": [']
+    out += ["    " + json.dumps({"from": f, "levels": n}) + ("," if i + 1 < len(record.daily) else "")
+            for i, (f, n) in enumerate(record.daily)]
+    out += ["  ]", "}"]
     return write_text_if_changed(path, "\n".join(out) + "\n")

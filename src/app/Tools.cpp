@@ -9,6 +9,7 @@
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/storage/PreferenceStore.h"
 #include "state/ContentCheck.h"
+#include "state/DailyCalendar.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 #include "state/LevelData.h"
@@ -206,10 +207,13 @@ int Tools::daily(const std::vector<std::string>& args, const std::string& dataDi
     } else if (args.size() != 1) {
         return usage(err, "daily [--today YYYY-MM-DD]");
     }
-    std::ifstream in(resourcesDir + "/" + DailyPicture::kLevelList + ".json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const int level = DailyPicture::levelFor(day, GameGlobalManger::parseLevelList(text, DailyPicture::kLevelList));
+    auto readAll = [&](const std::string& name) {
+        std::ifstream in(resourcesDir + "/" + name + ".json", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const int level = DailyCalendar::levelFor(day, readAll(DailyCalendar::kAsset), readAll(DailyPicture::kLevelList));
     PreferenceStore store(dataDir);
+    DailyPicture::migrate(store);
     // The language the game plays in: the stored choice, else the game's default.
     std::string language = store.GetString("localization");
     if (language.empty()) language = LocalizationManager::getDefaultLocale();

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "app/ObjectReport.h"
+#include "app/ScreenReaderPage.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
 #include "localization/LocalizationManager.h"
@@ -238,8 +239,10 @@ int main(int argc, char** argv) {
             const pw::LocalizationManager* strings = pw::LocalizationManager::instance();
             return strings ? strings->localization : std::string();
         });
+        static pw::ScreenReaderPage screenReader(*kept);
         pw::BrowserPage::runFrames([kept] {
             const bool more = kept->step();
+            screenReader.afterFrame();
             // The page's loading screen stays until the game's first screen is drawn whole.
             if (kept->drewWhole() && kept->engine().sceneName() != kFirstScene) pw::BrowserPage::firstScreenShown();
             return more;

@@ -15,6 +15,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/Manager.h"
 #include "services/privacyManager.h"
+#include "state/DailyCalendar.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 
@@ -49,18 +50,26 @@ void DailyPlay::Start() {
     updateMarker();
 }
 
+void DailyPlay::Update() {
+    // The day can change while the game runs (midnight, a clock set): the marker follows it.
+    if (!(DailyPicture::today() == markerDay_)) updateMarker();
+}
+
 DailyPicture DailyPlay::state() const { return DailyPicture(PreferenceStore::current(), GameGlobalManger::language()); }
 
-int DailyPlay::todaysLevel() {
+int DailyPlay::todaysLevel() { return levelOn(DailyPicture::today()); }
+
+int DailyPlay::levelOn(const CivilDate& day) {
     Engine* e = Engine::current();
     auto asset = e ? e->assets().loadText(DailyPicture::kLevelList) : std::nullopt;
     if (!asset) return 0;
-    return DailyPicture::levelFor(DailyPicture::today(),
-                                  GameGlobalManger::parseLevelList(asset->text, DailyPicture::kLevelList));
+    auto calendar = e->assets().loadText(DailyCalendar::kAsset);
+    return DailyCalendar::levelFor(day, calendar ? calendar->text : std::string(), asset->text);
 }
 
 void DailyPlay::updateMarker() {
-    if (marker) marker->SetActive(!state().solvedOn(DailyPicture::today()));
+    markerDay_ = DailyPicture::today();
+    if (marker) marker->SetActive(!state().solvedOn(markerDay_));
     GameGlobalManger* store = GameGlobalManger::Instance();
     const char* key = store && store->mode().daily() ? "DailyBackToLevel" : "DailyButton";
     // The label's own localized text is set at its start, which may come after this one's.
@@ -156,35 +165,45 @@ void DailyPlay::Continue() {
 std::string DailyPlay::shareText() const {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
-    if (!daily.solvedOn(today)) return "";
-    return DailyPicture::shareText(LocalizationManager::localized("DailyShareTitle"), today, daily.openedTiles(),
-                                   LocalizationManager::localized("DailyReveals"), daily.revealsUsed(),
-                                   LocalizationManager::localized("DailyStreak"), daily.streakOn(today));
+    const std::optional<CivilDate> day = daily.lastSolved();
+    if (!daily.solvedOn(today) || !day) return "";
+    const std::string title = LocalizationManager::localized("DailyShareTitle");
+    const std::string streak = LocalizationManager::localized("DailyStreak");
+    if (daily.skipped())
+        return DailyPicture::skippedShareText(title, *day, LocalizationManager::localized("DailySkipped"), streak,
+                                              daily.streakOn(today));
+    return DailyPicture::shareText(title, *day, daily.openedTiles(), LocalizationManager::localized("DailyReveals"),
+                                   daily.revealsUsed(), streak, daily.streakOn(today));
 }
 
 void DailyPlay::showResult() {
     const CivilDate today = DailyPicture::today();
     DailyPicture daily = state();
+    // The result is that of the last day solved: today's, or a later one's when the clock was set
+    // back.
+    const CivilDate day = daily.lastSolved().value_or(today);
     const std::vector<bool> opened = daily.openedTiles();
     if (grid) {
         for (int i = 0; i < grid->childCount() && i < DailyPicture::kTiles; ++i)
             if (auto* img = grid->GetChild(i)->GetComponent<Image>())
                 img->color = opened[static_cast<size_t>(i)] ? openedColor : coveredColor;
     }
-    if (auto* t = textOf(dateText)) t->text = screenDate(today);
+    if (auto* t = textOf(dateText)) t->text = screenDate(day);
     if (auto* t = textOf(statsText))
-        t->text = LocalizationManager::localized("DailyReveals") + ": " + std::to_string(daily.revealsUsed()) +
+        t->text = (daily.skipped() ? LocalizationManager::localized("DailySkipped")
+                                   : LocalizationManager::localized("DailyReveals") + ": " +
+                                         std::to_string(daily.revealsUsed())) +
                   " \u00B7 " + LocalizationManager::localized("DailyStreak") + ": " +
                   std::to_string(daily.streakOn(today)) + " \u00B7 " +
                   LocalizationManager::localized("DailyBestStreak") + ": " + std::to_string(daily.bestStreak());
     if (auto* t = textOf(confirmText)) t->text = "";
     ++shares_;  // an answer still to come is for a panel shown before
-    showPicture();
+    showPicture(day);
     show(resultPanel, true);
     updateMarker();
 }
 
-void DailyPlay::showPicture() {
+void DailyPlay::showPicture(const CivilDate& day) {
     Image* img = picture ? picture->GetComponent<Image>() : nullptr;
     Text* answer = textOf(answerText);
     GameGlobalManger* store = GameGlobalManger::Instance();
@@ -197,12 +216,12 @@ void DailyPlay::showPicture() {
         if (answer) answer->text = manager->correctWord;
         return;
     }
-    // From the menu, over the list's level: the day's picture from its category.
+    // From the menu, over the list's level: the picture of the day shown, from its category.
     int categoryIdx = 0, level = 0;
     SpriteRef found;
     std::string key;
     Engine* e = Engine::current();
-    if (e && GameGlobalManger::decodeCombined(todaysLevel(), categoryIdx, level))
+    if (e && GameGlobalManger::decodeCombined(levelOn(day), categoryIdx, level))
         for (const SpriteRef& p : e->assets().loadAllSprites(
                  "Levels\\" + GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)])) {
             const size_t cut = p->name.find('_');

@@ -40,6 +40,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // From the menu: today's daily on the board, or its result when it is solved already; while
@@ -60,6 +61,8 @@ public:
     static std::string screenDate(const CivilDate& day);
     // The combined level of today's daily in the current language (0: no levels).
     static int todaysLevel();
+    // The combined level of a day's daily (0: no levels).
+    static int levelOn(const CivilDate& day);
 
 private:
     // The daily's side of the game screen (PlayMode::Screen): the completion of the solved daily
@@ -72,10 +75,12 @@ private:
 
     DailyPicture state() const;
     void showResult();
-    void showPicture();
+    void showPicture(const CivilDate& day);
     void updateMarker();
     void shareEnded(ShareResult how);
 
+    // The day the marker was last set for.
+    CivilDate markerDay_;
     static inline DailyPlay* instance = nullptr;
     int shares_ = 0;        // shares asked for; an answer to an older one is not shown
     Color confirmedColor_;  // the confirmation's configured colour

@@ -38,6 +38,9 @@ public:
     bool ringShown() const { return shown_; }
     // The controls Tab runs through right now, in screen order.
     std::vector<GameObject*> focusables() const;
+    // Presses a control through the click handlers a tap at its centre reaches (Enter on the
+    // focused control, a press from the browser page's screen reader layer, Back).
+    void press(GameObject* o);
 
     void Update() override;
 
@@ -47,7 +50,6 @@ private:
     void focus(GameObject* o);
     void move(const std::string& arrowKey);
     void tab(bool backwards);
-    void press(GameObject* o);
     void placeRing();
 
     ObjectHandle focused_;  // empty once the control is freed (its level or overlay went away)

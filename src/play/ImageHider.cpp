@@ -11,14 +11,7 @@
 
 namespace pw {
 
-int ImageHider::ringIndex(int n) {
-    int k = n - 1;
-    int c = (k % 5) + 1;  // the remainder keeps the sign of k, as the tile arithmetic expects
-    int r = (k / 5) + 1;
-    if (c == 1 || c == 5 || (k >= -4 && k <= 4) || r == 5) return 0;
-    if (r == 4 || c == 2 || c == 4 || r == 2) return 1;
-    return 2;
-}
+int ImageHider::ringIndex(int n) { return TileName::ring(n); }
 
 int ImageHider::GetOpenCost(GameObject* tile) const {
     if (!tile) return 0;

@@ -24,10 +24,7 @@ Text* textIn(GameObject* o) {
 }
 
 std::set<int> solvedHere() {
-    GameGlobalManger* store = GameGlobalManger::Instance();
-    if (!store) return {};
-    return SolvedPictures(PreferenceStore::current(), GameGlobalManger::language())
-        .solved(store->levelListArray, store->currentLevelIdx);
+    return SolvedPictures(PreferenceStore::current(), GameGlobalManger::language()).solved();
 }
 
 std::vector<SpriteRef> picturesOf(int categoryIdx) {

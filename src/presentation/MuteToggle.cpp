@@ -5,6 +5,7 @@
 #include "platform/ui/Slider.h"
 #include "presentation/volumeSettings.h"
 #include "state/GameGlobalManger.h"
+#include "state/StoredValues.h"
 
 namespace pw {
 
@@ -19,7 +20,8 @@ void MuteToggle::Toggle() {
     PreferenceStore& prefs = PreferenceStore::current();
     float next = 0.0f;
     if (muted()) {
-        next = prefs.GetFloat(kVolumeBeforeMuteKey, kDefaultVolume);
+        next = StoredValues::volume(kVolumeBeforeMuteKey, prefs.GetFloat(kVolumeBeforeMuteKey, kDefaultVolume),
+                                    kDefaultVolume);
         if (static_cast<double>(next) <= volumeSettings::kSilentBelow) next = kDefaultVolume;
     } else {
         prefs.SetFloat(kVolumeBeforeMuteKey, store->masterVolume);

@@ -4,6 +4,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
 #include "platform/storage/AssetLoader.h"
+#include "state/DailyCalendar.h"
+#include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 #include "state/Inflater.h"
 
@@ -133,6 +135,8 @@ struct ShippedRecord {
     std::vector<Rename> renames;
     std::map<std::string, std::vector<int>> lists;
     std::map<int, int> familyLimits;
+    // The daily calendar's eras as shipped (the record of "daily").
+    std::vector<DailyCalendar::Era> daily;
 
     int minimum(int categoryIdx) const {
         auto it = familyLimits.find(categoryIdx);
@@ -188,6 +192,16 @@ std::optional<ShippedRecord> readRecord(const nlohmann::json& doc, std::string& 
             }
             r.familyLimits[*category] = (*it)["levels"].get<int>();
         }
+    }
+    const auto daily = doc.find("daily");
+    if (daily != doc.end()) {
+        std::string calendarWhy;
+        auto eras = DailyCalendar::parse(nlohmann::json{{"eras", *daily}}.dump(), &calendarWhy);
+        if (!eras) {
+            why = "malformed daily: " + calendarWhy;
+            return std::nullopt;
+        }
+        r.daily = std::move(*eras);
     }
     return r;
 }
@@ -451,6 +465,40 @@ std::vector<std::string> ContentCheck::run(const std::string& resourcesDir, int*
                                 std::to_string(kOpeningMinLength) + " to " + std::to_string(kOpeningMaxLength) + " letters");
                 }
             }
+        }
+    }
+
+    // The daily's calendar: its shipped eras first and as shipped, so that no shipped date's
+    // picture changes; every era within the sorted list.
+    {
+        std::string why;
+        std::ifstream in(resourcesDir + "/" + DailyCalendar::kAsset + ".json", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string shown = std::string(DailyCalendar::kAsset) + ".json";
+        const auto eras = in ? DailyCalendar::parse(text, &why) : std::nullopt;
+        if (!in) why = "cannot be read";
+        if (!eras) {
+            problem(shown + ": " + why);
+        } else {
+            const std::vector<DailyCalendar::Era> shipped = record ? record->daily : std::vector<DailyCalendar::Era>{};
+            const auto mismatch = std::mismatch(shipped.begin(), shipped.end(), eras->begin(), eras->end());
+            if (mismatch.first != shipped.end())
+                problem(shown + ": does not start with its " + std::to_string(shipped.size()) +
+                        " shipped eras (era " + std::to_string(mismatch.first - shipped.begin() + 1) +
+                        " differs): the daily of shipped dates would change");
+            std::string sortedWhy;
+            auto sortedDoc = readJson(resourcesDir + "/" + DailyPicture::kLevelList + ".json", sortedWhy);
+            const size_t sortedCount = sortedDoc && sortedDoc->is_array() ? sortedDoc->size() : 0;
+            for (size_t i = 0; i < eras->size(); ++i)
+                if (static_cast<size_t>((*eras)[i].levels) > sortedCount)
+                    problem(shown + ": era " + std::to_string(i + 1) + " names " + std::to_string((*eras)[i].levels) +
+                            " levels, " + DailyPicture::kLevelList + ".json holds " + std::to_string(sortedCount));
+            const size_t shippedSorted =
+                record && record->lists.count(DailyPicture::kLevelList) ? record->lists.at(DailyPicture::kLevelList).size() : 0;
+            for (size_t i = 0; i < shipped.size(); ++i)
+                if (static_cast<size_t>(shipped[i].levels) > shippedSorted)
+                    problem(std::string(kRecordFile) + ": shipped era " + std::to_string(i + 1) + " names more levels than the shipped " +
+                            DailyPicture::kLevelList);
         }
     }
 

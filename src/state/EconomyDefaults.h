@@ -26,6 +26,8 @@ struct EconomyDefaults {
     // in force until a list position has chosen a table.
     static constexpr std::array<int, 3> revealCostIntro = {2, 3, 3};
     static constexpr std::array<int, 3> revealCostHard = {3, 4, 6};
+    // The daily picture's tile prices: the same for every player, wherever their list stands.
+    static constexpr std::array<int, 3> revealCostDaily = {2, 3, 3};
     static constexpr std::array<std::string_view, 9> categoryPaths = {
         "0_empty", "1_Frukt og grønt", "2_Transport", "3_Dyr", "4_Mat",
         "5_Søtsaker", "6_SPORT", "7_YRKER", "8_HJEM"};

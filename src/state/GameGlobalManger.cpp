@@ -16,8 +16,10 @@
 #include "services/AdsManager.h"
 #include "services/ServicesManager.h"
 #include "services/privacyManager.h"
+#include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/LevelListEntries.h"
+#include "state/SolvedPictures.h"
 #include "state/StoredValues.h"
 #include "state/saturatingAdd.h"
 
@@ -124,6 +126,11 @@ void GameGlobalManger::Awake() {
         placeWithoutPosition(lang);
         setRevealCostsByIdx(currentLevelIdx);
     }
+    // The gallery's record of a returning player: the positions played before solves were
+    // recorded, taken once from the list in force now.
+    SolvedPictures(p, lang).deriveOnce(levelListArray, currentLevelIdx);
+    // The daily's record of older versions (one per language) becomes the one record.
+    DailyPicture::migrate(p);
 
     // A level solved before the game was left: its bonus is booked, its coins are still owed.
     if (rewardsBookedLevel != 0 && rewardsBookedLevel != combinedLevel) rewardsBookedLevel = 0;
@@ -637,6 +644,7 @@ void GameGlobalManger::resetClassLevelValues() {
     levelsBeforeAds = D::levelsBeforeAds;
     revealCostIntro = D::revealCostIntro;
     revealCostHard = D::revealCostHard;
+    revealCostDaily = D::revealCostDaily;
     initialRevealCost_ = D::revealCostHard;
     revealCost = std::span<int, 3>(initialRevealCost_);
     categoryPaths = D::names(D::categoryPaths);

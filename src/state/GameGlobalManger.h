@@ -73,6 +73,7 @@ public:
     static inline int levelsBeforeAds = EconomyDefaults::levelsBeforeAds;
     static inline std::array<int, 3> revealCostIntro = EconomyDefaults::revealCostIntro;
     static inline std::array<int, 3> revealCostHard = EconomyDefaults::revealCostHard;
+    static inline std::array<int, 3> revealCostDaily = EconomyDefaults::revealCostDaily;
 private:
     static inline std::array<int, 3> initialRevealCost_ = EconomyDefaults::revealCostHard;
 
@@ -150,8 +151,10 @@ public:
 
 private:
     friend class PlayMode;
-    // The list's level while the daily stands in its place (the mode's record).
+    // The list's level while the daily stands in its place, and the day of the daily on the
+    // board: the day it was opened, kept until it is solved or left (the mode's record).
     PlayMode::ListPlace listPlace_;
+    CivilDate dailyDay_;
 
     // Fresh progress for the current language (also the treatment of unusable stored progress).
     void startLanguageFresh();

@@ -8,6 +8,7 @@
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 #include "state/SolvedPictures.h"
+#include "state/TileName.h"
 #include "state/saturatingAdd.h"
 
 #include <algorithm>
@@ -65,14 +66,48 @@ PlayMode::Solve PlayMode::recordSolve() {
         return {};
     }
     Solve solve;
-    solve.day = DailyPicture::today();
-    solve.revealsUsed = std::max(0, GameGlobalManger::maxReveals - store_.remainingReveals);
-    const DailyPicture::Solve recorded =
-        dailyRecord().recordSolve(solve.day, solve.revealsUsed, DailyPicture::tilesFromNames(store_.openedButtons));
-    if (recorded.paid) store_.currency = saturatingAdd(store_.currency, DailyPicture::kReward);
-    solve.streak = recorded.streak;
+    // The day the daily was opened, whatever the clock says now (opened before midnight, solved
+    // after it: the day before's).
+    solve.day = store_.dailyDay_;
+    DailyPicture::Result result;
+    result.opened = DailyPicture::tilesFromNames(store_.openedButtons);
+    result.revealsUsed = revealsSpent(result.opened);
+    result.skipped = allLettersLocked();
+    PreferenceStore& prefs = PreferenceStore::current();
+    // The day's record with its coins, and the gallery's entry, in one commit.
+    PreferenceStore::Transaction transaction(prefs);
+    const DailyPicture::Solve recorded = dailyRecord().recordSolve(solve.day, result, store_.currency);
     gallery().add(store_.combinedLevel);
+    transaction.commit();
+    solve.revealsUsed = result.revealsUsed;
+    solve.streak = recorded.streak;
+    solve.paid = recorded.paid;
+    solve.skipped = result.skipped;
     return solve;
+}
+
+int PlayMode::revealsSpent(const std::vector<bool>& opened) {
+    // The daily's prices are fixed, so the open tiles tell what was spent, the reveals of a
+    // more-reveals hint included.
+    int spent = 0;
+    for (size_t i = 0; i < opened.size(); ++i)
+        if (opened[i])
+            spent = saturatingAdd(spent, GameGlobalManger::revealCostDaily[static_cast<size_t>(
+                                             TileName::ring(static_cast<int>(i) + 1))]);
+    return spent;
+}
+
+bool PlayMode::allLettersLocked() const {
+    // The skip locks every letter of the answer; a board whose every letter was given is not
+    // solved by the player.
+    bool any = false;
+    for (size_t i = 0; i < store_.correctChars.size() && i < store_.lockedInChars.size(); ++i) {
+        const char32_t c = store_.correctChars[i];
+        if (c == U'\0' || c == U' ') continue;
+        if (!store_.lockedInChars[i]) return false;
+        any = true;
+    }
+    return any;
 }
 
 PlayMode::Screen& PlayMode::screen(Screen& list) const { return daily() && dailyScreen ? *dailyScreen : list; }
@@ -104,7 +139,10 @@ bool PlayMode::enterDaily(int combined, const CivilDate& day) {
     store_.listPlace_ = {store_.currentCategoryIdx, store_.currentLevel, store_.combinedLevel,
                          store_.currentCategoryPath, store_.currentCategoryName};
     store_.playingDaily = true;
+    store_.dailyDay_ = day;
     dailyRecord().begin(day);
+    // The daily's tiles cost the same for every player.
+    GameGlobalManger::revealCost = std::span<int, 3>(GameGlobalManger::revealCostDaily);
     store_.currentCategoryIdx = categoryIdx;
     store_.currentLevel = level;
     store_.combinedLevel = combined;
@@ -117,7 +155,7 @@ bool PlayMode::enterDaily(int combined, const CivilDate& day) {
 bool PlayMode::leaveDaily() {
     if (!daily()) return false;
     // The solved daily's board is not needed again; an unsolved one keeps its file.
-    if (dailyRecord().solvedOn(DailyPicture::today())) store_.DeleteLevel();
+    if (dailyRecord().solvedOn(store_.dailyDay_)) store_.DeleteLevel();
     store_.playingDaily = false;
     const ListPlace& place = store_.listPlace_;
     store_.currentCategoryIdx = place.categoryIdx;
@@ -125,6 +163,7 @@ bool PlayMode::leaveDaily() {
     store_.combinedLevel = place.combined;
     store_.currentCategoryPath = place.categoryPath;
     store_.currentCategoryName = place.categoryName;
+    GameGlobalManger::setRevealCostsByIdx(store_.currentLevelIdx);
     store_.LoadLevel();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "state/DailyDate.h"
 
 #include <string>
+#include <vector>
 
 namespace pw {
 
@@ -44,12 +45,15 @@ public:
         std::string categoryPath, categoryName;
     };
 
-    // What a solve recorded: in the daily, the day, the reveals it took and the streak it reached
-    // (left at their defaults for a list level).
+    // What a solve recorded: in the daily, the day, the reveals it took, the streak it reached,
+    // whether it paid the day's coins and whether it was a skip (left at their defaults for a list
+    // level).
     struct Solve {
         CivilDate day;
         int revealsUsed = 0;
         int streak = 0;
+        bool paid = false;
+        bool skipped = false;
     };
 
     // How the heads-up display names the board: a localization key and a number after it (0:
@@ -79,10 +83,13 @@ public:
     // clear bonus) and the coins its advance pays; the daily books nothing (it pays through its
     // own record).
     void bookWin();
-    // The completion opens. A list level goes into the gallery; the daily records the day as
-    // solved (reveals, opened tiles, streak), pays the day's coins the first time that day, and
-    // goes into the gallery. The caller saves.
+    // The completion opens. A list level goes into the gallery; the daily records the day it was
+    // opened as solved (reveals spent, opened tiles, a skip, streak), pays the day's coins when
+    // that day is later than the last one paid (in one commit with the record), and goes into
+    // the gallery. The caller saves.
     Solve recordSolve();
+    // The reveals the open tiles of the daily cost (its prices are the same for everyone).
+    static int revealsSpent(const std::vector<bool>& opened);
     // Who shows the completion and what follows it: the list's screen (given), or the daily's.
     Screen& screen(Screen& list) const;
 
@@ -105,6 +112,7 @@ public:
     bool daily() const;
 
 private:
+    bool allLettersLocked() const;
     GameGlobalManger& store_;
 };
 

@@ -2,6 +2,7 @@
 #include "state/SolvedPictures.h"
 
 #include "platform/storage/PreferenceStore.h"
+#include "state/StoredValues.h"
 
 #include <charconv>
 
@@ -16,12 +17,20 @@ void SolvedPictures::add(int combined) {
     prefs_.SetString(key(), format(levels));
 }
 
-std::set<int> SolvedPictures::solved(const std::vector<int>& list, int currentPosition) const {
+void SolvedPictures::deriveOnce(const std::vector<int>& list, int currentPosition) {
+    if (prefs_.HasKey(derivedKey())) return;
     std::set<int> levels = parse(prefs_.GetString(key()));
     for (int i = 0; i < currentPosition && i < static_cast<int>(list.size()); ++i)
-        if (list[static_cast<size_t>(i)] > 0) levels.insert(list[static_cast<size_t>(i)]);
-    return levels;
+        if (StoredValues::combinedLevel("level list entry", list[static_cast<size_t>(i)]))
+            levels.insert(list[static_cast<size_t>(i)]);
+    // The derived levels and the mark together: a kill leaves both or neither.
+    PreferenceStore::Transaction transaction(prefs_);
+    if (!levels.empty()) prefs_.SetString(key(), format(levels));
+    prefs_.SetInt(derivedKey(), 1);
+    transaction.commit();
 }
+
+std::set<int> SolvedPictures::solved() const { return parse(prefs_.GetString(key())); }
 
 std::string SolvedPictures::format(const std::set<int>& levels) {
     std::string out;
@@ -39,7 +48,8 @@ std::set<int> SolvedPictures::parse(const std::string& text) {
     while (p < end) {
         int value = 0;
         auto [next, ec] = std::from_chars(p, end, value);
-        if (ec == std::errc() && value > 0) out.insert(value);
+        if (ec == std::errc() && value > 0 && StoredValues::combinedLevel("an entry of solvedPictures", value))
+            out.insert(value);
         p = next;
         while (p < end && *p != ',') ++p;  // an entry that is no number is passed over
         if (p < end) ++p;

@@ -3,6 +3,7 @@
 
 #include "platform/base/FloatChars.h"
 #include "platform/base/Log.h"
+#include "state/EconomyDefaults.h"
 
 #include <climits>
 #include <cmath>
@@ -40,11 +41,43 @@ int StoredValues::levelsWithoutAds(int stored) {
     return within("levelsWithoutAds", stored, -1, kMostLevels, 0, "as for a missing key");
 }
 
-float StoredValues::volume(float stored, float fallback) {
+float StoredValues::volume(float stored, float fallback) { return volume("masterVolume", stored, fallback); }
+
+float StoredValues::volume(const std::string& key, float stored, float fallback) {
     if (stored >= 0.0f && stored <= 1.0f) return stored;  // false for not-a-number
-    reportUnusable("masterVolume", floatText(stored), "outside 0 to 1, which no play reaches",
+    reportUnusable(key, floatText(stored), "outside 0 to 1, which no play reaches",
                    floatText(fallback) + " (the volume of a profile without one)");
     return fallback;
+}
+
+int StoredValues::days(const std::string& key, int stored) {
+    return within(key, stored, 0, kMostDays, 0, "no streak");
+}
+
+int StoredValues::revealsUsed(const std::string& key, int stored) {
+    return within(key, stored, 0, kMostReveals, 0, "no reveals");
+}
+
+std::optional<CivilDate> StoredValues::date(const std::string& key, const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::optional<CivilDate> day = parseIsoDate(text);
+    if (!day) reportUnusable(key, "\"" + text + "\"", "no date YYYY-MM-DD", "no day, as for a missing key");
+    return day;
+}
+
+std::string StoredValues::tileMarks(const std::string& key, const std::string& text, std::size_t count) {
+    if (text.size() == count && text.find_first_not_of("01") == std::string::npos) return text;
+    reportUnusable(key, "\"" + text + "\"", "not " + std::to_string(count) + " tile marks 0 or 1",
+                   "every tile covered");
+    return std::string(count, '0');
+}
+
+bool StoredValues::combinedLevel(const std::string& key, int stored) {
+    const int category = stored / 100, level = stored % 100;
+    const int categories = static_cast<int>(EconomyDefaults::categoryPaths.size());
+    if (stored > 0 && category >= 1 && category < categories && level >= 1) return true;
+    reportUnusable(key, std::to_string(stored), "no level number", "nothing (the entry is passed over)");
+    return false;
 }
 
 int StoredValues::reveals(const std::string& path, int stored, int fresh) {

@@ -1,4 +1,4 @@
-// The number a picture tile carries in its name between parentheses.
+// The number a picture tile carries in its name between parentheses, and its ring on the board.
 #include "state/TileName.h"
 
 #include <cstdlib>
@@ -25,6 +25,15 @@ int TileName::tileOf(const std::string& name, int count) {
         if (name[i] < '0' || name[i] > '9') return 0;
     const int n = number(name);
     return n >= 1 && n <= count ? n : 0;
+}
+
+int TileName::ring(int n) {
+    int k = n - 1;
+    int c = (k % 5) + 1;  // the remainder keeps the sign of k, as the tile arithmetic expects
+    int r = (k / 5) + 1;
+    if (c == 1 || c == 5 || (k >= -4 && k <= 4) || r == 5) return 0;
+    if (r == 4 || c == 2 || c == 4 || r == 2) return 1;
+    return 2;
 }
 
 } // namespace pw

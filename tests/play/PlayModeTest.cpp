@@ -46,7 +46,7 @@ protected:
         return static_cast<int>(std::count(record->lockedInChars->begin(), record->lockedInChars->end(), true));
     }
     bool inGallery(int combined) {
-        return SolvedPictures(*prefs, GameGlobalManger::language()).solved({}, 0).count(combined) == 1;
+        return SolvedPictures(*prefs, GameGlobalManger::language()).solved().count(combined) == 1;
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(PlayModeTest, ASolveTheSkipAndAHintInTheListAndInTheDaily) {
         {"list skip", false, Action::Skip, -skip, bonus, "LevelCompleteCanvas", "NextLevel", credits},
         {"list hint", false, Action::Hint, -lock, 0, nullptr, nullptr, 0},
         {"daily solve", true, Action::Solve, daily, 0, "DailyResult", "DailyContinue", 0},
-        {"daily skip", true, Action::Skip, daily - skip, 0, "DailyResult", "DailyContinue", 0},
+        {"daily skip", true, Action::Skip, -skip, 0, "DailyResult", "DailyContinue", 0},  // a skip earns nothing
         {"daily hint", true, Action::Hint, -lock, 0, nullptr, nullptr, 0},
     };
     int day = 1;

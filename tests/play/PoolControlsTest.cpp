@@ -5,6 +5,7 @@
 #include "support/GameScreenTestSupport.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace pw;
 using namespace pw::test;
@@ -143,4 +144,21 @@ TEST_F(PoolControlsTest, UnmutingAfterTheSliderWasDraggedToSilenceGivesTheDefaul
     ASSERT_TRUE(driver->tap("MuteButton"));
     driver->step();
     EXPECT_FLOAT_EQ(prefs->GetFloat("masterVolume"), 0.75f);
+}
+
+// A kept volume that no play reaches (not a number, above full, below silence) unmutes to the
+// default volume, as a missing one does.
+TEST_F(PoolControlsTest, UnmutingToAStoredVolumeNoPlayReachesGivesTheDefaultVolume) {
+    for (float stored : {std::numeric_limits<float>::quiet_NaN(), 5.0f, -1.0f}) {
+        SCOPED_TRACE(stored);
+        prefs->SetFloat("masterVolume", 0.0f);
+        prefs->SetFloat("volumeBeforeMute", stored);
+        start();
+        ASSERT_TRUE(driver->tap("MenuButton"));
+        driver->step(5);
+        ASSERT_TRUE(driver->tap("MuteButton"));
+        driver->step();
+        EXPECT_FLOAT_EQ(prefs->GetFloat("masterVolume"), 0.75f);
+        EXPECT_FLOAT_EQ(store().masterVolume, 0.75f);
+    }
 }

@@ -1,4 +1,5 @@
 // The gallery of solved pictures: the record of solves and the menu page built from it.
+#include "platform/sdk/analytics/LocalAnalyticsSdk.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,7 +20,7 @@ TEST(SolvedPicturesText, FormatsAndParsesTheKeysList) {
         EXPECT_EQ(SolvedPictures::parse(c.text), c.levels) << c.text;
 }
 
-TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPositions) {
+TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPositionsOnce) {
     TempDir dir;
     PreferenceStore prefs(dir.path());
     SolvedPictures english(prefs, "English");
@@ -27,10 +28,14 @@ TEST(SolvedPicturesRecord, KeepsEachLanguageApartAndCountsTheListsPlayedPosition
     english.add(101);
     english.add(305);
     EXPECT_EQ(prefs.GetString("EnglishsolvedPictures"), "101,305");
-    EXPECT_EQ(english.solved({}, 0), (std::set<int>{101, 305}));
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 305}));
     // Positions before the current one count as solved; the current one does not.
-    EXPECT_EQ(english.solved({207, 0, 404, 505}, 3), (std::set<int>{101, 207, 305, 404}));
-    EXPECT_TRUE(SolvedPictures(prefs, "Norwegian").solved({}, 0).empty());
+    english.deriveOnce({207, 0, 404, 505}, 3);
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 207, 305, 404}));
+    // Once: another list in force (the remote list 2 -> 3) and another position change nothing.
+    english.deriveOnce({606, 707, 808, 505}, 4);
+    EXPECT_EQ(english.solved(), (std::set<int>{101, 207, 305, 404}));
+    EXPECT_TRUE(SolvedPictures(prefs, "Norwegian").solved().empty());
 }
 
 class GalleryTest : public GameScreenTest {
@@ -81,6 +86,44 @@ TEST_F(GalleryTest, ASolvedLevelShowsInItsCategoryAndOpensLarge) {
     driver->step(2);
     EXPECT_FALSE(shown("MenuGallery"));
     EXPECT_FALSE(shown("GalleryPicture"));
+}
+
+// A returning player's earlier solves are taken once from the list they played; the list in force
+// changing later (the remote list 2 -> 3) changes nothing in the gallery.
+TEST_F(GalleryTest, TheSolvedSetStaysWhenTheListInForceChanges) {
+    const std::string lang = GameGlobalManger::language();
+    ASSERT_EQ(store().currentLevelList, 2);
+    const std::vector<int> played = store().levelListArray;
+    // A player of an older version at position 5, whose solves were never recorded.
+    store().currentLevelIdx = 5;
+    store().Save();
+    prefs->DeleteKey(lang + "solvedPictures");
+    prefs->DeleteKey(lang + "solvedPicturesDerived");
+    start();
+    const std::set<int> derived(played.begin(), played.begin() + 5);
+    EXPECT_EQ(SolvedPictures(*prefs, lang).solved(), derived);
+
+    prefs->SetString(LocalAnalyticsSdk::kActivatedKey, R"({"levelList":3.0})");
+    sdk = std::make_unique<LocalAnalyticsSdk>();  // a new run reads the kept values afresh
+    AnalyticsSdk::setCurrent(sdk.get());
+    start();
+    ASSERT_EQ(store().currentLevelList, 3);
+    ASSERT_NE(std::vector<int>(store().levelListArray.begin(), store().levelListArray.begin() + 5),
+              std::vector<int>(played.begin(), played.begin() + 5));
+    EXPECT_EQ(SolvedPictures(*prefs, lang).solved(), derived);
+    // The gallery shows the same pictures.
+    const int categoryIdx = played[0] / 100;
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step(10);
+    ASSERT_TRUE(driver->tap("MenuGalleryButton"));
+    driver->step(5);
+    ASSERT_TRUE(driver->tap("GalleryCategory (" + std::to_string(categoryIdx) + ")"));
+    driver->step(2);
+    std::set<int> inCategory;
+    for (int level : derived)
+        if (level / 100 == categoryIdx) inCategory.insert(level);
+    const std::vector<int>& shown = gallery().shownLevels();
+    EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), inCategory);
 }
 
 TEST_F(GalleryTest, PagesGoBothWaysWithoutWrappingTheChosenCategoryIsMarkedAndAnEmptyOneSaysSo) {

@@ -136,3 +136,34 @@ TEST(DailyRun, WithoutConsentNoDailyOrShareNoteIsWritten) {
     const std::vector<std::string> names = eventNames(data);
     for (const char* name : {"dailyStart", "dailyComplete", "share"}) EXPECT_FALSE(has(names, name)) << name;
 }
+
+// The clock of one player over four runs: the 10th, set back to the 9th, forward to the 10th again,
+// then the 11th. The 9th and the 10th again are done already (the daily shows the last result), so
+// the days pay 50, 0, 0 and 50, and the streak is 2.
+TEST(DailyRun, TheTenthTheNinthTheTenthAgainAndTheEleventhPayOnlyTheLaterDays) {
+    const std::map<int, std::string> answers = englishAnswers();
+    TempDir data;
+    prepare(data, 0);
+    ASSERT_EQ(runProgram({"--headless", "--frames", "3", "--data-dir", data.path()}).exitCode, 0);
+    auto coins = [&] {
+        return nlohmann::json::parse(runProgram({"prefs", "dump", "--data-dir", data.path()}).output)["currency"].get<int>();
+    };
+    struct Day { const char* date; int pays; };
+    for (const Day& d : {Day{"2027-01-10", 50}, Day{"2027-01-09", 0}, Day{"2027-01-10", 0}, Day{"2027-01-11", 50}}) {
+        SCOPED_TRACE(d.date);
+        const int before = coins();
+        const nlohmann::json day = daily(data, d.date);
+        EXPECT_EQ(day["solved"], d.pays == 0);
+        if (day["solved"] == false) {
+            solve(data, d.date, answers.at(day["combinedLevel"].get<int>()));
+        } else {
+            // The daily opened from the menu shows its result; Continue goes back to the list.
+            const std::string file = data.file("open-script.txt");
+            writeText(file, "frames 3\ntap MenuButton\nframes 20\ntap DailyButton\nframes 20\ntap DailyContinue\nframes 10\n");
+            ASSERT_EQ(runProgram({"--headless", "--window", "390x844", "--data-dir", data.path(), "--today", d.date,
+                                  "--script", file}).exitCode, 0);
+        }
+        EXPECT_EQ(coins() - before, d.pays);
+    }
+    EXPECT_EQ(daily(data, "2027-01-11")["streak"], 2);
+}

@@ -242,7 +242,7 @@ TEST_F(DemoSceneTest, ATokenLetGoAnywhereButATargetReturnsHome) {
         EXPECT_GT(distance(centre("Token 5"), home), 20.0f) << "still where it was let go";
         const auto& commands = driver.render().lastFrame().commands;
         ASSERT_FALSE(commands.empty());
-        EXPECT_NE(commands.back().texture.find("19_SAILBOAT"), std::string::npos) << "drawn on top on its way home";
+        EXPECT_NE(commands.back().texture.find("19_SAILINGBOAT"), std::string::npos) << "drawn on top on its way home";
         driver.stepSeconds(0.5f);
         EXPECT_LT(distance(centre("Token 5"), home), 0.5f) << "glided home";
         EXPECT_EQ(token->parent(), get("Slot 5")) << "back in its cell";

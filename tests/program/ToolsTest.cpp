@@ -3,6 +3,7 @@
 #include "app/Tools.h"
 #include "platform/base/Utf8.h"
 #include "state/ContentCheck.h"
+#include "state/DailyCalendar.h"
 #include "support/ChildProcess.h"
 #include "support/PngTestSupport.h"
 #include "support/StateTestSupport.h"
@@ -260,6 +261,7 @@ public:
         for (const auto& name : GameGlobalManger::levelLists) writeText(res.file(name + ".json"), nlohmann::json(all).dump());
         for (const char* gauge : {"UI_Fill_Green", "UI_Fill_Orange"})
             std::filesystem::copy_file(realResources() + "/" + gauge + ".png", res.file(std::string(gauge) + ".png"));
+        setCalendar({{"2026-01-01", static_cast<int>(all.size())}});
         setRecord(nlohmann::json::object(), {});
         baseline = problems();
     }
@@ -288,11 +290,22 @@ public:
     // A record of what has shipped: the levels' first keys, the list prefixes, renames and limits.
     void setRecord(const nlohmann::json& shipped, const nlohmann::json& lists,
                    const nlohmann::json& renames = nlohmann::json::array(),
-                   const nlohmann::json& familyLimits = nlohmann::json::object()) {
+                   const nlohmann::json& familyLimits = nlohmann::json::object(),
+                   const std::vector<std::pair<std::string, int>>& daily = {}) {
         auto object = [](const nlohmann::json& j) { return j.is_null() ? nlohmann::json::object() : j; };
         nlohmann::json record = {{"shipped", object(shipped)}, {"renames", renames}, {"lists", object(lists)},
                                  {"familyLimits", familyLimits}};
+        if (!daily.empty()) record["daily"] = eras(daily);
         writeText(file(ContentCheck::kRecordFile), record.dump());
+    }
+    // The daily's calendar: its eras, each a date and the number of sorted levels from then on.
+    static nlohmann::json eras(const std::vector<std::pair<std::string, int>>& eras) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& [from, levels] : eras) out.push_back({{"from", from}, {"levels", levels}});
+        return out;
+    }
+    void setCalendar(const std::vector<std::pair<std::string, int>>& daily) {
+        writeText(file(std::string(DailyCalendar::kAsset) + ".json"), nlohmann::json{{"eras", eras(daily)}}.dump());
     }
     std::vector<int> list(const std::string& name) const {
         return nlohmann::json::parse(readText(file(name + ".json"))).get<std::vector<int>>();
@@ -397,6 +410,22 @@ TEST_F(BrokenContent, EachFaultIsReported) {
          "levelRecord.json: malformed"},
         {"record with a shipped key that is no key", [](BrokenContent& t) { t.setRecord({{"301", "kdb"}}, {}); },
          "levelRecord.json: malformed shipped level 301"},
+        {"daily calendar missing", [](BrokenContent& t) { std::filesystem::remove(t.file("dailyCalendar.json")); },
+         "dailyCalendar.json: cannot be read"},
+        {"daily era beyond the sorted list", [](BrokenContent& t) { t.setCalendar({{"2026-01-01", 17}}); },
+         "dailyCalendar.json: era 1 names 17 levels, levelsSorted.json holds 16"},
+        {"daily eras out of order", [](BrokenContent& t) { t.setCalendar({{"2026-01-01", 10}, {"2025-06-01", 16}}); },
+         "dailyCalendar.json: era 2: starts no later than the era before it"},
+        {"shipped daily era changed", [](BrokenContent& t) {
+             t.setRecord(nlohmann::json::object(), {{"levelsSorted", t.list("levelsSorted")}}, nlohmann::json::array(),
+                         nlohmann::json::object(), {{"2026-01-01", 12}});
+             t.setCalendar({{"2026-01-01", 16}});
+         }, "dailyCalendar.json: does not start with its 1 shipped eras (era 1 differs)"},
+        {"shipped daily era moved to another date", [](BrokenContent& t) {
+             t.setRecord(nlohmann::json::object(), {{"levelsSorted", t.list("levelsSorted")}}, nlohmann::json::array(),
+                         nlohmann::json::object(), {{"2026-01-01", 12}, {"2026-06-01", 16}});
+             t.setCalendar({{"2026-01-01", 12}, {"2026-05-01", 16}});
+         }, "(era 2 differs): the daily of shipped dates would change"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,6 +458,11 @@ TEST_F(BrokenContent, WhatTheRecordAllowsPasses) {
         {"a family limit at the category's size", [](BrokenContent& t) {
              t.setRecord(nlohmann::json::object(), {}, nlohmann::json::array(), {{"3", {{"levels", 2}}}});
          }},
+        {"a new daily era after the shipped one", [](BrokenContent& t) {
+             t.setRecord(nlohmann::json::object(), {{"levelsSorted", t.list("levelsSorted")}}, nlohmann::json::array(),
+                         nlohmann::json::object(), {{"2026-01-01", 12}});
+             t.setCalendar({{"2026-01-01", 12}, {"2027-03-01", 16}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,6 +470,38 @@ TEST_F(BrokenContent, WhatTheRecordAllowsPasses) {
         c.change(*this);
         EXPECT_TRUE(added().empty()) << ::testing::PrintToString(added());
     }
+}
+
+// A level added to the content, as the content tools add one (picture, answers, every list) and
+// entering the daily with a new era: every date before the era keeps its picture, the check
+// passes, and the new level comes up within as many days as there are levels.
+TEST_F(BrokenContent, ALevelAddedFromADateOnLeavesEveryEarlierDailyAsItWas) {
+    setRecord(nlohmann::json::object(), {{"levelsSorted", list("levelsSorted")}}, nlohmann::json::array(),
+              nlohmann::json::object(), {{"2026-01-01", 16}});
+    auto dailies = [&](long long first, long long last) {
+        std::vector<int> out;
+        const std::string calendar = readText(file("dailyCalendar.json")), sorted = readText(file("levelsSorted.json"));
+        for (long long d = first; d <= last; ++d) out.push_back(DailyCalendar::levelFor(civilFromDays(d), calendar, sorted));
+        return out;
+    };
+    const long long start = daysFromCivil({2026, 1, 1}), entry = daysFromCivil({2027, 3, 1});
+    const std::vector<int> before = dailies(start - 30, entry - 1);
+
+    std::filesystem::copy_file(realResources() + "/Levels/3_Dyr/1_DOG.png", file("Levels/3_Dyr/3_KDD.png"));
+    setWord("English", "KDD", "DOG");
+    setWord("Norwegian", "KDD", "HUND");
+    for (const auto& name : GameGlobalManger::levelLists) {
+        std::vector<int> values = list(name);
+        values.push_back(303);
+        writeText(file(name + ".json"), nlohmann::json(values).dump());
+    }
+    setCalendar({{"2026-01-01", 16}, {"2027-03-01", 17}});
+    for (const std::string& p : added())  // the size rules count one more level
+        EXPECT_NE(p.find("at least"), std::string::npos) << p;
+
+    EXPECT_EQ(dailies(start - 30, entry - 1), before);
+    const std::vector<int> after = dailies(entry, entry + 16);
+    EXPECT_NE(std::find(after.begin(), after.end(), 303), after.end());
 }
 
 TEST_F(BrokenContent, AFamilyLimitLowersOnlyItsCategorysMinimum) {

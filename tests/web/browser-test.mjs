@@ -3,13 +3,15 @@
 // remote configuration is cut off at its size limit, a phone turned on its side and back plays on
 // laid out as a fresh start at each orientation, a notched phone keeps the header and the buttons
 // out of the notch and the home indicator; and it measures what the page costs (bytes before the
-// first level, load time, frame rate). Then the page as a phone app: the language and storage of a
-// first start (storage refused or missing shows a notice and the game plays), two tabs (one writes;
-// the game moves between them without losing progress), a visit cut short then offline, and the
-// browser's installability check. Last, the page from a plain static host (no server compression):
-// the bytes before the first level (within a budget), the loading screen over emulated phone
-// networks, and the main thread's busy share with the completion panel open beside an idle level's
-// (printed, not judged).
+// first level, load time, frame rate). Then a screen reader's view of the page in both languages
+// (the accessibility tree's buttons and their names, the live region, presses through the layer)
+// and the Back gesture over the store, the gallery and the menu. Then the page as a phone app: the
+// language and storage of a first start (storage refused or missing shows a notice and the game
+// plays), two tabs (one writes; the game moves between them without losing progress), a visit cut
+// short then offline, and the browser's installability check. Last, the page from a plain static
+// host (no server compression): the bytes before the first level (within a budget), the loading
+// screen over emulated phone networks, and the main thread's busy share with the completion panel
+// open beside an idle level's (printed, not judged).
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -431,6 +433,175 @@ async function twoTabs(browser, url, phone, languages, language) {
     check(`${name}: ran to the end`, false, err.stack || String(err));
   }
   await context.close();
+}
+
+// ---- A screen reader's view of the page, and the Back gesture ----
+
+// A localized text with {0}, {1}, ... filled in.
+const fill = (text, ...values) => values.reduce((t, v, i) => t.replace(`{${i}}`, v), text);
+
+// The buttons of the page's accessibility tree as Chromium gives it to a screen reader, in tree order.
+async function accessibleButtons(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  return nodes.filter((n) => !n.ignored && n.role && n.role.value === "button")
+    .map((n) => ({ name: n.name ? n.name.value : "", id: n.backendDOMNodeId }));
+}
+
+// What the program last gave the layer: its language, overlay and controls.
+const layerShown = (page) => page.evaluate(() => peekwordAccess.shown);
+const liveText = (page) => page.evaluate(() => document.getElementById("peekword-live")?.textContent.trim() ?? "");
+
+// In each language: every control a tap reaches is a button of the accessibility tree with its
+// label in the page's language, in Tab order; a tapped tile is announced with the reveals left; a
+// letter pressed through the layer goes into the answer row; the layer shows nothing and takes no
+// tap; Back closes the store (and the gallery, then the menu) and leaves the board on the screen.
+async function screenReader(browser, url, phone) {
+  for (const [language, tag, languages] of [["English", "en", ["en-US"]], ["Norwegian", "nb", ["nb-NO"]]]) {
+    const name = `the screen reader's view (${language})`;
+    const texts = localization(language);
+    const context = await browser.newContext(phone);
+    await context.addInitScript(languagesScript(languages));
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (err) => errors.push(err.message));
+    try {
+      await page.goto(url);
+      await waitForFirstLevel(page);
+      await answerPrivacy(page);
+      await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
+        .catch(() => {});
+      // The letters' entrance is over and the layer has the board.
+      const board = await waitFor("the board in the layer", async () => {
+        const shown = await layerShown(page);
+        return shown && shown.overlay === "" && shown.controls.some((c) => c.key === "Letter (14)") ? shown : null;
+      }, 10000);
+      await sleep(500);
+      const shown = await layerShown(page);
+      const lang = await page.evaluate(() => document.documentElement.lang);
+      const buttons = await accessibleButtons(page);
+      const labels = shown.controls.map((c) => c.label);
+      const missing = labels.filter((l) => !buttons.some((b) => b.name === l));
+      const unfilled = labels.filter((l) => l === "" || l.includes("{") || l.includes("MISSINGTEXT"));
+      const sameOrder = buttons.length === labels.length && buttons.every((b, i) => b.name === labels[i]);
+      check(`${name}: every control a tap reaches is a button with its label, in Tab order`,
+        board.controls.length >= 25 + 14 + 4 && missing.length === 0 && unfilled.length === 0 && sameOrder,
+        `${labels.length} controls, ${buttons.length} buttons in the tree; missing ${JSON.stringify(missing.slice(0, 3))}, ` +
+        `unfilled ${JSON.stringify(unfilled.slice(0, 3))}`);
+      const label = (key) => shown.controls.find((c) => c.key === key)?.label;
+      const tile = await describe(page, "Tile (13)");
+      const letter = await describe(page, "Letter (3)");
+      const expected = { "MenuButton": texts.Menu, "StoreButton": texts.StoreButton, "Tile (13)": fill(texts.ReaderTile, "13", tile.text),
+        "Letter (3)": fill(texts.ReaderLetter, letter.text.trim()), "ShuffleLetters": texts.ReaderShuffle };
+      const wrong = Object.entries(expected).filter(([k, v]) => label(k) !== v);
+      check(`${name}: the page speaks the game's language, and so do the labels`, lang === tag && wrong.length === 0,
+        `lang ${lang}; ${wrong.map(([k, v]) => `${k} ${JSON.stringify(label(k))}, not ${JSON.stringify(v)}`).join("; ")}`);
+
+      // The layer neither shows nor takes taps: its buttons are see-through and let taps pass, and
+      // the canvas is under every control's centre.
+      const covered = await page.evaluate(() => peekwordAccess.shown.controls.filter((c) => {
+        const b = peekwordAccess.buttons[c.key].getBoundingClientRect();
+        return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2) !== Module.canvas;
+      }).map((c) => c.key));
+      const seen = await page.evaluate(() => [...document.querySelectorAll("#peekword-access button")]
+        .filter((b) => getComputedStyle(b).opacity !== "0" || getComputedStyle(b).pointerEvents !== "none").length);
+      await page.screenshot({ path: path.join(out, `phone-390x844-screen-reader-${tag}.png`) });
+      check(`${name}: the layer shows nothing and every tap goes to the canvas`, covered.length === 0 && seen === 0,
+        `covered: ${covered.slice(0, 3).join(", ")}; ${seen} buttons shown or taking taps`);
+
+      // A tapped tile: the live region tells the reveals left.
+      const reveals = await openTile(page, "Tile (1)");
+      const left = reveals.split(" ")[0];
+      // (The first one also opens the tutorial's card, which is told after it.)
+      const told = await waitFor("the reveals to be told", async () => {
+        const t = await liveText(page);
+        return t.startsWith(fill(texts.ReaderRevealsLeft, left)) ? t : null;
+      }, 5000).catch(() => liveText(page));
+      check(`${name}: a tapped tile is told with the reveals left`, told.startsWith(fill(texts.ReaderRevealsLeft, left)),
+        `live region ${JSON.stringify(told)}, reveals ${reveals}`);
+
+      // A letter pressed through the layer, as a screen reader does (focus, then Enter).
+      const first = await describe(page, "Letter (1)");
+      await page.focus('#peekword-access button[data-key="Letter (1)"]');
+      await page.keyboard.press("Enter");
+      const row = await waitFor("the letter in the row", async () => {
+        const r = await describe(page, "SelectedText");
+        return filledSlots(r).length === 1 ? r : null;
+      }, 5000).catch(() => describe(page, "SelectedText"));
+      const placed = await waitFor("the letter to be told", async () => {
+        const t = await liveText(page);
+        return t.includes(fill(texts.ReaderLetterPlaced, first.text.trim())) ? t : null;
+      }, 5000).catch(() => liveText(page));
+      // The pressed letter leaves the layer; the screen reader stays in it, on the next letter.
+      await waitFor("the letter to leave the layer", async () =>
+        !(await layerShown(page)).controls.some((c) => c.key === "Letter (1)"), 5000).catch(() => {});
+      const focusedKey = await page.evaluate(() => document.activeElement?.dataset?.key ?? "");
+      check(`${name}: a letter pressed through the layer goes into the row, and is told`,
+        filledSlots(row).length === 1 && filledSlots(row)[0].text === first.text &&
+        placed.includes(fill(texts.ReaderLetterPlaced, first.text.trim())) && focusedKey === "Letter (2)",
+        `row ${JSON.stringify(row.children.map((c) => c.text))}, letter ${first.text}, live region ${JSON.stringify(placed)}, ` +
+        `focus then on ${JSON.stringify(focusedKey)}`);
+
+      // A panel's button pressed through the layer: the tutorial's card that the first tile opened.
+      const next = (await layerShown(page)).controls.find((c) => c.key === "TutorialNext");
+      if (next) {
+        await page.evaluate(() => document.querySelector('#peekword-access button[data-key="TutorialNext"]').click());
+        const gone = await waitFor("the tutorial's card to go", async () =>
+          !(await layerShown(page)).controls.some((c) => c.key === "TutorialNext"), 5000).then(() => true, () => false);
+        check(`${name}: a panel's button pressed through the layer acts`, gone);
+      }
+      const more = (await openTile(page, "Tile (5)")).split(" ")[0];
+      const toldAgain = await waitFor("the reveals to be told", async () => {
+        const t = await liveText(page);
+        return t === fill(texts.ReaderRevealsLeft, more) ? t : null;
+      }, 5000).catch(() => liveText(page));
+      check(`${name}: the live region's text is the reveals left after a tile`, toldAgain === fill(texts.ReaderRevealsLeft, more),
+        `live region ${JSON.stringify(toldAgain)}, reveals ${more}`);
+
+      // Back closes the open store and leaves the board on the screen, in the same page.
+      await page.evaluate(() => { window.peekwordSamePage = true; });
+      const store = await describe(page, "StoreButton");
+      await page.touchscreen.tap(...Object.values(await cssPoint(page, store)));
+      await waitFor("the store to open", async () => (await page.evaluate(() => Module.peekwordOverlay())) === "StoreObject", 5000);
+      const opened = await waitFor("the store to be told", async () => {
+        const t = await liveText(page);
+        return t.includes(texts.Store) ? t : null;
+      }, 5000).catch(() => liveText(page));
+      await page.goBack({ waitUntil: "commit" }).catch(() => {});
+      const closed = await waitFor("the store to close", async () =>
+        (await page.evaluate(() => Module.peekwordOverlay())) === "" && !(await describe(page, "StoreClose")).pressable, 5000)
+        .then(() => true, () => false);
+      await sleep(300);
+      await page.screenshot({ path: path.join(out, `phone-390x844-back-from-store-${tag}.png`) });
+      const onBoard = (await describe(page, "MenuButton")).pressable && (await describe(page, "Tile (13)")).pressable;
+      const samePage = await page.evaluate(() => window.peekwordSamePage === true);
+      check(`${name}: Back closes the store and leaves the board on the screen`, closed && onBoard && samePage &&
+        opened.includes(texts.Store), `closed ${closed}, board ${onBoard}, same page ${samePage}, told ${JSON.stringify(opened)}`);
+
+      // The gallery inside the menu: Back goes back to the menu, then closes it.
+      const menu = await describe(page, "MenuButton");
+      await page.touchscreen.tap(...Object.values(await cssPoint(page, menu)));
+      await waitFor("the menu to open", async () => (await describe(page, "MenuGalleryButton")).pressable, 5000);
+      const gallery = await describe(page, "MenuGalleryButton");
+      await page.touchscreen.tap(...Object.values(await cssPoint(page, gallery)));
+      await waitFor("the gallery to open", async () => (await page.evaluate(() => Module.peekwordOverlay())) === "MenuGallery", 5000);
+      const layers = [];
+      for (let i = 0; i < 2; i++) {
+        await page.goBack({ waitUntil: "commit" }).catch(() => {});
+        await sleep(400);
+        layers.push(await page.evaluate(() => Module.peekwordOverlay()));
+      }
+      check(`${name}: Back from the gallery goes to the menu, and from the menu to the board`,
+        layers[0] === "ContentMenu" && layers[1] === "" && (await page.evaluate(() => window.peekwordSamePage === true)),
+        `after each Back: ${JSON.stringify(layers)}`);
+      check(`${name}: no errors`, errors.length === 0, errors.slice(0, 3).join(" | "));
+    } catch (err) {
+      check(`${name}: ran to the end`, false, err.stack || String(err));
+    }
+    await context.close();
+  }
 }
 
 // A stand-in for the network between the phone and the site: it passes requests on to the page's
@@ -925,6 +1096,7 @@ async function main() {
     await cdp.detach();
     await notched.close();
 
+    await screenReader(browser, url, phone);
     await firstStarts(browser, url, phone);
     await twoTabs(browser, url, phone, ["en-US"], "English");
     // A game in Norwegian in a browser that names English second: the second tab's message speaks

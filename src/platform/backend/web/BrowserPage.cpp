@@ -1,6 +1,6 @@
 // The game's side of the browser page: the page's frame callback driving the frames, the data
 // folder copied out to the browser's storage, level pictures that arrive after the start, and what
-// the page asks of the program.
+// the page asks of the program, and the screen reader's layer.
 #include "platform/backend/web/BrowserPage.h"
 
 #ifdef __EMSCRIPTEN__
@@ -51,6 +51,16 @@ EM_JS(void, peekword_page_share_text, (const char* text, int id), {
         copy();
     }
 });
+EM_JS(void, peekword_page_controls, (const char* json), {
+    if (typeof peekwordAccessControls === "function") peekwordAccessControls(UTF8ToString(json));
+});
+EM_JS(void, peekword_page_announce, (const char* text), {
+    if (typeof peekwordAccessAnnounce === "function") peekwordAccessAnnounce(UTF8ToString(text));
+});
+// A request of the page's that a frame must follow, also where the page lets idle frames go.
+EM_JS(void, peekword_page_frame_wanted, (), {
+    if (typeof peekwordFrameWanted === "function") peekwordFrameWanted();
+});
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
 // Side 0..3: left, top, right, bottom, from the page's element that carries the insets as padding.
@@ -76,6 +86,16 @@ std::function<std::string(const std::string&)>& objectQuery() {
 std::function<std::string()>& languageQuery() {
     static std::function<std::string()> q;
     return q;
+}
+
+std::function<void(const std::string&)>& pressRequest() {
+    static std::function<void(const std::string&)> f;
+    return f;
+}
+
+std::function<void()>& backRequest() {
+    static std::function<void()> f;
+    return f;
 }
 
 void runFrame() {
@@ -175,6 +195,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_language() {
     return answer.c_str();
 }
 
+void BrowserPage::showControls(const std::string& json) { peekword_page_controls(json.c_str()); }
+
+void BrowserPage::announce(const std::string& text) { peekword_page_announce(text.c_str()); }
+
+void BrowserPage::setScreenReaderRequests(std::function<void(const std::string&)> press, std::function<void()> back) {
+    pressRequest() = std::move(press);
+    backRequest() = std::move(back);
+}
+
+// Called by the page (web/access.js) when the screen reader presses a control of the layer.
+extern "C" EMSCRIPTEN_KEEPALIVE void peekword_press(const char* key) {
+    if (pressRequest()) pressRequest()(key ? key : "");
+    peekword_page_frame_wanted();
+}
+
+// Called by the page (web/access.js) when the history's Back leaves an open overlay's entry.
+extern "C" EMSCRIPTEN_KEEPALIVE void peekword_back() {
+    if (backRequest()) backRequest()();
+    peekword_page_frame_wanted();
+}
+
 #else
 
 bool BrowserPage::active() { return false; }
@@ -191,6 +232,9 @@ bool BrowserPage::viewportSize(int&, int&) { return false; }
 bool BrowserPage::safeArea(Insets&) { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 void BrowserPage::setLanguageQuery(std::function<std::string()>) {}
+void BrowserPage::showControls(const std::string&) {}
+void BrowserPage::announce(const std::string&) {}
+void BrowserPage::setScreenReaderRequests(std::function<void(const std::string&)>, std::function<void()>) {}
 
 #endif
 

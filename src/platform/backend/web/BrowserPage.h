@@ -1,6 +1,7 @@
 // The game's side of the browser page: the page's frame callback driving the frames, the data
 // folder copied out to the browser's storage, level pictures that arrive after the start, and what
-// the page asks of the program (scene objects for tools, the language of its own notices).
+// the page asks of the program (scene objects for tools, the language of its own notices), and the
+// screen reader's layer over the canvas (its controls, its announcements, its presses and Back).
 // On the desktop none of this applies: active() is false and the rest does nothing.
 #pragma once
 
@@ -53,6 +54,15 @@ public:
     // What the page's peekword_language() answers: the language the game plays in (the name of its
     // localization file), so that the page's own notices speak it too; empty while unknown.
     static void setLanguageQuery(std::function<std::string()> query);
+
+    // The screen reader's layer over the canvas (web/access.js): the controls to lay over it, as
+    // the program's JSON of them, and a line for its polite live region.
+    static void showControls(const std::string& json);
+    static void announce(const std::string& text);
+    // What the layer asks of the program: a press of the control given under a key, and the
+    // history's Back while an overlay is open. Each is called from the page's event, between
+    // frames; the program runs it in its next frame.
+    static void setScreenReaderRequests(std::function<void(const std::string& key)> press, std::function<void()> back);
 };
 
 } // namespace pw
