@@ -227,9 +227,9 @@ TEST_F(DailyPlayTest, ASkippedDailyPaysNothingAndSharesAsSkipped) {
 TEST_F(DailyPlayTest, StoredValuesNoPlayReachesShowSaneFiguresAndADailyPlaysOn) {
     struct Case { int streak; int best; int reveals; const char* shows; };
     const Case cases[] = {
-        {2147483647, 2147483647, 3, ": 1   "},
-        {-5, -5, 3, ": 1   "},
-        {3, 4, INT_MIN, ": 4   "},
+        {2147483647, 2147483647, 3, ": 1 \u00B7 "},
+        {-5, -5, 3, ": 1 \u00B7 "},
+        {3, 4, INT_MIN, ": 4 \u00B7 "},
     };
     int day = 10;
     for (const Case& c : cases) {
