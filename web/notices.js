@@ -8,6 +8,8 @@ var PEEKWORD_NOTICES = {
   elsewhere: { title: "PageElsewhereTitle", text: "PageElsewhereText", button: "PagePlayHere", blocking: true },
   moved: { title: "PageMovedTitle", text: "PageMovedText", button: "PagePlayHere", blocking: true },
   stopped: { title: "PageStoppedTitle", text: "PageStoppedText", button: "PageReload", blocking: true },
+  // A share the browser neither shared nor copied: the text to select and copy by hand.
+  share: { title: "PageShareTitle", text: "PageShareText", button: "PageOK", blocking: true },
   // Banners over the header: the game stays playable under them.
   storage: { title: "PageStorageTitle", text: "PageStorageText", button: "PageOK" },
   pictures: { title: "PagePicturesTitle", text: "PagePicturesText" },
@@ -90,7 +92,8 @@ function peekwordBanners() {
 
 // Shows notice kind (see PEEKWORD_NOTICES) once its texts can be read, a banner only once the
 // program runs, so that it speaks the game's language. options: values for the {name} places in
-// its texts, and press: what its button does (without one the button closes the notice).
+// its texts, press: what its button does (without one the button closes the notice), and
+// selectable: a text shown under the notice's own, selected, for the player to copy.
 function peekwordNotice(kind, options) {
   var notice = PEEKWORD_NOTICES[kind];
   options = options || {};
@@ -133,6 +136,15 @@ function peekwordDrawNotice(kind, notice, options) {
   words.appendChild(title);
   words.appendChild(text);
   card.appendChild(words);
+  var selectable = null;
+  if (options.selectable) {
+    selectable = document.createElement("textarea");
+    selectable.className = "pw-selectable";
+    selectable.readOnly = true;
+    selectable.rows = options.selectable.split("\n").length;
+    selectable.value = options.selectable;
+    card.appendChild(selectable);
+  }
   if (notice.button) {
     var button = document.createElement("button");
     button.type = "button";
@@ -155,6 +167,10 @@ function peekwordDrawNotice(kind, notice, options) {
     if (status) status.style.display = "none";
   } else {
     peekwordBanners().appendChild(box);
+  }
+  if (selectable) {
+    selectable.focus();
+    selectable.select();
   }
 }
 

@@ -296,8 +296,13 @@ void LayoutInspector::tutorial(Context& c) const {
     auto guard = [&](const std::string& name) {
         if (GameObject* g = engine_.find(name); g && g->activeInHierarchy() && events.isHitTestable(*g)) guarded.insert(g);
     };
+    // A ring: a pointer without text drawn around its target (as large as the target and more),
+    // whose open middle leaves the target in view.
+    auto isRing = [](const TutorialPointer* t) {
+        return !t->gameObject()->GetComponentInChildren<Text>() && t->coverWidth && t->coverHeight;
+    };
     for (const TutorialPointer* t : pointers)
-        if (!t->gameObject()->GetComponentInChildren<Text>()) guarded.insert(t->currentTarget());
+        if (!t->gameObject()->GetComponentInChildren<Text>() && !isRing(t)) guarded.insert(t->currentTarget());
     auto guardAll = [&](const char* stem, int count) {
         for (int i = 1; i <= count; ++i) guard(std::string(stem) + " (" + std::to_string(i) + ")");
     };
@@ -305,10 +310,28 @@ void LayoutInspector::tutorial(Context& c) const {
     if (step == 2 || step == 4) guardAll("Letter", 14);
     if (step == 2) guard("SelectedText");
     if (step == 4) guard("StoreButton");
+    // The icons of the controls a tap reaches now: the pictures drawn on a button, its own
+    // background aside, and not those a card of the panel lies over already.
+    std::vector<Rect> cards;
+    for (const TutorialPointer* t : pointers)
+        if (t->gameObject()->GetComponentInChildren<Text>()) cards.push_back(screenBox(*t->gameObject()));
+    std::vector<const GameObject*> icons;
+    for (Button* b : engine_.FindObjectsOfType<Button>()) {
+        const GameObject& control = *b->gameObject();
+        if (!control.activeInHierarchy() || !events.isHitTestable(control)) continue;
+        for (Image* img : control.GetComponentsInChildren<Image>()) {
+            const GameObject& icon = *img->gameObject();
+            if (&icon == &control || !img->sprite || !img->enabled() || !icon.activeInHierarchy()) continue;
+            const Rect box = screenBox(icon);
+            if (std::none_of(cards.begin(), cards.end(), [&](const Rect& card) { return inside(box, card); }))
+                icons.push_back(&icon);
+        }
+    }
     GameObject* header = engine_.find("Header");
     for (const TutorialPointer* t : pointers) {
         const GameObject& o = *t->gameObject();
         const bool card = o.GetComponentInChildren<Text>() != nullptr;
+        const bool ring = isRing(t);
         Rect box = screenBox(o);
         if (!card) {
             const Vector2 r = t->reach();
@@ -320,13 +343,21 @@ void LayoutInspector::tutorial(Context& c) const {
         if (header && covers(box, screenBox(*header)))
             c.fault(o, what + " over the header", describe(overlapOf(box, screenBox(*header))));
         for (const GameObject* g : guarded)
-            if (covers(box, screenBox(*g)))
+            if ((!ring || g != t->currentTarget()) && covers(box, screenBox(*g)))
                 c.fault(o, what + " over what it asks for", "covers " + pathOf(*g) + " by " +
                                                                 describe(overlapOf(box, screenBox(*g))));
-        // An arrow hides no text.
+        // An arrow hides no text and no control's icon (a ring leaves its own target's in view).
+        auto ownTarget = [&](const GameObject& g) {
+            return ring && (&g == t->currentTarget() || g.isChildOf(t->currentTarget()));
+        };
         if (!card)
             for (const auto& [label, glyphs] : c.texts)
-                if (covers(box, glyphs)) c.fault(o, "tutorial arrow over a text", "covers " + pathOf(*label));
+                if (!ownTarget(*label) && covers(box, glyphs))
+                    c.fault(o, "tutorial arrow over a text", "covers " + pathOf(*label));
+        if (!card)
+            for (const GameObject* icon : icons)
+                if (!ownTarget(*icon) && covers(box, screenBox(*icon)))
+                    c.fault(o, "tutorial arrow over a control's icon", "covers " + pathOf(*icon));
         // An arrow keeps off every answer slot.
         if (!card)
             if (GameObject* row = engine_.find("SelectedText"))

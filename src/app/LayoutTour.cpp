@@ -156,10 +156,22 @@ bool LayoutTour::run(std::string& error) {
         if (!tap("MenuLanguage") || !look("language page")) return false;
         if (!tap("LanguageBack") || !frames(5)) return false;
         if (!tap("MenuGalleryButton") || !look("gallery page")) return false;
+        // A category with no solved picture yet.
+        if (!tap("GalleryCategory (3)") || !look("gallery empty category")) return false;
         if (!tap("GalleryBack") || !frames(5)) return false;
-        // The daily picture from the menu, solved: its result with the day's grid.
+        // The daily picture from the menu; the menu over it offers the way back to the level.
+        if (!tap("DailyButton") || !frames(kSettleFrames) || !tap("MenuButton") || !look("menu over the daily"))
+            return false;
+        if (!tap("DailyButton") || !frames(kSettleFrames) || !tap("MenuButton") || !frames(5)) return false;
+        // Solved: its result with the picture and the day's grid, and what a share did.
         if (!tap("DailyButton") || !frames(kSettleFrames) || !solve() || !seconds(2.0f) || !look("daily result"))
             return false;
+        if (!tap("DailyShareButton") || !frames(5) || !look("daily result shared")) return false;
+        // A system that can neither share nor copy (as a browser page without clipboard access).
+        app_.system().setPageShare([](const std::string&, ShareDone done) { done(ShareResult::Failed); });
+        const bool failed = tap("DailyShareButton") && frames(5) && look("daily result not shared");
+        app_.system().setPageShare(nullptr);
+        if (!failed) return false;
         if (!tap("DailyContinue") || !frames(kSettleFrames)) return false;
         rateUs* rating = rateUs::Instance();
         if (!rating) return false;

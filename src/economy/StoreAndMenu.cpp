@@ -1,10 +1,13 @@
 // The store and menu overlays of the game screen: opening, closing and switching their pages,
 // the store's tab colours and its advert button.
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "play/Manager.h"
 #include "services/AdsManager.h"
 
@@ -82,6 +85,13 @@ void Manager::updateInteractableStatusStore() {
     if (!button) return;  // the coins page is not active: brought up to date when it opens
     AdsManager* ads = AdsManager::Instance();
     button->interactable = ads && ads->rewardedVideoLoaded();
+    // Without a loaded video the card beside the dimmed button says why it does nothing (the
+    // button is too small for the words). The label's own localized text is set when it starts,
+    // which may come after this (the page just opened).
+    GameObject* cardText = GameObject::Find("ShopPanelCardVideoText");
+    const char* key = button->interactable ? "CoinsVideoText" : "CoinsVideoNone";
+    if (auto* label = cardText ? cardText->GetComponent<LocalizedText>() : nullptr) label->key = key;
+    if (auto* t = cardText ? cardText->GetComponent<Text>() : nullptr) t->text = LocalizationManager::localized(key);
 }
 
 bool Manager::storeVisible() const {

@@ -46,6 +46,15 @@ std::string DisplaySelectedText::slotText(int i) const {
     return s && s->label ? s->label->text : "";
 }
 
+bool DisplaySelectedText::slotLocked(int i) const {
+    if (i < 0 || i >= slotCount() || letterOwnerObject[static_cast<size_t>(i)].empty()) return false;
+    const std::string text = slotText(i);
+    if (text.empty() || text == " ") return false;
+    GameObject* owner = GameObject::Find(letterOwnerObject[static_cast<size_t>(i)]);
+    LetterHandler* button = owner ? owner->GetComponent<LetterHandler>() : nullptr;
+    return button && button->letterIsLocked;
+}
+
 void DisplaySelectedText::setSlotText(int i, const std::string& text) {
     if (auto* s = slotOf(letterVisuals[i].get()); s && s->label) s->label->text = text;
 }
@@ -177,10 +186,10 @@ void DisplaySelectedText::RemoveLetter(uint64_t id) {
             setSlotText(i, "");
             return;
         }
+        if (slotLocked(i)) continue;  // a locked letter stays
         GameObject* ownerObject = GameObject::Find(owner);
-        LetterHandler* button = ownerObject ? ownerObject->GetComponent<LetterHandler>() : nullptr;
-        if (button && button->letterIsLocked) continue;  // a locked letter stays
-        if (button) button->isUsed = false;
+        if (LetterHandler* button = ownerObject ? ownerObject->GetComponent<LetterHandler>() : nullptr)
+            button->isUsed = false;
         setSlotText(i, "");
         return;
     }

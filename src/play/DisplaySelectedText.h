@@ -51,6 +51,8 @@ public:
     int slotCount() const;
     // The label text of slot i ("" empty, " " a space position, or one letter).
     std::string slotText(int i) const;
+    // Whether slot i holds a letter locked by the hint (it stays when letters are taken back).
+    bool slotLocked(int i) const;
     // Whether every slot of the answer holds a letter (or is a space position).
     bool isFull() const;
 

@@ -1,8 +1,10 @@
 // Maps keys to the same operations the pointer reaches: letter buttons, the answer row, overlays.
 #include "play/KeyboardControls.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
+#include "play/DailyPlay.h"
 #include "play/DisplaySelectedText.h"
 #include "play/FocusNavigator.h"
 #include "play/LetterHandler.h"
@@ -22,6 +24,7 @@ char32_t upper(char32_t c) {
 // Keys 1 to 4 buy the hints of the store's hints page, in the order of its cards.
 void (Manager::*const kHintKeys[])() = {&Manager::CheatRemoveLetter, &Manager::CheatLockLetter,
                                          &Manager::cheatSkipLevel, &Manager::CheatMoreReveals};
+bool isEnter(const KeyEvent& key) { return key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter"; }
 } // namespace
 
 void KeyboardControls::Start() {
@@ -35,6 +38,43 @@ void KeyboardControls::OnDestroy() {
 
 bool KeyboardControls::reachable(const GameObject* o) const {
     return o && o->activeInHierarchy() && EventSystem::of(*gameObject()->engine()).isHitTestable(*o);
+}
+
+bool KeyboardControls::passLockedSlot(char32_t wanted) {
+    DisplaySelectedText* row = DisplaySelectedText::Instance();
+    if (!row || row->levelComplete || !reachable(row->gameObject())) return false;
+    // A locked slot counts as typed over only while every slot before it holds a letter: a letter
+    // taken back before it means the word is typed from there again.
+    const int n = row->slotCount();
+    std::set<uint64_t> stillPassed;
+    int next = -1;  // the slot the typed letter goes to next
+    for (int i = 0; i < n; ++i) {
+        GameObject* slot = row->letterVisuals[static_cast<size_t>(i)].get();
+        const uint64_t id = slot ? slot->instanceId() : 0;
+        if (row->slotText(i).empty()) {
+            next = i;
+            break;
+        }
+        if (!row->slotLocked(i)) continue;
+        if (!passed_.count(id)) {
+            next = i;
+            break;
+        }
+        stillPassed.insert(id);
+    }
+    passed_ = std::move(stillPassed);
+    if (next < 0 || !row->slotLocked(next)) return false;
+    GameObject* slot = row->letterVisuals[static_cast<size_t>(next)].get();
+    if (upper(utf8::decode(row->slotText(next)).front()) == wanted) {
+        // The word's letter stands there already: typing passes over it.
+        passed_.insert(slot->instanceId());
+        return true;
+    }
+    // Another letter: the player types past the locked ones up to the next empty slot.
+    for (int i = next; i < n && !row->slotText(i).empty(); ++i)
+        if (GameObject* s = row->letterVisuals[static_cast<size_t>(i)].get(); s && row->slotLocked(i))
+            passed_.insert(s->instanceId());
+    return false;
 }
 
 void KeyboardControls::handleKey(const KeyEvent& key) {
@@ -57,10 +97,15 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
             (manager->*kHintKeys[key.character - U'1'])();
         return;
     }
+    // The daily's result panel lies over the board (and over the completion it stands for): Enter
+    // and Space press its Continue.
+    if (DailyPlay* daily = DailyPlay::Instance(); daily && daily->resultShown()) {
+        if (isEnter(key) && reachable(daily->continueButton)) daily->Continue();
+        return;
+    }
     if (manager->levelCompleteShow) {
         GameObject* next = manager->nextLevelButton ? manager->nextLevelButton->parent() : nullptr;
-        if ((key.key == "Return" || key.key == "Space" || key.key == "KeypadEnter") && reachable(next))
-            manager->claimAndMoveOn();
+        if (isEnter(key) && reachable(next)) manager->claimAndMoveOn();
         return;
     }
     if (key.key == "Backspace") {
@@ -68,16 +113,21 @@ void KeyboardControls::handleKey(const KeyEvent& key) {
             row->iAmClicked();
         return;
     }
-    // Delete clears the row's loose letters, 0 shuffles the free buttons (no answer has a digit).
+    // Delete clears the row's loose letters, 0 shuffles the free buttons (no answer has a digit),
+    // each only while a tap would reach its button.
     if (key.key == "Delete" || key.character == U'0') {
-        if (auto* pool = gameObject()->engine()->FindObjectOfType<LetterPoolControls>()) {
-            if (key.key == "Delete") pool->ClearAnswer();
+        const bool clear = key.key == "Delete";
+        auto* pool = gameObject()->engine()->FindObjectOfType<LetterPoolControls>();
+        if (pool && reachable(GameObject::Find(clear ? "ClearAnswer" : "ShuffleLetters"))) {
+            if (clear)
+                pool->ClearAnswer();
             else pool->ShuffleLetters();
         }
         return;
     }
     if (key.character == 0 || key.character == U' ') return;
     char32_t wanted = upper(key.character);
+    if (passLockedSlot(wanted)) return;
     for (LetterHandler* b : gameObject()->engine()->FindObjectsOfType<LetterHandler>()) {
         if (b->isFree() && upper(b->letter) == wanted) {
             if (reachable(b->gameObject())) b->imAmClicked();

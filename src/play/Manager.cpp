@@ -497,6 +497,10 @@ void Manager::toggleLevelComplete() {
     if (!store) return;
     PlayMode::Screen& screen = store->mode().screen(*this);
     levelCompleteShow = !levelCompleteShow;
+    // The tutorial's cards about playing this level (spell the word, out of reveals) are done
+    // once it is solved: they do not stay up over the next one.
+    if (levelCompleteShow && (store->tutorialGame == 2 || store->tutorialGame == 4))
+        incrementTutorial(store->tutorialGame + 1);
     if (levelCompleteShow) screen.openCompletion();
     else screen.closeCompletion();
 }

@@ -111,8 +111,13 @@ void registerPlayComponents() {
         .field("statsText", &DailyPlay::statsText)
         .field("confirmText", &DailyPlay::confirmText)
         .field("marker", &DailyPlay::marker)
+        .field("picture", &DailyPlay::picture)
+        .field("answerText", &DailyPlay::answerText)
+        .field("continueButton", &DailyPlay::continueButton)
+        .field("menuEntryTitle", &DailyPlay::menuEntryTitle)
         .field("coveredColor", &DailyPlay::coveredColor)
         .field("openedColor", &DailyPlay::openedColor)
+        .field("failedColor", &DailyPlay::failedColor)
         .op("Play", &DailyPlay::Play)
         .op("Share", &DailyPlay::Share)
         .op("Continue", &DailyPlay::Continue);

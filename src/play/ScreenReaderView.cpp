@@ -87,6 +87,7 @@ const std::map<std::string, std::string>& namedLabels() {
         {"StoreClose", "ReaderClose"},         {"MenuClose", "ReaderClose"},
         {"RateUsClose", "ReaderClose"},        {"HouseAdvertClose", "ReaderClose"},
         {"GalleryPicture", "ReaderClosePicture"}, {"MuteButton", "ReaderSound"},
+        {"GalleryBack", "Back"},
     };
     return labels;
 }

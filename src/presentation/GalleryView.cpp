@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -78,6 +79,9 @@ void GalleryView::Back() {
 
 void GalleryView::ShowCategory(int categoryIdx) {
     category_ = categoryIdx;
+    for (int i = 0; categories && i < categories->childCount(); ++i)
+        if (auto* img = categories->GetChild(i)->GetComponent<Image>())
+            img->color = i + 1 == categoryIdx ? chosenColor : categoryColor;
     page_ = 0;
     const std::set<int> solved = solvedHere();
     shown_.clear();
@@ -88,10 +92,20 @@ void GalleryView::ShowCategory(int categoryIdx) {
     fillPage();
 }
 
-void GalleryView::NextPage() {
+int GalleryView::pageCount() const {
     const int perPage = thumbs ? thumbs->childCount() : 0;
-    if (perPage == 0) return;
-    page_ = (page_ + 1) * perPage < static_cast<int>(shown_.size()) ? page_ + 1 : 0;
+    return perPage > 0 ? std::max(1, (static_cast<int>(shown_.size()) + perPage - 1) / perPage) : 1;
+}
+
+void GalleryView::NextPage() {
+    if (page_ + 1 >= pageCount()) return;
+    ++page_;
+    fillPage();
+}
+
+void GalleryView::PreviousPage() {
+    if (page_ == 0) return;
+    --page_;
     fillPage();
 }
 
@@ -113,11 +127,15 @@ void GalleryView::fillPage() {
             if (auto* img = thumb->GetChild(0)->GetComponent<Image>()) img->sprite = picture;
         if (Text* t = textIn(thumb)) t->text = answerOf(picture->name);
     }
-    const int pages = perPage > 0 ? std::max(1, (static_cast<int>(shown_.size()) + perPage - 1) / perPage) : 1;
+    const int pages = pageCount();
+    const std::string name = LocalizationManager::localized(
+        GameGlobalManger::getCategoryNameFromPath(GameGlobalManger::categoryPaths[static_cast<size_t>(category_)]));
+    // An empty category has no pages to count: its name, and the word that there is nothing yet.
     if (Text* t = textIn(pageText))
-        t->text = LocalizationManager::localized(GameGlobalManger::getCategoryNameFromPath(
-                      GameGlobalManger::categoryPaths[static_cast<size_t>(category_)])) +
-                  "  " + std::to_string(page_ + 1) + " / " + std::to_string(pages);
+        t->text = shown_.empty() ? name : name + "  " + std::to_string(page_ + 1) + " / " + std::to_string(pages);
+    if (emptyText) emptyText->SetActive(shown_.empty());
+    if (auto* b = previousButton ? previousButton->GetComponent<Button>() : nullptr) b->interactable = page_ > 0;
+    if (auto* b = nextButton ? nextButton->GetComponent<Button>() : nullptr) b->interactable = page_ + 1 < pages;
 }
 
 void GalleryView::OpenPicture(GameObject* thumb) {

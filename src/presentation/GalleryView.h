@@ -1,7 +1,10 @@
-// The menu's gallery page: every category with its solved count, the solved pictures of one
-// category as thumbnails with their answers (a page at a time), and a thumbnail opened large.
+// The menu's gallery page: every category with its solved count (the chosen one marked), the solved
+// pictures of one category as thumbnails with their answers (a page at a time, paged both ways, a
+// page button dimmed where there is no page that way), a word where there is none, and a thumbnail
+// opened large.
 #pragma once
 
+#include "platform/base/Color.h"
 #include "platform/core/Component.h"
 
 #include <string>
@@ -23,13 +26,23 @@ public:
     GameObject* picturePanel = nullptr; // the large picture
     GameObject* pictureImage = nullptr;
     GameObject* pictureAnswer = nullptr;
+    GameObject* previousButton = nullptr;
+    GameObject* nextButton = nullptr;
+    GameObject* emptyText = nullptr;  // shown in the thumbnails' place while the category has none
+    Color categoryColor = Color::from255(29, 124, 167);
+    Color chosenColor = Color::from255(59, 178, 115);
 
     void Update() override;
 
     void Open();
     void Back();
     void ShowCategory(int categoryIdx);
+    // One page on or back; nothing past the first or the last page.
     void NextPage();
+    void PreviousPage();
+    // The page shown (from 0) and how many there are (at least 1).
+    int pageShown() const { return page_; }
+    int pageCount() const;
     void OpenPicture(GameObject* thumb);
     void ClosePicture();
 

@@ -108,8 +108,10 @@ public:
     // deleted, an unsolved one keeps its file. False when the daily was not on the board.
     bool leaveDaily();
 
-private:
+    // Whether the daily stands on the board in place of the list's level.
     bool daily() const;
+
+private:
     bool allLettersLocked() const;
     GameGlobalManger& store_;
 };

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/DailyPlay.h"
 #include "state/DailyPicture.h"
@@ -226,9 +227,9 @@ TEST_F(DailyPlayTest, ASkippedDailyPaysNothingAndSharesAsSkipped) {
 TEST_F(DailyPlayTest, StoredValuesNoPlayReachesShowSaneFiguresAndADailyPlaysOn) {
     struct Case { int streak; int best; int reveals; const char* shows; };
     const Case cases[] = {
-        {2147483647, 2147483647, 3, ": 1   "},
-        {-5, -5, 3, ": 1   "},
-        {3, 4, INT_MIN, ": 4   "},
+        {2147483647, 2147483647, 3, ": 1 \u00B7 "},
+        {-5, -5, 3, ": 1 \u00B7 "},
+        {3, 4, INT_MIN, ": 4 \u00B7 "},
     };
     int day = 10;
     for (const Case& c : cases) {
@@ -280,4 +281,76 @@ TEST_F(DailyPlayTest, AnOlderPerLanguageRecordLoadsAndKeepsItsStreak) {
     EXPECT_EQ(record().streakOn({2027, 1, 11}), 7);
     EXPECT_EQ(record().bestStreak(), 8);
     EXPECT_EQ(store().currency, coins + DailyPicture::kReward);
+}
+
+TEST_F(DailyPlayTest, TheResultShowsThePictureAndItsAnswerAndEnterOrSpacePressesContinue) {
+    DailyPicture::todayOverride = CivilDate{2027, 1, 10};
+    start();
+    const int listLevel = store().combinedLevel;
+    openDaily();
+    const std::string word = manager().correctWord;
+    const SpriteRef picture = engine().find("ImageToGuess")->GetComponent<Image>()->sprite;
+    ASSERT_NE(picture, nullptr);
+    tapLetters(answer());
+    driver->step(60);
+    ASSERT_TRUE(shown("DailyResult"));
+    EXPECT_EQ(textOf("DailyResultAnswer"), word);
+    EXPECT_EQ(engine().find("DailyResultPicture")->GetComponent<Image>()->sprite, picture);
+    EXPECT_EQ(textOf("DailyResultDate"), "2027-01-10");
+    // Over the daily's completion, Enter is its Continue: back to the list's level.
+    driver->key("Return");
+    driver->step(5);
+    EXPECT_FALSE(shown("DailyResult"));
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, listLevel);
+
+    // Shown again from the menu over the list's level: the day's picture, not the board's; Space
+    // closes it.
+    openDaily();
+    ASSERT_TRUE(shown("DailyResult"));
+    EXPECT_EQ(textOf("DailyResultAnswer"), word);
+    EXPECT_EQ(engine().find("DailyResultPicture")->GetComponent<Image>()->sprite->name, picture->name);
+    driver->key("Space");
+    driver->step(2);
+    EXPECT_FALSE(shown("DailyResult"));
+    EXPECT_EQ(store().combinedLevel, listLevel);
+}
+
+TEST_F(DailyPlayTest, AShareAnsweredLaterSaysWhatHappenedOnlyOnceTheSystemHasAnswered) {
+    DailyPicture::todayOverride = CivilDate{2026, 12, 25};
+    start();
+    openDaily();
+    tapLetters(answer());
+    driver->step(60);
+    ASSERT_TRUE(shown("DailyResult"));
+    driver->system().sharePending = true;
+    struct Case {
+        ShareResult result;
+        const char* confirmation;
+    };
+    for (const Case& c : {Case{ShareResult::Failed, "DailyShareFailed"}, Case{ShareResult::Copied, "DailyCopied"},
+                          Case{ShareResult::Sheet, "DailyShared"}}) {
+        ASSERT_TRUE(driver->tap("DailyShareButton"));
+        driver->step(3);
+        EXPECT_EQ(textOf("DailyShareConfirm"), "") << "nothing is claimed before the system answers";
+        driver->system().answerShare(c.result);
+        driver->step();
+        EXPECT_EQ(textOf("DailyShareConfirm"), LocalizationManager::instance()->GetLocalizedValue(c.confirmation, ""));
+    }
+    // An answer to a share of a panel closed since is not shown on the next one.
+    ASSERT_TRUE(driver->tap("DailyShareButton"));
+    ASSERT_TRUE(driver->tap("DailyContinue"));
+    driver->step(5);
+    openDaily();
+    ASSERT_TRUE(shown("DailyResult"));
+    driver->system().answerShare(ShareResult::Copied);
+    driver->step();
+    EXPECT_EQ(textOf("DailyShareConfirm"), "");
+}
+
+TEST_F(DailyPlayTest, ADateIsWrittenAsThePlayersLanguageWritesIt) {
+    EXPECT_EQ(DailyPlay::screenDate({2027, 1, 10}), "2027-01-10");
+    store().changeLanguage("Norwegian");
+    driver->step(5);
+    EXPECT_EQ(DailyPlay::screenDate({2027, 1, 10}), "10.01.2027");
 }

@@ -141,17 +141,33 @@ TEST_F(PlayModeTest, ASolveTheSkipAndAHintInTheListAndInTheDaily) {
     }
 }
 
-TEST_F(PlayModeTest, TheDailyOpenedAgainWhileOnTheBoardKeepsTheListsPlace) {
+TEST_F(PlayModeTest, TheMenuLeadsBackFromTheDailyToTheListsPlaceAndTheDailyKeepsItsBoardForLater) {
     DailyPicture::todayOverride = CivilDate{2026, 12, 25};
     start();
     const int listLevel = store().combinedLevel;
+    const std::string entry = LocalizationManager::localized("DailyButton");
+    EXPECT_EQ(textOf("DailyButtonTitle"), entry);
     openDaily();
     const int board = store().combinedLevel;
     ASSERT_NE(board, listLevel);
-    // From the menu again: the daily stays on the board as it is, and the list's place is kept.
+    ASSERT_TRUE(driver->tap("Tile (1)"));
+    driver->step(2);
+    const std::vector<std::string> opened(store().openedButtons.begin(), store().openedButtons.end());
+    ASSERT_FALSE(opened.empty());
+    const int reveals = store().remainingReveals;
+    // From the menu again: its entry now leads back to the list's level, where the player left it.
+    EXPECT_EQ(textOf("DailyButtonTitle"), LocalizationManager::localized("DailyBackToLevel"));
+    openDaily();
+    EXPECT_FALSE(store().playingDaily);
+    EXPECT_EQ(store().combinedLevel, listLevel);
+    EXPECT_EQ(textOf("DailyButtonTitle"), entry);
+    EXPECT_FALSE(shown("DailyResult"));
+    // And once more to the daily, as it was left.
     openDaily();
     EXPECT_TRUE(store().playingDaily);
     EXPECT_EQ(store().combinedLevel, board);
+    EXPECT_EQ(std::vector<std::string>(store().openedButtons.begin(), store().openedButtons.end()), opened);
+    EXPECT_EQ(store().remainingReveals, reveals);
     tapLetters(answer());
     driver->step(60);
     ASSERT_TRUE(driver->tap("DailyContinue"));

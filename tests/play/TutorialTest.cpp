@@ -262,3 +262,24 @@ TEST_F(NewPlayerTutorialTest, PanelOneFollowsTheConsentDialogThenTheTilesLeadOn)
 }
 
 } // namespace
+
+TEST_F(TutorialTest, ACardAboutTheLevelGoesWithTheLevelWhenItIsSolvedWithoutGotIt) {
+    struct Case {
+        int step;
+        const char* panel;
+    };
+    for (const Case& c : {Case{2, "Tutorial_2_ChooseLetters"}, Case{4, "Tutorial_4_OutOfOpeners"}}) {
+        SCOPED_TRACE(c.panel);
+        manager().incrementTutorial(c.step);
+        driver->step(2);
+        ASSERT_EQ(shownPanel(), c.panel);
+        tapLetters(answer());
+        driver->step(60);
+        EXPECT_EQ(shownPanel(), "") << "the card is done with the solve";
+        ASSERT_TRUE(driver->tap("NextLevel"));
+        driver->step(10);
+        EXPECT_EQ(shownPanel(), "") << "and does not come up over the next level";
+        EXPECT_EQ(store().tutorialGame, c.step + 1);
+        EXPECT_EQ(storedStep(), c.step + 1);
+    }
+}

@@ -1,5 +1,7 @@
 // The gallery of solved pictures: the record of solves and the menu page built from it.
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/GalleryView.h"
@@ -122,4 +124,64 @@ TEST_F(GalleryTest, TheSolvedSetStaysWhenTheListInForceChanges) {
         if (level / 100 == categoryIdx) inCategory.insert(level);
     const std::vector<int>& shown = gallery().shownLevels();
     EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), inCategory);
+}
+
+TEST_F(GalleryTest, PagesGoBothWaysWithoutWrappingTheChosenCategoryIsMarkedAndAnEmptyOneSaysSo) {
+    SolvedPictures record(PreferenceStore::current(), GameGlobalManger::language());
+    for (int level = 1; level <= 20; ++level) record.add(100 + level);  // 8 + 8 + 4 thumbnails
+    ASSERT_TRUE(driver->tap("MenuButton"));
+    driver->step(10);
+    ASSERT_TRUE(driver->tap("MenuGalleryButton"));
+    ASSERT_TRUE(driver->tap("GalleryCategory (1)"));
+    driver->step(2);
+    auto interactable = [&](const char* name) {
+        return engine().find(name, true)->GetComponent<Button>()->interactable;
+    };
+    auto thumbsShown = [&] {
+        int n = 0;
+        for (int i = 1; i <= 8; ++i) n += shown("GalleryThumb (" + std::to_string(i) + ")") ? 1 : 0;
+        return n;
+    };
+    struct Step {
+        const char* press;
+        int page, thumbs;
+        bool previous, next;
+    };
+    const Step steps[] = {
+        {nullptr, 0, 8, false, true},
+        {"GalleryPreviousPage", 0, 8, false, true},  // dimmed: no page before the first
+        {"GalleryNextPage", 1, 8, true, true},
+        {"GalleryNextPage", 2, 4, true, false},
+        {"GalleryNextPage", 2, 4, true, false},  // dimmed: the last page does not wrap to the first
+        {"GalleryPreviousPage", 1, 8, true, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.press ? s.press : "opened");
+        if (s.press) driver->tap(s.press);
+        driver->step(2);
+        EXPECT_EQ(gallery().pageShown(), s.page);
+        EXPECT_EQ(gallery().pageCount(), 3);
+        EXPECT_EQ(thumbsShown(), s.thumbs);
+        EXPECT_NE(text("GalleryPageText").find(std::to_string(s.page + 1) + " / 3"), std::string::npos);
+        EXPECT_EQ(interactable("GalleryPreviousPage"), s.previous);
+        EXPECT_EQ(interactable("GalleryNextPage"), s.next);
+        EXPECT_FALSE(shown("GalleryEmpty"));
+    }
+    auto color = [&](int i) {
+        return engine().find("GalleryCategory (" + std::to_string(i) + ")", true)->GetComponent<Image>()->color;
+    };
+    EXPECT_EQ(color(1), gallery().chosenColor);
+    EXPECT_EQ(color(2), gallery().categoryColor);
+
+    // A category without a solved picture: a word that there is none, no count of pages, nothing
+    // to page to.
+    ASSERT_TRUE(driver->tap("GalleryCategory (3)"));
+    driver->step(2);
+    EXPECT_EQ(color(3), gallery().chosenColor);
+    EXPECT_EQ(color(1), gallery().categoryColor);
+    EXPECT_TRUE(shown("GalleryEmpty"));
+    EXPECT_EQ(thumbsShown(), 0);
+    EXPECT_EQ(text("GalleryPageText").find(" / "), std::string::npos) << text("GalleryPageText");
+    EXPECT_FALSE(interactable("GalleryPreviousPage"));
+    EXPECT_FALSE(interactable("GalleryNextPage"));
 }

@@ -365,3 +365,22 @@ TEST_F(AdvertsTest, TheStoresVideoButtonIsLiveWhileAVideoIsLoadedAndPaysOneHundr
     closeAdvert();
     EXPECT_FALSE(button->interactable) << "no new video was filled";
 }
+
+TEST_F(AdvertsTest, WithoutALoadedVideoTheVideoCardSaysSoAndTellsOfTheVideoOnceOneHasLoaded) {
+    network->options().fill = 0.0f;
+    initAdverts(false);
+    driver->step();
+    ASSERT_TRUE(driver->tap("StoreButton"));
+    ASSERT_TRUE(driver->tap("SelectHint"));
+    auto* button = driver->find("DisplayAdButton")->GetComponent<Button>();
+    auto label = [&] { return driver->find("ShopPanelCardVideoText")->GetComponent<Text>()->text; };
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(label(), LocalizationManager::localized("CoinsVideoNone"));
+    EXPECT_NE(label(), LocalizationManager::localized("CoinsVideoText"));
+    // A video filled later: the button is live and says what it does.
+    network->options().fill = 1.0f;
+    initAdverts(false);
+    driver->stepSeconds(2.0f);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(label(), LocalizationManager::localized("CoinsVideoText"));
+}

@@ -1,6 +1,8 @@
 """The gallery of solved pictures: its entry on the menu's main page ("MenuGalleryButton"), the page
-"MenuGallery" (a button per category with its solved count, the solved pictures of the chosen one
-as thumbnails with their answers, a page at a time) and the large picture "GalleryPicture"."""
+"MenuGallery" (a button per category with its solved count, the chosen one in green; the solved
+pictures of the chosen one as thumbnails with their answers, a page at a time, with a button to the
+page before and one to the page after under them, each dimmed where there is none; a word where the
+category has none yet) and the large picture "GalleryPicture"."""
 from .common import *  # noqa: F401,F403
 
 CONTROLLER = "GalleryView"
@@ -18,13 +20,18 @@ def menu_entry():
 
 
 # The category buttons in three rows of three, each a finger high. On a screen wider than tall the
-# categories and both page buttons stand on the left, the page's count and the thumbnails on the right.
+# categories stand on the left, the page's count, the thumbnails and the page buttons under them on
+# the right. The way back to the menu is a round button in the top left corner, across from Close.
 CATEGORY_W, CATEGORY_COLUMNS, CATEGORY_ROWS, SPACING = 108, 3, 3, 6
 CATEGORIES_H = CATEGORY_ROWS * TOUCH + (CATEGORY_ROWS - 1) * SPACING
 THUMBS_H = 2 * (THUMB + 28)
 LEFT_X, RIGHT_X = -200, 210
 PAGE_TEXT_Y = 70 + CATEGORIES_H + 4
 THUMBS_Y = PAGE_TEXT_Y + 32
+WIDE_THUMBS_Y = 100
+PAGE_BUTTON_W = 150
+# On a wide screen the page buttons stand under the thumbnails: the panel's height there.
+WIDE_HEIGHT = WIDE_THUMBS_Y + THUMBS_H + 6 + TOUCH + 14
 
 
 def _wide_top(o, x, y, w, h):
@@ -51,7 +58,18 @@ thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB, T
                      anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 20])])
               for i in range(1, THUMBS + 1)],
              **from_top(THUMBS_Y, THUMBS_H))
-thumbs = _wide_top(thumbs, RIGHT_X, 100, 380, THUMBS_H)
+thumbs = _wide_top(thumbs, RIGHT_X, WIDE_THUMBS_Y, 380, THUMBS_H)
+
+
+def _page_button(name, key, op, side):
+    """A page button at the bottom of the page: on the left (side 0) or the right (side 1); on a wide
+    screen under the thumbnails, left or right of their middle."""
+    return wide(button(name, C_HEADER, [_call(op)], [
+        label(name + "Title", key, 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
+        anchorMin=[side, 0], anchorMax=[side, 0], pivot=[side, 0], pos=[16 - 32 * side, 14],
+        size=[PAGE_BUTTON_W, TOUCH]),
+                anchorMin=(0.5, 0), pivot=(1 - side, 0), pos=(RIGHT_X + (12 * side - 6), 14),
+                size=(PAGE_BUTTON_W, TOUCH))
 
 page = obj("MenuGallery", None, [
     title("GalleryTitle", "Gallery"),
@@ -59,13 +77,13 @@ page = obj("MenuGallery", None, [
     _wide_top(obj("GalleryPageText", [dict(text("", 16, C_MUTED), shrinkToFit=True)], **from_top(PAGE_TEXT_Y, 30)),
               RIGHT_X, 64, 380, 30),
     thumbs,
-    wide(button("GalleryNextPage", C_MUTED, [_call("NextPage")], [
-        label("GalleryNextPageTitle", "GalleryMore", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
-        anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], pos=[-16, 14], size=[120, TOUCH]),
-         anchorMin=(0, 0), pivot=(0, 0), pos=(16 + 120 + 12, 14), size=(120, TOUCH)),
-    button("GalleryBack", C_MUTED, [_call("Back")], [
-        label("GalleryBackTitle", "Back", 18, "#FFFFFF", fit=True, stretch=True, size=[-12, 0])],
-        anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], pos=[16, 14], size=[120, TOUCH]),
+    _wide_top(obj("GalleryEmpty", [paragraph("", 18, C_MUTED), {"type": "LocalizedText", "key": "GalleryEmpty"}],
+                  active=False, **from_top(THUMBS_Y, THUMBS_H - 40, margin=24)),
+              RIGHT_X, WIDE_THUMBS_Y, 360, THUMBS_H - 40),
+    _page_button("GalleryPreviousPage", "GalleryPrevious", "PreviousPage", 0),
+    _page_button("GalleryNextPage", "GalleryMore", "NextPage", 1),
+    round_button("GalleryBack", "UI/Back", C_MUTED, [_call("Back")], anchorMin=[0, 1], anchorMax=[0, 1],
+                 pivot=[0, 1], pos=[10, -10]),
     # The large picture, over the page; a tap anywhere on it closes it.
     obj("GalleryPicture", [rounded("#FFFFFF", 2.0, True), {"type": "Button", "onClick": [_call("ClosePicture")],
                                                           "pressedColor": [1, 1, 1, 1]}], [
@@ -81,4 +99,6 @@ def root_objects():
     return [obj(CONTROLLER, [{"type": CONTROLLER, "menuCanvas": "ContentMenu", "mainPage": "MenuObject",
                               "page": "MenuGallery", "categories": "GalleryCategories", "thumbs": "GalleryThumbs",
                               "pageText": "GalleryPageText", "picturePanel": "GalleryPicture",
-                              "pictureImage": "GalleryPictureImage", "pictureAnswer": "GalleryPictureAnswer"}])]
+                              "pictureImage": "GalleryPictureImage", "pictureAnswer": "GalleryPictureAnswer",
+                              "previousButton": "GalleryPreviousPage", "nextButton": "GalleryNextPage",
+                              "emptyText": "GalleryEmpty", "categoryColor": C_HEADER, "chosenColor": C_GREEN}])]

@@ -85,7 +85,8 @@ language_page = obj("LanguageObject", None, [
 ], active=False, stretch=True)
 
 MENU_HEIGHT = 130 + list_height(max(len(ENTRIES), len(LANGUAGES) + 1))
-WIDE_MENU = (860, 130 + list_height(max(-(-len(ENTRIES) // WIDE_COLUMNS), len(LANGUAGES) + 1)))
+WIDE_MENU = (860, max(130 + list_height(max(-(-len(ENTRIES) // WIDE_COLUMNS), len(LANGUAGES) + 1)),
+                      gallery.WIDE_HEIGHT))
 menu = overlay("ContentMenu", [panel("MenuPanel", [
     main_page, language_page, gallery.page,
     close_button("MenuClose", [manager_call("disableMenuPanel")]),

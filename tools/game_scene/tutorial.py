@@ -39,6 +39,17 @@ def card(name, key, default, target, h=None, next_state=None, edge=(0, 0), offse
     return obj(name + "Card", [rounded(C_CARD, 2.0, False), pointer] + list(comps), children, size=[w, h or 80])
 
 
+def ring(name, target, padding=2):
+    """A ring in the cards' colour drawn around the target, padding units outside its edge: it points
+    the target out where an arrow would lie on a neighbour's icon, and its open middle leaves the
+    target's own icon and label in view."""
+    return obj(name + "Ring", [
+        {"type": "Image", "sprite": "UI/FocusRing", "imageType": "Sliced", "border": [24, 24, 24, 24],
+         "pixelsPerUnit": 2.0, "color": C_CARD, "raycastTarget": False},
+        {"type": "TutorialPointer", "target": target, "edge": [0, 0], "offset": [0, 0], "bobDistance": 0,
+         "coverWidth": True, "coverHeight": True, "padding": [padding, padding]}], size=[90, 90])
+
+
 def pointer(name, target, edge, offset, rotation=0, comps=(), wide_pointer=None):
     """An arrow (pointing down unless turned) that stays at offset from a point on the target's edge
     (edge: -1..1 of its half size) and bobs toward it."""
@@ -87,13 +98,14 @@ tutorial = hidden_panel("Tutorial", [
              "What is in the picture? Tap the letters to spell it.", "ControlBar", next_state=3, padding=(6, 6),
              text_left=ARROW_ROOM),
         pointer("Tutorial_2_ChooseLetters", "Letter (8)", (0, -1), (0, -REACH), rotation=180)]),
-    # Out of reveals: the card lies over the answer row (still empty), the arrow points at the store button
-    # from beside it; the picture, the letters and the buttons stay free.
+    # Out of reveals: the card lies over the answer row (still empty), a ring marks the store button (an
+    # arrow beside it would lie on the clear button's icon); the picture, the letters and the buttons
+    # stay free.
     panel("Tutorial_4_OutOfOpeners", [
         card("Tutorial_4_OutOfOpeners", "TutorialOutOfOpeners",
              "Out of reveals! Guess from what you can see, or buy more reveals in the store.", "SelectedText",
              next_state=5),
-        pointer("Tutorial_4_OutOfOpeners", "StoreButton", (-1, 0), (-REACH, 0), rotation=90)]),
+        ring("Tutorial_4_OutOfOpeners", "StoreButton")]),
     # Out of coins: the store is open on its coins page. The card lies in the store panel's empty lower
     # part (on a wide screen under the video card), the arrow points down at the video button from the
     # room kept above its card (on a wide screen from beside the card's title); both go while

@@ -37,11 +37,14 @@ bool Device::OpenURL(const std::string& url) {
     return false;
 }
 
-ShareResult Device::ShareText(const std::string& text) {
+void Device::ShareText(const std::string& text, ShareDone done) {
     Engine* e = Engine::current();
-    if (e && e->systemBackend()) return e->systemBackend()->shareText(text);
+    if (e && e->systemBackend()) {
+        e->systemBackend()->shareText(text, std::move(done));
+        return;
+    }
     Log::info("share: no system to share with");
-    return ShareResult::Failed;
+    done(ShareResult::Failed);
 }
 
 const std::string& Device::persistentDataPath() { return DataFiles::directory(); }

@@ -25,7 +25,7 @@ public:
     static const std::string& identifier() { return identifier_; }
     static bool OpenURL(const std::string& url);
     // Offers a text to share through the system (share sheet or clipboard).
-    static ShareResult ShareText(const std::string& text);
+    static void ShareText(const std::string& text, ShareDone done);
 
     // The persistent data directory of the application.
     static const std::string& persistentDataPath();

@@ -1,6 +1,7 @@
 // The system side of a backend: language, opening addresses, the screen resolution request, sharing text.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace pw {
@@ -8,6 +9,9 @@ namespace pw {
 // How a text was handed on for sharing: not at all, to the clipboard, or to the system's share
 // sheet. The numbers are the ones the share event records.
 enum class ShareResult { Failed = 0, Copied = 1, Sheet = 2 };
+// Told once how a share ended: at once, or later (a browser's share sheet and clipboard answer
+// only after the page asked them), then always on the main thread at the start of a frame.
+using ShareDone = std::function<void(ShareResult)>;
 
 class SystemBackend {
 public:
@@ -18,10 +22,11 @@ public:
     virtual bool openURL(const std::string& url) = 0;
     // A request to change the window size (and full-screen mode).
     virtual void requestResolution(int width, int height, bool fullScreen) = 0;
-    // Offers a text to share: the system's share sheet where there is one, else the clipboard.
-    virtual ShareResult shareText(const std::string& text) {
+    // Offers a text to share: the system's share sheet where there is one, else the clipboard;
+    // done learns how it ended (Copied only once the text is on a clipboard the system shares).
+    virtual void shareText(const std::string& text, ShareDone done) {
         (void)text;
-        return ShareResult::Failed;
+        done(ShareResult::Failed);
     }
 };
 

@@ -23,14 +23,25 @@ public:
         requestedFullScreen = fullScreen;
     }
 
-    ShareResult shareText(const std::string& text) override {
+    // Answers at once with shareResult, or with sharePending keeps the answer for answerShare.
+    void shareText(const std::string& text, ShareDone done) override {
         shared.push_back(text);
-        return shareResult;
+        if (sharePending)
+            pendingShare = std::move(done);
+        else
+            done(shareResult);
+    }
+    void answerShare(ShareResult how) {
+        ShareDone done = std::move(pendingShare);
+        pendingShare = nullptr;
+        if (done) done(how);
     }
 
     std::string language = "English";
     std::vector<std::string> shared;                 // every text offered for sharing
     ShareResult shareResult = ShareResult::Copied;   // as a clipboard
+    bool sharePending = false;                       // as a browser page, answering later
+    ShareDone pendingShare;
     std::vector<std::string> opened;  // every address asked for, opened or not
     bool canOpen = true;              // false: as a system with nothing to open addresses with
     std::vector<std::string> unopenedSchemes;  // schemes nothing opens here ("market" on a desktop)

@@ -19,9 +19,10 @@ struct SdlHostPage {
     std::function<void()> dataFolderChanged;
     // Whether a picture file's content is still on its way to the page (nothing to draw yet).
     std::function<bool(const std::string& file)> pictureArriving;
-    // Offers a text to share through the page (its share sheet or clipboard); Failed lets the
-    // program try SDL's clipboard.
-    std::function<ShareResult(const std::string& text)> shareText;
+    // Offers a text to share through the page (its share sheet or clipboard); done learns how it
+    // ended. With a page, the page's answer is the whole story: SDL's own clipboard would keep the
+    // text inside the program.
+    std::function<void(const std::string& text, ShareDone done)> shareText;
 };
 
 } // namespace pw

@@ -155,14 +155,18 @@ bool SdlSystem::showMessage(const std::string& title, const std::string& text) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
-ShareResult SdlSystem::shareText(const std::string& text) {
+void SdlSystem::shareText(const std::string& text, ShareDone done) {
+    // In a page, SDL's clipboard is the program's own and reaches no other app: the page decides.
     if (pageShare_) {
-        const ShareResult how = pageShare_(text);
-        if (how != ShareResult::Failed) return how;
+        pageShare_(text, std::move(done));
+        return;
     }
-    if (SDL_SetClipboardText(text.c_str()) == 0) return ShareResult::Copied;
+    if (SDL_SetClipboardText(text.c_str()) == 0) {
+        done(ShareResult::Copied);
+        return;
+    }
     Log::error(std::string("Could not put the text on the clipboard: ") + SDL_GetError());
-    return ShareResult::Failed;
+    done(ShareResult::Failed);
 }
 
 } // namespace pw

@@ -20,8 +20,7 @@ public:
     void requestResolution(int width, int height, bool fullScreen) override;
     // The page's share (its share sheet or clipboard) where the program runs in one, else SDL's
     // clipboard.
-    ShareResult shareText(const std::string& text) override;
-
+    void shareText(const std::string& text, ShareDone done) override;
 
     // The English name of a language code ("en", "nb", "pt-BR" ...), "Unknown" when not known.
     static std::string languageName(const std::string& code);
@@ -38,14 +37,14 @@ public:
     static bool showMessage(const std::string& title, const std::string& text);
 
     // The page's way of sharing a text, tried before SDL's clipboard (empty on the desktop).
-    void setPageShare(std::function<ShareResult(const std::string&)> share) { pageShare_ = std::move(share); }
+    void setPageShare(std::function<void(const std::string&, ShareDone)> share) { pageShare_ = std::move(share); }
 
 private:
     // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).
     static bool hasSchemeHandler(const std::string& scheme);
 
     SDL_Window* window_ = nullptr;
-    std::function<ShareResult(const std::string&)> pageShare_;
+    std::function<void(const std::string&, ShareDone)> pageShare_;
 };
 
 } // namespace pw

@@ -7,6 +7,9 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/core/MainThreadQueue.h"
+
+#include <map>
 #include <utility>
 
 namespace pw {
@@ -23,18 +26,30 @@ EM_JS(int, peekword_page_picture_arriving, (const char* file), {
 EM_JS(void, peekword_page_first_screen, (), {
     if (typeof peekwordFirstScreenShown === "function") peekwordFirstScreenShown();
 });
-// 2: the share sheet was asked for, 1: the text went to the clipboard, 0: neither is there.
-EM_JS(int, peekword_page_share_text, (const char* text), {
+// Hands the text to the share sheet, or (without one, or when it is refused or dismissed) to the
+// clipboard, and tells peekword_share_done(id, how) once the browser has answered: 2 shared, 1 on
+// the clipboard, 0 neither (no access, or a write the browser refused), and then the page shows
+// the text selected, for the player to copy by hand (web/notices.js).
+EM_JS(void, peekword_page_share_text, (const char* text, int id), {
     const value = UTF8ToString(text);
-    if (navigator.share) {
-        navigator.share({text: value}).catch(function() {});
-        return 2;
+    const done = function(how) {
+        if (how === 0 && typeof peekwordNotice === "function") peekwordNotice("share", {selectable: value});
+        Module["ccall"]("peekword_share_done", null, ["number", "number"], [id, how]);
+    };
+    const copy = function() {
+        if (!navigator.clipboard || !navigator.clipboard.writeText) return done(0);
+        try {
+            navigator.clipboard.writeText(value).then(function() { done(1); }, function() { done(0); });
+        } catch (e) {
+            done(0);
+        }
+    };
+    if (!navigator.share) return copy();
+    try {
+        navigator.share({text: value}).then(function() { done(2); }, copy);
+    } catch (e) {
+        copy();
     }
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(value).catch(function() {});
-        return 1;
-    }
-    return 0;
 });
 EM_JS(void, peekword_page_controls, (const char* json), {
     if (typeof peekwordAccessControls === "function") peekwordAccessControls(UTF8ToString(json));
@@ -98,12 +113,33 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
 
 void BrowserPage::persistDataFolder() { peekword_page_persist(); }
 
-ShareResult BrowserPage::shareText(const std::string& text) {
-    switch (peekword_page_share_text(text.c_str())) {
-    case 2: return ShareResult::Sheet;
-    case 1: return ShareResult::Copied;
-    default: return ShareResult::Failed;
-    }
+namespace {
+// The shares the page has not answered yet, by the number the page answers with.
+std::map<int, ShareDone>& sharesAsked() {
+    static std::map<int, ShareDone> asked;
+    return asked;
+}
+} // namespace
+
+void BrowserPage::shareText(const std::string& text, ShareDone done) {
+    static int lastId = 0;
+    const int id = ++lastId;
+    sharesAsked()[id] = std::move(done);
+    peekword_page_share_text(text.c_str(), id);
+}
+
+// Called by the page (peekword_page_share_text) when the browser has answered a share: the answer
+// goes to the main thread's next frame, never into the middle of the call that asked.
+extern "C" EMSCRIPTEN_KEEPALIVE void peekword_share_done(int id, int how) {
+    auto it = sharesAsked().find(id);
+    if (it == sharesAsked().end()) return;
+    ShareDone done = std::move(it->second);
+    sharesAsked().erase(it);
+    const ShareResult result = how == 2 ? ShareResult::Sheet : how == 1 ? ShareResult::Copied : ShareResult::Failed;
+    if (auto queue = MainThreadQueue::current())
+        queue->post([done, result] { done(result); });
+    else
+        done(result);
 }
 
 SdlHostPage BrowserPage::host() {
@@ -188,7 +224,7 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     }
 }
 void BrowserPage::persistDataFolder() {}
-ShareResult BrowserPage::shareText(const std::string&) { return ShareResult::Failed; }
+void BrowserPage::shareText(const std::string&, ShareDone done) { done(ShareResult::Failed); }
 SdlHostPage BrowserPage::host() { return {}; }
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
 void BrowserPage::firstScreenShown() {}

@@ -41,9 +41,10 @@ public:
     // The safe-area insets the page reports (env(safe-area-inset-*): notch, rounded corners, home
     // indicator) in CSS pixels, or false outside a page.
     static bool safeArea(Insets& insets);
-    // Offers a text to share: the page's share sheet (navigator.share) where it has one, else
-    // its clipboard; Failed outside a page or where it has neither.
-    static ShareResult shareText(const std::string& text);
+    // Offers a text to share: the page's share sheet (navigator.share) where it has one, else (or
+    // when the sheet is refused) its clipboard; done learns, in a later frame, whether the text was
+    // shared, copied, or neither (outside a page, no access, or a write the browser refused).
+    static void shareText(const std::string& text, ShareDone done);
     // The page as the SDL program sees it: its size, safe area, storage, arriving pictures and
     // share; every hook empty outside a page.
     static SdlHostPage host();
