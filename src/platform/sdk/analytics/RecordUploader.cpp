@@ -84,15 +84,16 @@ void RecordUploader::setConsent(bool given) {
             prefs.SetString(kInstallIdKey, installId_);
             prefs.Save();
         }
-        bool wasGiven;
+        // The queue of an earlier run is read before the worker may send it (without consent it
+        // sends nothing, so it is not reading the queue now).
+        const bool wasGiven = consent();
+        if (!wasGiven) queue_.load();
         {
             std::lock_guard lock(mutex_);
-            wasGiven = consent_;
             consent_ = true;
             sendRequested_ = true;
             if (!quitting_) abort_ = false;
         }
-        if (!wasGiven) queue_.load();
         wake_.notify_all();
         if (!wasGiven) Log::info("analytics records are sent to " + collector_ + " (" + std::to_string(queue_.size()) + " queued)");
         return;
@@ -125,14 +126,6 @@ void RecordUploader::take(const nlohmann::ordered_json& record) {
     if (!consent()) return;
     const auto line = uploadForm(record, installId_, randomId()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     queue_.push(line);
-}
-
-void RecordUploader::sendSoon() {
-    {
-        std::lock_guard lock(mutex_);
-        sendRequested_ = true;
-    }
-    wake_.notify_all();
 }
 
 void RecordUploader::flush(std::chrono::milliseconds wait) {

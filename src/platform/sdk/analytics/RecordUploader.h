@@ -58,9 +58,6 @@ public:
     // by then stays in the queue for the next run.
     void flush(std::chrono::milliseconds wait);
 
-    // A request for a send now, as at start (the worker does it; no wait here).
-    void sendSoon();
-
     const std::string& collector() const { return collector_; }
     const std::string& installId() const { return installId_; }
     size_t queued() const { return queue_.size(); }
