@@ -22,7 +22,7 @@ UploadQueue::UploadQueue(std::string path, size_t maxRecords, size_t maxBytes)
 void UploadQueue::load() {
     std::lock_guard lock(mutex_);
     entries_.clear();
-    bytes_ = 0;
+    bytes_ = fileRecords_ = fileBytes_ = 0;
     std::string error;
     // Twice the bound: a queue written by a build with larger bounds is cut down below, not lost.
     auto content = AtomicFile::readAll(path_, 2 * maxBytes_ + 4096, &error);
@@ -49,6 +49,8 @@ void UploadQueue::load() {
         bytes_ += line.size() + 1;
         entries_.push_back({nextSequence_++, std::move(line)});
     }
+    fileRecords_ = entries_.size() + bad;
+    fileBytes_ = text.size();
     const bool overBounds = entries_.size() > maxRecords_ || bytes_ > maxBytes_;
     if (overBounds) dropOldestLocked();
     if (bad > 0) {
@@ -62,10 +64,11 @@ bool UploadQueue::push(const std::string& line) {
     std::lock_guard lock(mutex_);
     entries_.push_back({nextSequence_++, line});
     bytes_ += line.size() + 1;
-    if (entries_.size() > maxRecords_ || bytes_ > maxBytes_) {
-        dropOldestLocked();
-        return rewriteLocked();
-    }
+    // Past the bounds the oldest go from memory at once; the file, which a restart cuts to the same
+    // bounds, is rewritten only once it holds twice as much, so that a full queue (a collector away
+    // for long) does not cost a whole rewrite per record.
+    if (entries_.size() > maxRecords_ || bytes_ > maxBytes_) dropOldestLocked();
+    if (fileRecords_ + 1 > 2 * maxRecords_ || fileBytes_ + line.size() + 1 > 2 * maxBytes_) return rewriteLocked();
     std::string error;
     const int fd = RegularFile::open(path_, O_WRONLY | O_CREAT | O_APPEND, &error);
     if (fd < 0) {
@@ -77,8 +80,13 @@ bool UploadQueue::push(const std::string& line) {
     if (!ok) error = std::strerror(errno);
     if (ok && ::fsync(fd) != 0) ok = false, error = std::strerror(errno);
     ::close(fd);
-    if (!ok) Log::info("upload queue " + path_ + " cannot take a record (" + error + ")");
-    return ok;
+    if (!ok) {
+        Log::info("upload queue " + path_ + " cannot take a record (" + error + ")");
+        return false;
+    }
+    ++fileRecords_;
+    fileBytes_ += withNewline.size();
+    return true;
 }
 
 void UploadQueue::dropOldestLocked() {
@@ -88,8 +96,12 @@ void UploadQueue::dropOldestLocked() {
         entries_.pop_front();
         ++dropped;
     }
-    Log::info("upload queue full (" + std::to_string(maxRecords_) + " records or " + std::to_string(maxBytes_) +
-              " bytes): dropped the " + std::to_string(dropped) + " oldest record(s)");
+    // One line for the first record dropped and one for every thousand after it.
+    const size_t before = droppedTotal_;
+    droppedTotal_ += dropped;
+    if (before == 0 || before / 1000 != droppedTotal_ / 1000)
+        Log::info("upload queue full (" + std::to_string(maxRecords_) + " records or " + std::to_string(maxBytes_) +
+                  " bytes): the oldest records are dropped, " + std::to_string(droppedTotal_) + " so far");
 }
 
 bool UploadQueue::rewriteLocked() {
@@ -98,6 +110,7 @@ bool UploadQueue::rewriteLocked() {
             Log::info("upload queue " + path_ + " cannot be removed: " + std::strerror(errno));
             return false;
         }
+        fileRecords_ = fileBytes_ = 0;
         return true;
     }
     std::vector<uint8_t> bytes;
@@ -111,6 +124,8 @@ bool UploadQueue::rewriteLocked() {
         Log::info("upload queue " + path_ + " cannot be rewritten (" + error + ")");
         return false;
     }
+    fileRecords_ = entries_.size();
+    fileBytes_ = bytes_;
     return true;
 }
 
@@ -141,7 +156,7 @@ void UploadQueue::removeThrough(uint64_t sequence) {
 void UploadQueue::erase() {
     std::lock_guard lock(mutex_);
     entries_.clear();
-    bytes_ = 0;
+    bytes_ = fileRecords_ = fileBytes_ = 0;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         Log::info("upload queue " + path_ + " cannot be deleted: " + std::strerror(errno));
 }

@@ -29,8 +29,9 @@ public:
     // are dropped with a log line, and the file is rewritten without them.
     void load();
     // Appends one record to the file with a single synced write; past the bounds the oldest
-    // records are dropped (logged) and the file rewritten. False when the file could not take it
-    // (the record is kept in memory for this run).
+    // records are dropped (logged), and the file, which a load cuts to the bounds as well, is
+    // rewritten once it holds twice the bounds. False when the file could not take it (the record
+    // is kept in memory for this run).
     bool push(const std::string& line);
     // The oldest records, at most maxRecords of them and maxBytes of lines (at least one).
     std::vector<Entry> front(size_t maxRecords, size_t maxBytes) const;
@@ -53,6 +54,8 @@ private:
     mutable std::mutex mutex_;
     std::deque<Entry> entries_;
     size_t bytes_ = 0;  // the lines with their newlines
+    size_t fileRecords_ = 0, fileBytes_ = 0;  // what the file holds (dropped records among them)
+    size_t droppedTotal_ = 0;
     uint64_t nextSequence_ = 1;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,12 +41,16 @@ TEST(UploadQueue, KeepsItsBoundsDroppingTheOldestFirst) {
         {"past the record bound", 3, 1000, 5, {line(2), line(3), line(4)}},
         {"past the byte bound", 100, 16, 5, {line(3), line(4)}},
         {"one byte short of two lines", 100, 15, 5, {line(4)}},
+        {"long past the record bound", 3, 10000, 500, {line(497), line(498), line(499)}},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
         UploadQueue q(dir.file("q.jsonl"), c.maxRecords, c.maxBytes);
         for (int i = 0; i < c.pushed; ++i) EXPECT_TRUE(q.push(line(i))) << c.what;
         EXPECT_EQ(lines(q), c.kept) << c.what;
+        const std::string file = readText(dir.file("q.jsonl"));
+        EXPECT_LE(file.size(), 2 * c.maxBytes) << c.what << ": the file stays within twice the bounds";
+        EXPECT_LE(static_cast<size_t>(std::count(file.begin(), file.end(), '\n')), 2 * c.maxRecords) << c.what;
         UploadQueue again(dir.file("q.jsonl"), c.maxRecords, c.maxBytes);
         again.load();
         EXPECT_EQ(lines(again), c.kept) << c.what << ": the file holds the same after a restart";
