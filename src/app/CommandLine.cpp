@@ -112,7 +112,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!flag()) return fail("option --headless takes no value");
             o.headless = true;
         } else if (name == "--data-dir" || name == "--resources" || name == "--lang" || name == "--screenshot" ||
-                   name == "--script" || name == "--remote-config") {
+                   name == "--script" || name == "--remote-config" || name == "--collector") {
             if (!value(v)) return fail("option " + name + " needs a value");
             if (v.empty()) return fail("option " + name + " needs a non-empty value");
             if (name == "--data-dir") o.dataDir = v;
@@ -120,6 +120,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             else if (name == "--lang") o.language = v;
             else if (name == "--screenshot") o.screenshot = v;
             else if (name == "--remote-config") o.remoteConfig = v;
+            else if (name == "--collector") o.collector = v;
             else o.script = v;
         } else if (name == "--window") {
             if (!value(v)) return fail("option --window needs a value (WIDTHxHEIGHT, for example 540x960)");
@@ -187,6 +188,9 @@ Plays the game in a window. Options:
                       data collection: http://, https://, file:// or a file path; the answer is a
                       JSON object of keys to numbers, e.g. {"levelList": 3} (default: none, the
                       built-in defaults apply)
+  --collector URL     the makers' collector (http:// or https://) that the analytics records are
+                      sent to while the player agrees (default: resources/analytics.json's
+                      "collector"; empty: the records stay on this device)
   --headless          no window and no sound: draw offscreen with a fixed frame time of 1/60 s
   --frames N          stop after N frames (headless default: 1); with --script, N more frames
                       after the script ends (default 0)
@@ -223,6 +227,10 @@ Tools (with --data-dir DIR / --resources DIR before or after the words):
   peekword levels make-list           write a new shuffled resources/levelsRandom3.json
   peekword analytics                  summarise analytics.jsonl: records by name, levels reached,
                                       hints bought per level, where players stop
+  peekword analytics --from STORE_URL [--install ID] [--plot FILE.svg]
+                                      the same from the makers' store (scripts/collector's store
+                                      URL), over every install or one, with the daily's
+                                      participation; --plot draws levels reached per install
   peekword check-layout [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B]
                                       bring up every screen of the game headless at each size (R:
                                       pixel ratio; default: the phone, tablet and desktop sizes

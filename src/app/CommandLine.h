@@ -30,6 +30,7 @@ struct CommandLineOptions {
     std::string script;
     HouseAdOptions ads;          // the house-advert network: fill rate and load delay
     std::string remoteConfig;   // address of the remote configuration; empty: none (defaults apply)
+    std::string collector;      // the makers' collector the records go to with consent; empty: analytics.json's
 };
 
 class CommandLine {

@@ -1,6 +1,7 @@
 // The tool commands of the program.
 #include "app/Tools.h"
 
+#include "app/AnalyticsStore.h"
 #include "app/AnalyticsSummary.h"
 #include "app/LayoutCheck.h"
 #include "localization/LocalizationManager.h"
@@ -83,7 +84,7 @@ int Tools::prefs(const std::vector<std::string>& args, const std::string& dataDi
 
 int Tools::analytics(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
                      std::ostream& err) {
-    if (args.size() != 1) return usage(err, "analytics [--data-dir DIR]");
+    if (args.size() != 1) return analyticsFromStore(args, out, err);
     const std::string path = dataDir + "/" + AnalyticsService::kFileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -92,6 +93,40 @@ int Tools::analytics(const std::vector<std::string>& args, const std::string& da
     }
     out << path << ": ";
     AnalyticsSummary::read(in).print(out);
+    return 0;
+}
+
+int Tools::analyticsFromStore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const char* kWords = "analytics [--data-dir DIR] | analytics --from STORE_URL [--install ID] [--plot FILE.svg]";
+    std::string from, install, plot;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string* field = args[i] == "--from" ? &from : args[i] == "--install" ? &install : args[i] == "--plot" ? &plot : nullptr;
+        if (!field || i + 1 >= args.size() || args[i + 1].empty() || !field->empty()) return usage(err, kWords);
+        *field = args[++i];
+    }
+    if (from.empty()) return usage(err, kWords);
+    if (!install.empty() && !AnalyticsStore::validInstall(install)) {
+        err << "'" << install << "' is not an install id (letters, digits, - and _)\n";
+        return kUsage;
+    }
+    std::map<std::string, std::vector<std::string>> lines;
+    std::string error;
+    if (!AnalyticsStore::read(from, install, lines, &error)) {
+        err << "cannot read the store: " << error << "\n";
+        return 1;
+    }
+    const AnalyticsStore store(lines);
+    out << "the store" << (install.empty() ? "" : ", install " + install) << ": ";
+    store.print(out);
+    if (!plot.empty()) {
+        std::ofstream file(plot, std::ios::binary | std::ios::trunc);
+        file << store.plot();
+        if (!file.flush()) {
+            err << "cannot write " << plot << "\n";
+            return 1;
+        }
+        out << "\nThe picture: " << plot << "\n";
+    }
     return 0;
 }
 

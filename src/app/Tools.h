@@ -21,6 +21,10 @@ public:
     //   levels --check                  the content checks (exit 1 on a problem)
     //   levels make-list [--seed N]     writes resources/levelsRandom3.json
     //   analytics                       a summary of the data folder's analytics.jsonl
+    //   analytics --from STORE_URL [--install ID] [--plot FILE.svg]
+    //                                   the same from the makers' store, over every install or one,
+    //                                   with the daily's participation; --plot draws the furthest
+    //                                   level per install as SVG
     //   check-layout [--window WxH[@R]]...  every screen of the game at each size and in each
     //                                   language against the layout rules (exit 1 on a fault)
     //   daily [--today YYYY-MM-DD]      the daily picture of today (or that day) as JSON
@@ -35,6 +39,8 @@ private:
     static int save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static int analytics(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
                          std::ostream& err);
+    // analytics --from STORE_URL [--install ID] [--plot FILE.svg]: the same summary from the makers' store.
+    static int analyticsFromStore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static int levels(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
                       std::ostream& err);
     // Today's daily picture (or that of --today) as JSON for a data folder.

@@ -15,6 +15,8 @@
 #include "platform/core/Engine.h"
 #include "platform/sdk/ads/HouseAdNetwork.h"
 #include "platform/sdk/analytics/LocalAnalyticsSdk.h"
+#include "platform/sdk/analytics/RecordUploader.h"
+#include "platform/sdk/analytics/UploadQueue.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/DataFolderLock.h"
@@ -24,8 +26,12 @@
 #include "presentation/setCamera.h"
 #include "state/DailyPicture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -56,6 +62,29 @@ int failure(const std::string& message) {
 bool isResourcesDir(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p / "scenes", ec);
+}
+
+// The makers' collector: --collector, otherwise resources/analytics.json's "collector"; empty when
+// none is configured (or the one given is not an http(s) address, with a log line).
+std::string collectorAddress(const std::string& option, const std::string& resources) {
+    std::string address = option;
+    if (address.empty()) {
+        const std::string path = (fs::path(resources) / "analytics.json").string();
+        std::ifstream in(path);
+        if (in) {
+            const auto settings = nlohmann::json::parse(in, nullptr, false);
+            const auto field = settings.is_object() ? settings.find("collector") : settings.end();
+            if (settings.is_discarded() || !settings.is_object() || (field != settings.end() && !field->is_string()))
+                pw::Log::info(path + " is not an object with a \"collector\" address; no collector");
+            else if (field != settings.end())
+                address = field->get<std::string>();
+        }
+    }
+    if (!address.empty() && !pw::RecordUploader::acceptable(address)) {
+        pw::Log::info("the collector '" + address + "' is not an http:// or https:// address; the records stay on this device");
+        address.clear();
+    }
+    return address;
 }
 
 // The resources folder: the one given, or "resources" in the working folder, next to the
@@ -206,6 +235,17 @@ int main(int argc, char** argv) {
         remoteConfig = pw::fileAddress(remoteConfig);
     auto analytics = std::make_unique<pw::LocalAnalyticsSdk>(remoteConfig);
     pw::AnalyticsSdk::setCurrent(analytics.get());
+    // The makers' collector: records go to it while the player agrees, from a worker thread (the
+    // page sends its own in the browser). Without one nothing leaves the device.
+    std::unique_ptr<pw::RecordUploader> uploader;
+    if (!browser) {
+        const std::string collector = collectorAddress(opts.collector, resources);
+        if (!collector.empty()) {
+            uploader = std::make_unique<pw::RecordUploader>(
+                collector, (fs::path(dataDir) / pw::UploadQueue::kFileName).string(), pw::makeRecordSender());
+            pw::RecordUploader::setCurrent(uploader.get());
+        }
+    }
 
     std::vector<pw::ScriptCommand> commands;
     const bool scripted = !opts.script.empty();
@@ -303,5 +343,7 @@ int main(int argc, char** argv) {
     for (int extra = 0; !opts.screenshot.empty() && !app.renderer().hasFrame() && extra < 3; ++extra)
         if (!app.step()) break;
     if (!opts.screenshot.empty() && !app.renderer().saveScreenshot(opts.screenshot)) exitCode = 1;
+    // At quit: what is queued goes now, if the collector answers within a few seconds.
+    if (uploader) uploader->flush(std::chrono::seconds(3));
     return exitCode;
 }

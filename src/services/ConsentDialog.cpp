@@ -1,8 +1,10 @@
 // The consent key, the dialog's show and hide, and the services the answer switches on.
 #include "services/ConsentDialog.h"
 
+#include "localization/LocalizedText.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/analytics/RecordUploader.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "services/ServicesManager.h"
@@ -15,6 +17,11 @@ namespace {
 void enableServices() {
     if (ServicesManager* services = ServicesManager::instance()) services->enableServices();
     else Log::info("no analytics adapter to enable");
+}
+
+// The makers' collector, when one is configured, follows the answer.
+void upload(bool consent) {
+    if (RecordUploader* uploader = RecordUploader::current()) uploader->setConsent(consent);
 }
 
 void adverts(bool consent) {
@@ -51,7 +58,15 @@ bool dialogOpen(const GameObject* dialog) {
     return dialog && dialog->activeInHierarchy() && (!canvas || canvas->enabled());
 }
 
+void sayWhereNotesGo(GameObject* dialog) {
+    if (!dialog || !RecordUploader::current()) return;
+    GameObject* text = dialog->findChild("PrivacyText");
+    auto* localized = text ? text->GetComponent<LocalizedText>() : nullptr;
+    if (localized && localized->key == kTextKept) localized->key = kTextSent;
+}
+
 bool restoreOrAsk(GameObject* dialog) {
+    sayWhereNotesGo(dialog);
     const std::optional<bool> answer = stored();
     if (!answer) {
         showDialog(dialog);
@@ -62,16 +77,21 @@ bool restoreOrAsk(GameObject* dialog) {
 }
 
 void applyAtStart(bool consent) {
+    upload(consent);
     if (consent) enableServices();
     adverts(consent);
 }
 
 void applyAccept() {
     store(true);
+    upload(true);
     enableServices();
     adverts(true);
 }
 
-void applyDecline() { adverts(false); }
+void applyDecline() {
+    upload(false);
+    adverts(false);
+}
 
 } // namespace pw::consent

@@ -3,6 +3,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
+#include "platform/sdk/analytics/RecordUploader.h"
 #include "platform/storage/DataFiles.h"
 
 #include <fcntl.h>
@@ -86,6 +87,8 @@ bool AnalyticsService::appendRecord(const std::string& service, const std::strin
         Log::info("analytics " + type + " " + name + " not stored in " + path + ": " + error);
         return false;
     }
+    // The same record for the makers' collector, when one is configured and the player agrees.
+    if (RecordUploader* uploader = RecordUploader::current()) uploader->take(line);
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace pw {
 // Each record becomes one line of analytics.jsonl in DataFiles::directory():
 // {"time": "2024-05-01T12:00:00.123Z", "service": "engine" or "sdk", "type": "event", "name": ...,
 //  "parameters": {..., in the given order}}; settings and user properties have other types.
-// A line is written with one append and synced to disk before the call returns.
+// A line is written with one append and synced to disk before the call returns; with a collector
+// configured (RecordUploader::current()) it is queued for it too.
 class AnalyticsService {
 public:
     using Parameters = std::vector<std::pair<std::string, int>>;
