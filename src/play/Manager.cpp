@@ -176,6 +176,9 @@ Manager::LevelSetup Manager::setUpLevel() {
             solvable = true;
         }
         if (!solvable) return retryOrSkipUnsolvableLevel(*store);
+        // The buttons may come from another board (the daily's, or the level before a skip): a
+        // letter locked or taken away there is not so here, and only this save's locks count.
+        for (LetterHandler* b : buttons) b->letterIsLocked = false;
         restoreLockedLetters(*store, pool, buttons, *row);
     }
     fillLetterButtons(pool, buttons, newLevel);

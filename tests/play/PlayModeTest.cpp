@@ -199,3 +199,25 @@ TEST_F(PlayModeTest, ADailyThatCannotBeSetUpGivesBackTheListsLevelAsItWas) {
     store().Save();
     EXPECT_EQ(listProgress(listFile), before) << "the list's keys and file are as they were";
 }
+
+TEST_F(PlayModeTest, ALetterTheHintTookAwayOnTheDailysBoardIsALetterAgainOnTheListsBoard) {
+    DailyPicture::todayOverride = CivilDate{2026, 12, 25};
+    start();
+    auto freeLetters = [&] {
+        int n = 0;
+        for (auto* b : engine().FindObjectsOfType<LetterHandler>()) n += b->isFree() ? 1 : 0;
+        return n;
+    };
+    const int listFree = freeLetters();
+    openDaily();
+    setCoins(1000);
+    manager().CheatRemoveLetter();
+    driver->step(2);
+    ASSERT_LT(freeLetters(), listFree) << "the hint took no letter away";
+    // Back to the list's level, resumed from its save: every letter of its pool is free again,
+    // so a word with a letter twice can be typed and tapped whole.
+    openDaily();
+    ASSERT_FALSE(store().playingDaily);
+    driver->step(2);
+    EXPECT_EQ(freeLetters(), listFree);
+}
