@@ -81,7 +81,7 @@ public:
     Color selectedTextWinColor = Color::from255(127, 248, 58);
     // The store tab of the page shown, and the other one.
     Color disabledShopTabColor = Color::from255(68, 114, 135);
-    Color enableddShopTabColor = Color::from255(85, 181, 223);
+    Color enableddShopTabColor = Color::from255(27, 111, 153);
     GameObject* selectedText = nullptr;
     AudioClip soundSelectLetter, soundEraseLetter, soundPop, soundError, soundCoin, soundLevelComplete;
     AudioSource* audioSource = nullptr;

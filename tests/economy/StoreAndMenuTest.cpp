@@ -24,7 +24,7 @@ protected:
 
 TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndTheTabOfThePageShownIsTheBrightOne) {
     const Color on = manager().enableddShopTabColor, off = manager().disabledShopTabColor;
-    EXPECT_EQ(on, Color::from255(85, 181, 223));
+    EXPECT_EQ(on, Color::from255(27, 111, 153));
     EXPECT_EQ(off, Color::from255(68, 114, 135));
     EXPECT_FALSE(canvasOn("StoreObject"));
     EXPECT_EQ(manager().cheatCanvas, engine().find("StoreObject"));

@@ -22,7 +22,8 @@ TEMPLATES = [
         {"type": "LetterHandler", "label": "Text", "background": "$self"},
         {"type": "Draggable"},
         {"type": "Animator", "clips": {"LetterEnter": LETTER_ENTER, "LetterLeave": LETTER_LEAVE}}],
-        [obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 36, "color": C_DARK, "raycastTarget": False}],
+        [button_ring("LetterEdge", C_EDGE),
+         obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 36, "color": C_DARK, "raycastTarget": False}],
              stretch=True, pos=[0, 2])],
         size=[62, 62]),
     obj("Tile", [
@@ -104,7 +105,7 @@ picture = [
 answer = obj("SelectedText", [
     rounded(C_HEADER, 2.0, True),
     {"type": "DisplaySelectedText", "slotTemplate": "AnswerSlot"},
-    {"type": "WrongAnswerShake", "tint": "#F12323"},
+    {"type": "WrongAnswerShake", "tint": "#FF8A80"},
     {"type": "Button", "onClick": [{"object": "$self", "component": "DisplaySelectedText", "call": "iAmClicked"}],
      "pressedColor": [1, 1, 1, 1]},
     {"type": "DropZone"},
