@@ -18,6 +18,7 @@
 #include "services/privacyManager.h"
 #include "state/LevelData.h"
 #include "state/LevelListEntries.h"
+#include "state/PlayerComfort.h"
 #include "state/StoredValues.h"
 #include "state/saturatingAdd.h"
 
@@ -72,6 +73,8 @@ void GameGlobalManger::Awake() {
         return;
     }
     instance = this;
+    // The text size and the motion choice, before any screen draws.
+    PlayerComfort::apply();
 
     // The language.
     const std::string lang = language();

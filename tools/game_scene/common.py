@@ -62,6 +62,7 @@ def panel_text(name, t, size, y, w=380, h=50, color=C_DARK):
 
 # ---- Overlay templates: one look for the store, the menu, the dialogs, the tutorial and the adverts.
 
+C_CLOSE = "#C62828"  # the close buttons: white cross 5.6:1, edge 5.6:1 against a white panel
 C_SHORT = "#4A6A80"  # a button whose price the coins do not cover
 C_GREEN = "#1A7F4B"; C_ORANGE = "#B35F00"; C_CARD = "#EAF4FB"; C_MUTED = "#46657A"
 C_DIM = [0.05, 0.12, 0.18, 0.55]
@@ -138,7 +139,7 @@ def round_button(name, sprite, color, on_click, size=TOUCH, **kw):
 
 def close_button(name, on_click):
     """The close button in a panel's top right corner."""
-    return round_button(name, "UI/Close", "#E25555", on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+    return round_button(name, "UI/Close", C_CLOSE, on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
                         pos=[-10, -10])
 
 

@@ -119,7 +119,7 @@ complete = obj("LevelCompleteCanvas", [
              "pixelsPerUnit": 2.0, "color": "#1A7F4B"},
             {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "claimAndMoveOn"}]}],
             [obj("NextLevelTitle", [dict(text("Next level", 28, "#FFFFFF"), shrinkToFit=True, wrap=False)],
-                 stretch=True, pos=[0, 2], size=[-16, 0])],
+                 stretch=True, pos=[0, 2], size=[-20, 0])],
             pos=[0, -300], size=[260, 70]),
              pos=(LEFT, -150), size=(300, 70))],
         pos=[0, -HEADER_HEIGHT / 2], size=[440, 680]), pos=(0, -HEADER_HEIGHT / 2), size=WIDE_PANEL),

@@ -38,7 +38,7 @@ def _wide_top(o, x, y, w, h):
 
 result = overlay("DailyResult", [panel("DailyResultPanel", [
     title("DailyResultTitle", "DailyTitle"),
-    _wide_top(obj("DailyResultDate", [text("", 22, C_MUTED)], **from_top(70, 30)), RIGHT_X, 84, 360, 30),
+    _wide_top(obj("DailyResultDate", [dict(text("", 22, C_MUTED), shrinkToFit=True, wrap=False)], **from_top(70, 30)), RIGHT_X, 84, 360, 30),
     _wide_top(obj("DailyGrid", [rounded("#C9D7E2", 2.0, False),
                                 {"type": "GridLayoutGroup", "cellSize": [CELL, CELL], "spacing": [4, 4],
                                  "constraint": "FixedColumnCount", "constraintCount": 5,
