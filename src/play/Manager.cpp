@@ -71,6 +71,7 @@ void Manager::wire() {
         return o;
     };
     displayRevealsButton = find("displayReveals");
+    revealsWarning = find("RevealsWarning");
     if (auto* img = imageOf(displayRevealsButton)) displayRevealsButtonOriginalColor = img->color;
     displayRevealsText = find("DisplayRevealsText");
     displayBonusProgressText = find("DisplayBonusProgressText");
@@ -90,6 +91,7 @@ void Manager::wire() {
     temp = find("RemainingRevealsFill");
     displayRemainingRevealsFill = temp ? temp->GetChild(0) : nullptr;
     displayCreditsButton = find("displayCurrency");
+    creditsWarning = find("CoinsWarning");
     if (auto* img = imageOf(displayCreditsButton)) displayCreditsButtonOriginalColor = img->color;
     displayLevel = find("displayLevel");
     displayCurrencyText = find("DisplayCurrencyText");
@@ -386,7 +388,10 @@ void Manager::ShuffleInt(std::vector<int>& array) {
 
 // ---- Per-frame update -------------------------------------------------------------------------
 
-void Manager::flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom) {
+void Manager::flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom,
+                    GameObject* mark) {
+    // The warning's mark stands while the counter flashes, so that it does not show by colour alone.
+    if (mark && mark->activeSelf() != flag) mark->SetActive(flag);
     if (!flag) return;
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (store && store->tutorialGame == tutorialFrom) incrementTutorial(tutorialFrom + 1);
@@ -403,6 +408,7 @@ void Manager::flash(bool& flag, float& timer, float& increment, GameObject* butt
         timer = 0.0f;
         increment = -increment;
         flag = false;
+        if (mark) mark->SetActive(false);
     }
 }
 
@@ -434,8 +440,10 @@ void Manager::Update() {
         }
     }
     // Warning flashes.
-    flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3);
-    flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5);
+    flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3,
+          revealsWarning);
+    flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5,
+          creditsWarning);
     // The error sound marks the start of a warning.
     bool error = outOfCredits || outOfReveals;
     if (!prevError && error) playSoundError();

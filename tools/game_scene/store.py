@@ -57,8 +57,12 @@ coins_page = obj("ContentCoins", None, [
 
 
 def tab(name, key, color, op, side):
+    """A store tab; the controller shows its check mark "<name>Chosen" while its page is shown (the hints
+    page's at first)."""
+    mark = icon(name + "Chosen", "UI/Check", active=side < 0, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                pos=[8, 1], size=[30, 30])
     return obj(name, [rounded(color, 2.0, True), {"type": "Button", "onClick": [manager_call(op)]}],
-               [label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[0, 1], size=[-12, 0])],
+               [mark, label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[16, 1], size=[-48, 0])],
                anchorMin=[0.5 * (side > 0), 1], anchorMax=[0.5 + 0.5 * (side > 0), 1], pivot=[0.5, 1],
                pos=[-6 * side, -74], size=[-24, TOUCH])
 
