@@ -1,7 +1,9 @@
 // Reads, keeps and applies the text size and the less-motion choice.
 #include "state/PlayerComfort.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/base/Log.h"
 #include "platform/core/Device.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -43,8 +45,11 @@ void PlayerComfort::setLargeText(bool large) {
 }
 
 void PlayerComfort::apply() {
-    Text::setReadingScale(largeText() ? kLargeTextScale : 1.0f);
-    ParticleSystem::setStill(lessMotion());
+    const bool large = largeText(), less = lessMotion();
+    Text::setReadingScale(large ? kLargeTextScale : 1.0f);
+    ParticleSystem::setStill(less);
+    Animator::setStill(less);
+    Log::info(std::string("text size ") + (large ? "large" : "normal") + ", less motion " + (less ? "on" : "off"));
 }
 
 } // namespace pw

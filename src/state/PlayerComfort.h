@@ -22,7 +22,7 @@ public:
     static bool largeText();
     static void setLargeText(bool large);
 
-    // Puts the stored choices in force: the text scale and whether emitters are still.
+    // Puts the stored choices in force: the text scale, whether emitters and animations are still.
     static void apply();
 };
 

@@ -1,6 +1,7 @@
 // The player's comfort switches on the real game screen: the menu's less-motion and large-text
 // entries (kept across a restart, the system's hint as the default), and what less motion changes:
 // the reward shown at once with no coin flying, no particles, no shake, tiles that fade.
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Device.h"
 #include "platform/core/Time.h"
@@ -28,6 +29,7 @@ protected:
         // The engine's switches back as a fresh program has them, for the tests after this one.
         Text::setReadingScale(1.0f);
         ParticleSystem::setStill(false);
+        Animator::setStill(false);
     }
     // Switches an entry of the menu's main page, as a player does.
     void switchInMenu(const std::string& entry) {
@@ -123,6 +125,24 @@ TEST_F(LessMotionTest, WithLessMotionASolvePaysAtOnceAndNoCoinFliesNorAParticle)
         EXPECT_EQ(counter(), std::to_string(paid));
     }
     EXPECT_EQ(engine().find("DisplayCurrencyText")->GetComponent<Text>()->color.a, 1.0f) << "the fade has ended";
+}
+
+TEST_F(LessMotionTest, APanelGrowsInAndALetterSlotGrowsInOnlyWithMotion) {
+    for (const bool less : {false, true}) {
+        SCOPED_TRACE(less ? "less motion" : "motion");
+        if (less) {
+            start();
+            switchInMenu("LessMotionButton");
+        }
+        tapLetters(answer().substr(0, 1));
+        driver->step();
+        const float slot = row().letterVisuals[0].get()->localScale().x;
+        EXPECT_EQ(slot == 1.0f, less) << "the answer slot's scale a frame after the letter: " << slot;
+        tapLetters(answer().substr(1));
+        driver->step();
+        const float panel = driver->find("LevelCompletePanel")->localScale().x;
+        EXPECT_EQ(panel == 1.0f, less) << "the completion panel's scale a frame after the solve: " << panel;
+    }
 }
 
 TEST_F(LessMotionTest, WithoutLessMotionTheCoinsFlyAndTheCounterCountsUp) {
