@@ -286,15 +286,17 @@ void LayoutInspector::edges(Context& c) const {
                      inside(box, screenBox(*c.drawn[k].graphic->gameObject()), 0.0f);
         if (dimmed) continue;
         // Along the middle half of each side: the colour just outside the edge against the ones
-        // across the edge's band inside (an outline counts), the one that stands out most.
+        // across the edge's band inside (an outline counts, and so does a round picture's edge a
+        // little in from its box), the one that stands out most.
         const float d = std::max(2.0f, 3.0f * c.ratio);
+        const float band = std::max(d, 0.12f * std::min(box.width, box.height));
         std::vector<std::pair<float, std::pair<uint32_t, uint32_t>>> pairs;
         auto sample = [&](float x, float y, float dx, float dy) {
             const float xo = x - dx * d, yo = y - dy * d;
             if (!c.onPicture(xo, yo)) return;
             const uint32_t out = c.pixel(static_cast<int>(xo), static_cast<int>(yo));
             std::pair<float, std::pair<uint32_t, uint32_t>> best{0.0f, {out, out}};
-            for (float k = 0.5f; k <= d; k += 1.0f) {
+            for (float k = 0.5f; k <= band; k += 1.0f) {
                 const float xi = x + dx * k, yi = y + dy * k;
                 if (!c.onPicture(xi, yi)) continue;
                 const uint32_t in = c.pixel(static_cast<int>(xi), static_cast<int>(yi));

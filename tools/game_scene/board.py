@@ -65,7 +65,7 @@ ROW_HEIGHT = TOUCH + 12
 
 header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderContent", None, [
     obj("LevelPanel", [rounded("#175F80", 2.0, False)], [
-        obj("displayLevel", [dict(text("Level\n1", 19, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True)],
+        obj("displayLevel", [dict(text("Level\n1", 19, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True, wrap=False)],
             stretch=True, size=[-10, -4])],
         anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[BADGE_W, TOUCH]),
     # The bar between the level badge and the coin box keeps its width from level to level; the

@@ -10,8 +10,13 @@ SWITCHES = [("TextSizeButton", "LargeText", "textSize", "UI/TextSize"),
 
 def switch_entry(name, key, choice, sprite):
     mark, marker = chosen_mark(name, choice, "1")
-    return list_entry(name, key, [call(name, "ComfortSwitch", "Toggle")], sprite=sprite,
-                      comps=[{"type": "ComfortSwitch", "choice": choice}, marker], children=[mark])
+    entry = list_entry(name, key, [call(name, "ComfortSwitch", "Toggle")], sprite=sprite,
+                       comps=[{"type": "ComfortSwitch", "choice": choice}, marker], children=[mark])
+    # The label stops short of the check mark at the entry's right end.
+    for child in entry["children"]:
+        if child["name"] == name + "Title":
+            child["size"] = [child["size"][0] - 48, child["size"][1]]
+    return entry
 
 
 def menu_entries():

@@ -96,7 +96,7 @@ complete = obj("LevelCompleteCanvas", [
                     pos=[BONUS_BAR_X_OFFSET, -56], size=[150, TOUCH])],
                 pos=[-BONUS_BAR_X_OFFSET, 0], size=[BONUS_BAR_W, 24]),
             # The count stands beside the bar, never on its fill.
-            obj("DisplayBonusProgressText", [dict(text("0 / 50", 19, C_DARK), shrinkToFit=True)],
+            obj("DisplayBonusProgressText", [dict(text("0 / 50", 19, C_DARK), shrinkToFit=True, wrap=False)],
                 pos=[70, 0], size=[80, 30])],
             pos=[0, -66], size=[BONUS_W, 44]),
              pos=(RIGHT, 22), size=(BONUS_W, 44)),

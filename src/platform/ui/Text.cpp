@@ -122,6 +122,14 @@ void Text::draw(UiDrawContext& ctx) {
     cmd.align = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;
+    // One line drawn smaller to fit is measured once more at the label's own scale (which a scaled
+    // panel can set apart from its canvas's): a pixel less while it is still wider than its box.
+    if (shrinkToFit && !wrap) {
+        Engine* e = gameObject()->engine();
+        const float across = std::hypot(cmd.corners[1].x - cmd.corners[0].x, cmd.corners[1].y - cmd.corners[0].y);
+        for (int i = 0; e && i < 8 && cmd.fontSize > 1.0f && e->textBounds(cmd).width > across + 0.5f; ++i)
+            cmd.fontSize = std::floor(cmd.fontSize - 0.5f);
+    }
     ctx.list.commands.push_back(std::move(cmd));
 }
 
