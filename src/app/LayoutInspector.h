@@ -8,6 +8,7 @@
 
 #include "app/LayoutFault.h"
 #include "platform/base/Rect.h"
+#include "state/PlayerComfort.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ public:
     // The smallest text: its font size (the em, as drawn, scales included) in CSS pixels. In the
     // game's font (Comfortaa Bold, capitals 781/1000 of the em by its OS/2 table) that is capitals
     // of 9.4 CSS pixels.
-    static constexpr float kSmallestTextCss = 12.0f;
+    static constexpr float kSmallestTextCss = PlayerComfort::kSmallestTextCss;
     // Contrast ratios (relative luminance, 1:1 to 21:1): text against what lies behind it, large
     // text (from kLargeTextCss up) and a control's edge against its surroundings.
     static constexpr float kTextContrast = 4.5f;

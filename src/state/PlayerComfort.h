@@ -10,6 +10,8 @@ public:
     // normal, 1 large.
     static constexpr const char* kLessMotionKey = "lessMotion";
     static constexpr const char* kTextSizeKey = "textSize";
+    // The smallest text a player is asked to read: its font size as drawn, in CSS pixels.
+    static constexpr float kSmallestTextCss = 12.0f;
     // Large text: every text drawn this many times its size.
     static constexpr float kLargeTextScale = 1.3f;
     // A fade that stands in for a movement (the coin counter's change, a tile opening), seconds.
