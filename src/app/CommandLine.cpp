@@ -232,11 +232,14 @@ Tools (with --data-dir DIR / --resources DIR before or after the words):
                                       URL), over every install or one, with the daily's
                                       participation; --plot draws levels reached per install
   peekword check-layout [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B]
+                        [--text normal|large]
                                       bring up every screen of the game headless at each size (R:
                                       pixel ratio; default: the phone, tablet and desktop sizes
-                                      the game is made for) in each language, and list every text
-                                      outside its box or over another, control cut by the edge or
-                                      under 44 CSS pixels, board smaller than the room; exit 1 on any
+                                      the game is made for) in each language, at the text size
+                                      given, and list every text outside its box, over another,
+                                      under 12 CSS pixels or under 4.5:1 contrast (3:1 from 18
+                                      px), control cut by the edge, under 44 CSS pixels or with an
+                                      edge under 3:1, board smaller than the room; exit 1 on any
 )HELP";
 }
 

@@ -16,6 +16,7 @@
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/PreferenceStore.h"
 #include "play/Manager.h"
+#include "state/PlayerComfort.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,7 +96,8 @@ bool LayoutCheck::parseScreen(const std::string& text, Screen& screen) {
 }
 
 bool LayoutCheck::check(const Screen& screen, const std::string& language, const std::string& resourcesDir,
-                        std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots) {
+                        std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots,
+                        bool largeText) {
     ScratchFolder data;
     if (data.path().empty()) {
         error = "no temporary data folder";
@@ -120,17 +122,18 @@ bool LayoutCheck::check(const Screen& screen, const std::string& language, const
     if (!app.init(config, error)) return false;
     Device::setSystemLanguageOverride(language);
     prefs.SetString("localization", language);
+    prefs.SetInt(PlayerComfort::kTextSizeKey, largeText ? 1 : 0);
     registerGameComponents();
     HouseAdOptions ads;
     ads.loadDelay = 0.1f;
     AdvertisingSdk::install(std::make_shared<HouseAdNetwork>(ads));
     if (!app.engine().loadSceneNow("Loading", &error)) return false;
-    const std::string where = screen.label() + " " + language + ": ";
+    const std::string where = screen.label() + " " + language + (largeText ? " large text" : "") + ": ";
     LayoutInspector inspector(app.engine(), app.renderer());
     LayoutTour tour(app, [&](const std::string& state) {
         for (LayoutFault& f : inspector.inspect(where + state)) faults.push_back(std::move(f));
         if (screenshots.empty()) return;
-        std::string file = screen.label() + "-" + language + "-" + state + ".png";
+        std::string file = screen.label() + "-" + language + (largeText ? "-large" : "") + "-" + state + ".png";
         for (char& ch : file)
             if (ch == ' ' || ch == ',' || ch == '@') ch = '_';
         app.renderer().saveScreenshot((std::filesystem::path(screenshots) / file).string());
@@ -149,6 +152,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
     std::vector<std::string> langs;
     Insets safe;
     std::string screenshots;
+    bool largeText = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -163,6 +167,8 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
             screenshots = args[++i];
             std::error_code ec;
             std::filesystem::create_directories(screenshots, ec);
+        } else if (a == "--text" && hasValue && (args[i + 1] == "normal" || args[i + 1] == "large")) {
+            largeText = args[++i] == "large";
         } else if (a == "--lang" && hasValue) {
             langs.push_back(args[++i]);
         } else if (a == "--safe-area" && hasValue) {
@@ -172,7 +178,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
             }
         } else {
             err << "usage: peekword check-layout [--window WxH[@RATIO]]... [--lang NAME] [--safe-area L,T,R,B] "
-                   "[--screenshots DIR]\n";
+                   "[--screenshots DIR] [--text normal|large]\n";
             return kUsage;
         }
     }
@@ -194,7 +200,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
             if (child == 0) {
                 std::vector<LayoutFault> found;
                 std::string error;
-                const bool ok = check(screen, lang, resourcesDir, found, error, screenshots);
+                const bool ok = check(screen, lang, resourcesDir, found, error, screenshots, largeText);
                 for (const LayoutFault& f : found) std::cout << f.text() << "\n";
                 if (!ok) std::cout << screen.label() << " " << lang << " | - | the check could not go on | " << error
                                    << "\n";
@@ -206,7 +212,7 @@ int LayoutCheck::run(const std::vector<std::string>& args, const std::string& re
             const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 3;
             if (code == 3) ++failures;
             else if (code != 0) ++faults;
-            out << screen.label() << " " << lang << ": " << (code == 0 ? "fits" : code == 3 ? "not checked" : "faults")
+            out << screen.label() << " " << lang << (largeText ? " large text" : "") << ": " << (code == 0 ? "fits" : code == 3 ? "not checked" : "faults")
                 << "\n";
         }
     }

@@ -28,7 +28,8 @@ public:
     static const std::vector<std::string>& languages();
 
     // args: the words after "check-layout": [--window WxH[@R]]... [--lang NAME] [--safe-area L,T,R,B]
-    // [--screenshots DIR] (a picture of every screen checked, named by size, language and state).
+    // [--screenshots DIR] (a picture of every screen checked, named by size, language and state)
+    // [--text normal|large] (the player's text size; normal unless told).
     // Each screen and language is checked in a process of its own, so that no state of one game
     // reaches the next.
     static int run(const std::vector<std::string>& args, const std::string& resourcesDir, std::ostream& out,
@@ -37,7 +38,8 @@ public:
     // One screen in one language, in this process: the faults, or false with a message when the
     // tour could not reach a screen.
     static bool check(const Screen& screen, const std::string& language, const std::string& resourcesDir,
-                      std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots = "");
+                      std::vector<LayoutFault>& faults, std::string& error, const std::string& screenshots = "",
+                      bool largeText = false);
 
     // "WxH" or "WxH@R".
     static bool parseScreen(const std::string& text, Screen& screen);

@@ -1,6 +1,7 @@
-// The layout rules, checked on the frame as drawn: texts by the renderer's own extents, controls by
-// their rectangles and hit tests, the board by the gaps between its parts, the tutorial by what its
-// cards and arrows cover.
+// The layout rules, checked on the frame as drawn: texts by the renderer's own extents, their size
+// and their contrast against the frame drawn without texts, controls by their rectangles, hit
+// tests and the colours either side of their edges, the board by the gaps between its parts, the
+// tutorial by what its cards and arrows cover.
 #include "app/LayoutInspector.h"
 
 #include "platform/core/Engine.h"
@@ -56,6 +57,12 @@ std::string number(float v) {
     return buf;
 }
 
+std::string decimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
 std::string describe(const Rect& r) {
     return number(r.width) + "x" + number(r.height) + " at (" + number(r.x) + "," + number(r.y) + ")";
 }
@@ -91,7 +98,58 @@ bool hides(const DrawnGraphic& g) {
     return image->drawColor(g.alpha).a >= 0.9f;
 }
 
+// Whether the object is part of a control that cannot be used now (a button not interactable): its
+// look says so, and its contrast is not held to the rules of what can be read and pressed.
+bool inactive(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (const auto* b = p->GetComponent<Button>()) return !b->IsInteractable();
+    return false;
+}
+
+// A graphic drawn over others that dims or hides them: a backdrop or a panel.
+bool dims(const DrawnGraphic& g) {
+    const auto* image = dynamic_cast<const Image*>(g.graphic);
+    if (!image) return false;
+    if (image->sprite && image->type != Image::Type::Sliced) return false;
+    return image->drawColor(g.alpha).a >= 0.2f;
+}
+
+// Relative luminance of an sRGB colour 0xRRGGBB.
+float luminance(uint32_t rgb) {
+    auto channel = [](uint32_t v) {
+        const float c = static_cast<float>(v & 0xFFu) / 255.0f;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(rgb >> 16) + 0.7152f * channel(rgb >> 8) + 0.0722f * channel(rgb);
+}
+
+// A colour drawn with its alpha over an opaque one.
+uint32_t over(const Color& top, uint32_t under) {
+    auto mix = [&](float t, uint32_t u) {
+        const float v = std::clamp(t, 0.0f, 1.0f) * 255.0f * top.a + static_cast<float>(u & 0xFFu) * (1.0f - top.a);
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+    };
+    return mix(top.r, under >> 16) << 16 | mix(top.g, under >> 8) << 8 | mix(top.b, under);
+}
+
+std::string hex(uint32_t rgb) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%06X", rgb & 0xFFFFFFu);
+    return buf;
+}
+
+std::string ratioText(float r) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f:1", r);
+    return buf;
+}
+
 } // namespace
+
+float LayoutInspector::contrast(uint32_t a, uint32_t b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 struct LayoutInspector::Context {
     std::string state;
@@ -101,6 +159,17 @@ struct LayoutInspector::Context {
     std::vector<DrawnGraphic> drawn;
     // The texts seen on the screen and where their glyphs are.
     std::vector<std::pair<const GameObject*, Rect>> texts;
+    // The frame drawn without its texts (what lies behind each text and each control's edge), as
+    // 0xAARRGGBB rows from the top; empty when the backend keeps no picture.
+    std::vector<uint32_t> behind;
+    int pixelsWide = 0, pixelsHigh = 0;
+
+    uint32_t pixel(int x, int y) const {
+        x = std::clamp(x, 0, pixelsWide - 1);
+        y = std::clamp(y, 0, pixelsHigh - 1);
+        return behind[static_cast<size_t>(y) * static_cast<size_t>(pixelsWide) + static_cast<size_t>(x)] & 0xFFFFFFu;
+    }
+    bool onPicture(float x, float y) const { return x >= 0 && y >= 0 && x < pixelsWide && y < pixelsHigh; }
 
     void fault(const GameObject& o, const std::string& rule, const std::string& detail) {
         faults.push_back({state, pathOf(o), rule, detail});
@@ -134,11 +203,122 @@ std::vector<LayoutFault> LayoutInspector::inspect(const std::string& state) cons
     const Insets& s = engine_.safeArea();
     c.safe = {s.left, s.top, c.width - s.left - s.right, c.height - s.top - s.bottom};
     c.drawn = UiRenderer::drawOrder(engine_);
+    pictures(c);
     texts(c);
     controls(c);
+    edges(c);
     board(c);
     tutorial(c);
     return c.faults;
+}
+
+void LayoutInspector::pictures(Context& c) const {
+    DrawList bare;
+    engine_.buildDrawList(bare);
+    DrawList frame = bare;
+    std::erase_if(bare.commands, [](const DrawCommand& d) { return d.kind == DrawCommand::Kind::Text; });
+    render_.render(bare);
+    if (!render_.readPixels(c.behind, c.pixelsWide, c.pixelsHigh) || c.pixelsWide <= 0 || c.pixelsHigh <= 0 ||
+        c.behind.size() != static_cast<size_t>(c.pixelsWide) * static_cast<size_t>(c.pixelsHigh))
+        c.behind.clear();
+    // The frame as the game drew it, back on the screen (for the screenshots taken after).
+    render_.render(frame);
+}
+
+void LayoutInspector::readable(Context& c, size_t order, const Rect& glyphs) const {
+    const DrawnGraphic& g = c.drawn[order];
+    auto* label = dynamic_cast<Text*>(g.graphic);
+    DrawList list;
+    UiDrawContext ctx{list, g.alpha, engine_.screenHeight()};
+    label->draw(ctx);
+    const DrawCommand& cmd = list.commands[0];
+    const GameObject& o = *label->gameObject();
+    const std::string quoted = " (\"" + cmd.text.substr(0, 40) + "\")";
+    const float size = c.css(cmd.fontSize);
+    if (size < kSmallestTextCss - 0.05f)
+        c.fault(o, "text too small to read", decimal(size) + " CSS px, needs " + number(kSmallestTextCss) + quoted);
+    if (c.behind.empty() || inactive(o)) return;
+    // A text under a backdrop (a panel open over it) is not what the player reads now.
+    for (size_t k = order + 1; k < c.drawn.size(); ++k)
+        if (dims(c.drawn[k]) && inside(glyphs, screenBox(*c.drawn[k].graphic->gameObject()), 0.0f)) return;
+    // What is drawn over a part of the text (a coin, a line through a price) lies on it, not
+    // behind it: those parts are left out.
+    std::vector<Rect> onTop;
+    for (size_t k = order + 1; k < c.drawn.size(); ++k)
+        if (dynamic_cast<const Image*>(c.drawn[k].graphic) && c.drawn[k].alpha > 0.05f)
+            if (const Rect r = screenBox(*c.drawn[k].graphic->gameObject()); covers(r, glyphs)) onTop.push_back(r);
+    // Every pixel behind the glyphs' box, one a CSS pixel: the contrast that nine in ten reach.
+    const int step = std::max(1, static_cast<int>(std::lround(c.ratio)));
+    std::vector<std::pair<float, uint32_t>> seen;
+    for (float y = glyphs.y + 0.5f; y < glyphs.yMax(); y += static_cast<float>(step))
+        for (float x = glyphs.x + 0.5f; x < glyphs.xMax(); x += static_cast<float>(step)) {
+            if (!c.onPicture(x, y)) continue;
+            if (std::any_of(onTop.begin(), onTop.end(), [&](const Rect& r) {
+                    return x >= r.x && x < r.xMax() && y >= r.y && y < r.yMax();
+                }))
+                continue;
+            const uint32_t back = c.pixel(static_cast<int>(x), static_cast<int>(y));
+            seen.emplace_back(contrast(over(cmd.color, back), back), back);
+        }
+    if (seen.empty()) return;
+    std::sort(seen.begin(), seen.end());
+    const auto [reached, back] = seen[seen.size() / 10];
+    const float needed = size >= kLargeTextCss - 0.05f ? kLargeTextContrast : kTextContrast;
+    if (reached < needed - 0.005f)
+        c.fault(o, "text contrast too low", ratioText(reached) + " (" + hex(over(cmd.color, back)) + " on " + hex(back) +
+                                                ", " + number(size) + " CSS px), needs " + ratioText(needed) + quoted);
+}
+
+void LayoutInspector::edges(Context& c) const {
+    if (c.behind.empty()) return;
+    EventSystem& events = EventSystem::of(engine_);
+    for (size_t i = 0; i < c.drawn.size(); ++i) {
+        const DrawnGraphic& g = c.drawn[i];
+        const auto* image = dynamic_cast<const Image*>(g.graphic);
+        if (!image || image->drawColor(g.alpha).a < 0.05f) continue;
+        const GameObject& o = *image->gameObject();
+        if (!isControl(o) || !events.isHitTestable(o) || inactive(o)) continue;
+        const Rect box = screenBox(o);
+        if (inside(c.safe, box, 0.0f) || box.width < 4.0f || box.height < 4.0f) continue;
+        bool dimmed = false;
+        for (size_t k = i + 1; k < c.drawn.size() && !dimmed; ++k)
+            dimmed = dims(c.drawn[k]) && c.drawn[k].graphic->gameObject() != &o &&
+                     inside(box, screenBox(*c.drawn[k].graphic->gameObject()), 0.0f);
+        if (dimmed) continue;
+        // Along the middle half of each side: the colour just outside the edge against the ones
+        // across the edge's band inside (an outline counts, and so does a round picture's edge a
+        // little in from its box), the one that stands out most.
+        const float d = std::max(2.0f, 3.0f * c.ratio);
+        const float band = std::max(d, 0.12f * std::min(box.width, box.height));
+        std::vector<std::pair<float, std::pair<uint32_t, uint32_t>>> pairs;
+        auto sample = [&](float x, float y, float dx, float dy) {
+            const float xo = x - dx * d, yo = y - dy * d;
+            if (!c.onPicture(xo, yo)) return;
+            const uint32_t out = c.pixel(static_cast<int>(xo), static_cast<int>(yo));
+            std::pair<float, std::pair<uint32_t, uint32_t>> best{0.0f, {out, out}};
+            for (float k = 0.5f; k <= band; k += 1.0f) {
+                const float xi = x + dx * k, yi = y + dy * k;
+                if (!c.onPicture(xi, yi)) continue;
+                const uint32_t in = c.pixel(static_cast<int>(xi), static_cast<int>(yi));
+                if (const float r = contrast(in, out); r > best.first) best = {r, {in, out}};
+            }
+            if (best.first > 0.0f) pairs.push_back(best);
+        };
+        for (int k = 0; k <= 8; ++k) {
+            const float t = 0.25f + 0.5f * static_cast<float>(k) / 8.0f;
+            const float x = box.x + t * box.width, y = box.y + t * box.height;
+            sample(x, box.y, 0.0f, 1.0f);
+            sample(x, box.yMax(), 0.0f, -1.0f);
+            sample(box.x, y, 1.0f, 0.0f);
+            sample(box.xMax(), y, -1.0f, 0.0f);
+        }
+        if (pairs.empty()) continue;
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto& [ratio, colours] = pairs[pairs.size() / 2];
+        if (ratio < kEdgeContrast - 0.005f)
+            c.fault(o, "control's edge too faint", ratioText(ratio) + " (" + hex(colours.first) + " inside, " +
+                                                       hex(colours.second) + " around), needs " + ratioText(kEdgeContrast));
+    }
 }
 
 void LayoutInspector::texts(Context& c) const {
@@ -174,6 +354,7 @@ void LayoutInspector::texts(Context& c) const {
             c.fault(o, c.safe == c.screen || !inside(glyphs, c.screen) ? "text cut by the screen's edge"
                                                                         : "text in the screen's unsafe area",
                     "text " + describe(glyphs) + ", screen " + describe(c.safe));
+        readable(c, i, glyphs);
         shown.push_back({i, &o, glyphs});
         c.texts.emplace_back(&o, glyphs);
     }

@@ -147,12 +147,14 @@ bool LayoutTour::run(std::string& error) {
         store->bonusCurrency = GameGlobalManger::bonusMinAmount;
         if (!solve() || !seconds(2.0f) || !look("completion with a bonus to claim")) return false;
         if (!tap("NextLevel") || !frames(kSettleFrames)) return false;
-        if (!tap("StoreButton") || !look("store hints page")) return false;
+        // The bonus's coins land on the counter before the store opens (no coin flies over it).
+        if (!seconds(3.0f) || !tap("StoreButton") || !look("store hints page")) return false;
         if (!tap("SelectHint") || !seconds(1.0f) || !look("store coins page")) return false;
         if (!tap("DisplayAdButton") || !seconds(1.0f) || !look("house advert")) return false;
         if (!seconds(5.5f) || !tap("HouseAdvertClose") || !frames(5)) return false;
         if (!tap("StoreClose") || !frames(5)) return false;
-        if (!tap("MenuButton") || !look("menu")) return false;
+        // The video's coins land before the menu opens.
+        if (!seconds(3.0f) || !tap("MenuButton") || !look("menu")) return false;
         if (!tap("MenuLanguage") || !look("language page")) return false;
         if (!tap("LanguageBack") || !frames(5)) return false;
         if (!tap("MenuGalleryButton") || !look("gallery page")) return false;

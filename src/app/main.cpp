@@ -1,6 +1,7 @@
 // Entry point of the peekword program: options, resources, the SDL program and the frame loop.
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
+#include "app/MotionHint.h"
 #include "app/ObjectReport.h"
 #include "app/ScreenReaderPage.h"
 #include "app/ScriptRunner.h"
@@ -264,6 +265,9 @@ int main(int argc, char** argv) {
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
+    // The system's wish for less motion: the page's media feature in the browser, the desktop's
+    // hint elsewhere; the player's own choice in the menu goes before it.
+    pw::Device::setSystemAsksLessMotion(browser ? pw::BrowserPage::prefersReducedMotion() : pw::MotionHint::desktop());
     // --lang is the player's choice of language: the stored choice, which the localization store
     // checks against the installed languages when it starts.
     if (!opts.language.empty()) pw::PreferenceStore::current().SetString("localization", opts.language);

@@ -14,6 +14,7 @@ void registerEconomyComponents() {
         .field("priceColor", &HintCard::priceColor)
         .field("shortColor", &HintCard::shortColor)
         .field("buttonShortColor", &HintCard::buttonShortColor)
+        .field("shortMark", &HintCard::shortMark)
         .field("unavailableAlpha", &HintCard::unavailableAlpha);
 }
 

@@ -1,4 +1,4 @@
-// The store's hint cards: price, price colour and greying, refreshed every frame from the game state.
+// The store's hint cards: price, its short mark, price colour and greying, refreshed every frame from the game state.
 #include "economy/HintCard.h"
 
 #include "platform/base/Log.h"
@@ -46,6 +46,7 @@ void HintCard::Update() {
         t->color = enough ? priceColor : shortColor;
     }
     if (Image* img = buttonImage(priceLabel); img && haveButtonColor_) img->color = enough ? buttonColor_ : buttonShortColor;
+    if (shortMark && shortMark->activeSelf() == enough) shortMark->SetActive(!enough);
     if (auto* group = GetComponent<CanvasGroup>()) group->alpha = available() ? 1.0f : unavailableAlpha;
 }
 

@@ -1,6 +1,6 @@
 // A hint's card in the store: shows the hint's price and, at a glance, why it cannot be bought
-// right now (price in red when coins are short; the remove-letter card greyed when no letter can
-// go). The card stays pressable, so that a refused purchase still shows the coins page.
+// right now (when coins are short, the button greyed and its price struck through, so that the
+// state shows without its colour; the remove-letter card greyed when no letter can go). The card stays pressable, so that a refused purchase still shows the coins page.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -21,6 +21,8 @@ public:
     Color priceColor = Color::white();
     Color shortColor = Color::from255(241, 35, 35);
     Color buttonShortColor = Color::white();
+    // Shown while coins are short: a line through the price.
+    GameObject* shortMark = nullptr;
     // Opacity of the card while the hint would do nothing (no letter the answer can do without).
     float unavailableAlpha = 0.45f;
 

@@ -24,6 +24,13 @@ void tint(GameObject* o, Color color) {
     if (Image* img = o ? o->GetComponent<Image>() : nullptr) img->color = color;
 }
 
+// The tab of the page shown also carries its check mark (its child "<tab>Chosen"), so that the
+// choice reads without its colour.
+void tabShown(GameObject* tab, Color color, bool shown) {
+    tint(tab, color);
+    if (GameObject* mark = tab ? tab->findChild(tab->name() + "Chosen") : nullptr) mark->SetActive(shown);
+}
+
 void showInScroller(GameObject* scroller, GameObject* page) {
     ScrollRect* view = scroller ? scroller->GetComponent<ScrollRect>() : nullptr;
     if (!view) return;
@@ -52,8 +59,8 @@ void Manager::enableStoreCheatsPanel() {
     activate(ContentCoins, false);
     showInScroller(ShopContentScroller, ContentHints);
     // The tab of the page shown is the bright one.
-    tint(ContentHintsTab, enableddShopTabColor);
-    tint(ContentCoinsTab, disabledShopTabColor);
+    tabShown(ContentHintsTab, enableddShopTabColor, true);
+    tabShown(ContentCoinsTab, disabledShopTabColor, false);
     enableStorePanel();
 }
 
@@ -61,8 +68,8 @@ void Manager::enableStoreCoinPanel() {
     activate(ContentHints, false);
     activate(ContentCoins, true);
     showInScroller(ShopContentScroller, ContentCoins);
-    tint(ContentCoinsTab, enableddShopTabColor);
-    tint(ContentHintsTab, disabledShopTabColor);
+    tabShown(ContentCoinsTab, enableddShopTabColor, true);
+    tabShown(ContentHintsTab, disabledShopTabColor, false);
     updateInteractableStatusStore();
     enableStorePanel();
 }

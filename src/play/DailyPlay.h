@@ -36,7 +36,7 @@ public:
     GameObject* menuEntryTitle = nullptr;
     Color coveredColor = Color::from255(47, 143, 208);
     Color openedColor = Color::from255(255, 255, 255);
-    Color failedColor = Color::from255(226, 85, 85);  // the confirmation of a share that did not happen
+    Color failedColor = Color::from255(198, 40, 40);  // a share that did not happen: 5.6:1 on the white panel
 
     void Awake() override;
     void Start() override;

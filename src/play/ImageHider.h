@@ -1,4 +1,5 @@
-// The 5 x 5 tiles over the level's picture: prices by ring, opening, shrinking, restoring.
+// The 5 x 5 tiles over the level's picture: prices by ring, opening (shrinking, or with less motion
+// fading), restoring.
 #pragma once
 
 #include "platform/base/Vector3.h"
@@ -17,6 +18,8 @@ public:
     int idxUsed = 0;
     std::array<ObjectHandle, kTiles> objectToDisableCopy{};  // the opened tiles, in opening order
     std::array<float, kTiles> yVelocity{};
+    // With less motion: how far each opened tile has faded (0 shown, 1 gone).
+    std::array<float, kTiles> fade{};
     float smoothTime = 0.05f;
     Vector3 target{0, 0, 0};
 

@@ -72,6 +72,7 @@ void Manager::wire() {
         return o;
     };
     displayRevealsButton = find("displayReveals");
+    revealsWarning = find("RevealsWarning");
     if (auto* img = imageOf(displayRevealsButton)) displayRevealsButtonOriginalColor = img->color;
     displayRevealsText = find("DisplayRevealsText");
     displayBonusProgressText = find("DisplayBonusProgressText");
@@ -91,6 +92,7 @@ void Manager::wire() {
     temp = find("RemainingRevealsFill");
     displayRemainingRevealsFill = temp ? temp->GetChild(0) : nullptr;
     displayCreditsButton = find("displayCurrency");
+    creditsWarning = find("CoinsWarning");
     if (auto* img = imageOf(displayCreditsButton)) displayCreditsButtonOriginalColor = img->color;
     displayLevel = find("displayLevel");
     displayCurrencyText = find("DisplayCurrencyText");
@@ -390,7 +392,10 @@ void Manager::ShuffleInt(std::vector<int>& array) {
 
 // ---- Per-frame update -------------------------------------------------------------------------
 
-void Manager::flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom) {
+void Manager::flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom,
+                    GameObject* mark) {
+    // The warning's mark stands while the counter flashes, so that it does not show by colour alone.
+    if (mark && mark->activeSelf() != flag) mark->SetActive(flag);
     if (!flag) return;
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (store && store->tutorialGame == tutorialFrom) incrementTutorial(tutorialFrom + 1);
@@ -407,6 +412,7 @@ void Manager::flash(bool& flag, float& timer, float& increment, GameObject* butt
         timer = 0.0f;
         increment = -increment;
         flag = false;
+        if (mark) mark->SetActive(false);
     }
 }
 
@@ -438,8 +444,10 @@ void Manager::Update() {
         }
     }
     // Warning flashes.
-    flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3);
-    flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5);
+    flash(outOfReveals, timerColorReveals, incrementsReveals, displayRevealsButton, displayRevealsButtonOriginalColor, 3,
+          revealsWarning);
+    flash(outOfCredits, timerColorCredit, incrementsCredits, displayCreditsButton, displayCreditsButtonOriginalColor, 5,
+          creditsWarning);
     // The error sound marks the start of a warning.
     bool error = outOfCredits || outOfReveals;
     if (!prevError && error) playSoundError();
@@ -487,7 +495,11 @@ void Manager::updatedisplayLevelText() {
     GameGlobalManger* store = GameGlobalManger::Instance();
     if (auto* t = textOf(displayLevel); t && store) {
         const PlayMode::Title title = store->mode().title();
-        t->text = LocalizationManager::localized(title.key) + (title.number != 0 ? "\n" + std::to_string(title.number) : "");
+        std::string name = LocalizationManager::localized(title.key);
+        // A name of more words may break between them, as "Level" and its number do, where one line
+        // would be drawn too small to read ("Dagens bilde" in the narrow box).
+        if (title.number == 0) std::replace(name.begin(), name.end(), ' ', '\n');
+        t->text = name + (title.number != 0 ? "\n" + std::to_string(title.number) : "");
     }
 }
 

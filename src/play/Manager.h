@@ -81,13 +81,15 @@ public:
     Color selectedTextWinColor = Color::from255(127, 248, 58);
     // The store tab of the page shown, and the other one.
     Color disabledShopTabColor = Color::from255(68, 114, 135);
-    Color enableddShopTabColor = Color::from255(85, 181, 223);
+    Color enableddShopTabColor = Color::from255(27, 111, 153);
     GameObject* selectedText = nullptr;
     AudioClip soundSelectLetter, soundEraseLetter, soundPop, soundError, soundCoin, soundLevelComplete;
     AudioSource* audioSource = nullptr;
     std::string langNext, langClaimBonus, langBonus, langCoins;
     float counter = 0.0f;
     bool imageRevealed = false;
+    GameObject* revealsWarning = nullptr;  // the warning signs of the counters' flashes
+    GameObject* creditsWarning = nullptr;
     bool outOfReveals = false;
     bool outOfCredits = false;
     float timerColorReveals = 0.0f;
@@ -214,7 +216,10 @@ private:
     // Shows the overlay with the panel of a step, or hides the overlay for a step without one.
     void showTutorialPanel(int step);
     void play(const AudioClip& clip);
-    void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom);
+    // The warning flash of a counter (out of reveals, out of coins): its colour pulses to red and
+    // back while its mark (a warning sign over the counter's icon) shows.
+    void flash(bool& flag, float& timer, float& increment, GameObject* button, Color original, int tutorialFrom,
+               GameObject* mark);
     int randomBelow(int maxExclusive);
 
     // The list's side of the game screen (PlayMode::Screen): the completion panel of a solved

@@ -1,4 +1,5 @@
-// The wrong-answer reaction: the row swings sideways and its slots flash red, then all is as before.
+// The wrong-answer reaction: the row swings sideways (not with less motion) and its slots flash red,
+// then all is as before.
 #include "play/WrongAnswerShake.h"
 
 #include "platform/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "play/DisplaySelectedText.h"
 #include "play/Manager.h"
 #include "play/selectedButtonClicked.h"
+#include "state/PlayerComfort.h"
 
 #include <cmath>
 #include <numbers>
@@ -69,8 +71,9 @@ void WrongAnswerShake::Update() {
 }
 
 void WrongAnswerShake::apply(float t) {
-    gameObject()->anchoredPosition = {basePosition_.x + wrongAnswerShakeOffset(t, duration, amplitude, cycles),
-                                      basePosition_.y};
+    // With less motion the row stands still: its colour and the sound tell of the wrong answer.
+    const float offset = PlayerComfort::lessMotion() ? 0.0f : wrongAnswerShakeOffset(t, duration, amplitude, cycles);
+    gameObject()->anchoredPosition = {basePosition_.x + offset, basePosition_.y};
     DisplaySelectedText* row = GetComponent<DisplaySelectedText>();
     if (!row) return;
     float w = wrongAnswerTintWeight(t, duration);

@@ -27,7 +27,7 @@ public:
     float duration = 0.45f;
     float amplitude = 12.0f;  // layout units
     float cycles = 3.0f;
-    Color tint = Color::from255(241, 35, 35);
+    Color tint = Color::from255(255, 138, 128);
 
     // Starts the reaction (or starts it again): shake, red slots and the error sound.
     void Play();

@@ -3,6 +3,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
+#include "presentation/ComfortSwitch.h"
 #include "services/ConsentDialog.h"
 
 namespace pw {
@@ -12,6 +13,7 @@ std::string ChosenMark::inForce(const std::string& choice) {
         LocalizationManager* store = LocalizationManager::instance();
         return store ? store->localization : std::string();
     }
+    if (choice == "lessMotion" || choice == "textSize") return ComfortSwitch::isOn(choice) ? "1" : "0";
     if (choice == "privacyConsent") {
         const std::optional<bool> answer = consent::stored();
         return answer ? (*answer ? "1" : "0") : std::string();

@@ -13,7 +13,8 @@ public:
     static constexpr const char* kTypeName = "ChosenMark";
 
     // The choice: "language" (the current language's name) or "privacyConsent" (the stored
-    // answer, "1" consent or "0" declined; nothing before the first answer).
+    // answer, "1" consent or "0" declined; nothing before the first answer), "lessMotion" or
+    // "textSize" (a comfort switch: "1" on, "0" off).
     std::string choice;
     // The entry's value of that choice.
     std::string value;

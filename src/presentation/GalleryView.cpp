@@ -2,6 +2,7 @@
 #include "presentation/GalleryView.h"
 
 #include "localization/LocalizationManager.h"
+#include "platform/base/Utf8.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GameGlobalManger.h"
+#include "state/PlayerComfort.h"
 #include "state/SolvedPictures.h"
 
 namespace pw {
@@ -31,6 +33,26 @@ std::vector<SpriteRef> picturesOf(int categoryIdx) {
     Engine* e = Engine::current();
     if (!e || categoryIdx < 0 || categoryIdx >= static_cast<int>(GameGlobalManger::categoryPaths.size())) return {};
     return e->assets().loadAllSprites("Levels\\" + GameGlobalManger::categoryPaths[static_cast<size_t>(categoryIdx)]);
+}
+
+// A thumbnail's answer as it can be read: the whole word where it fits its label at the smallest
+// readable size on this screen, else cut with an ellipsis (the large picture shows it whole).
+std::string readableCaption(const Text& label, const std::string& word) {
+    const GameObject* o = label.gameObject();
+    Engine* e = o ? o->engine() : nullptr;
+    const float scale = o ? o->lossyScale().x : 0.0f;
+    if (!e || scale <= 0.0f) return word;
+    const float smallest = PlayerComfort::kSmallestTextCss * e->pixelRatio();
+    const float room = o->width() * scale;
+    auto fits = [&](const std::string& s) { return e->measureText(label.font, smallest, s).x <= room; };
+    if (fits(word)) return word;
+    std::u32string letters = utf8::decode(word);
+    while (letters.size() > 1) {
+        letters.pop_back();
+        const std::string cut = utf8::encode(letters) + "\u2026";
+        if (fits(cut)) return cut;
+    }
+    return word;
 }
 
 int numberOf(const SpriteRef& picture) {
@@ -125,7 +147,7 @@ void GalleryView::fillPage() {
         onPage_.push_back(shown_[k]);
         if (thumb->childCount() > 0)
             if (auto* img = thumb->GetChild(0)->GetComponent<Image>()) img->sprite = picture;
-        if (Text* t = textIn(thumb)) t->text = answerOf(picture->name);
+        if (Text* t = textIn(thumb)) t->text = readableCaption(*t, answerOf(picture->name));
     }
     const int pages = pageCount();
     const std::string name = LocalizationManager::localized(

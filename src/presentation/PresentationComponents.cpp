@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/ChosenMark.h"
 #include "presentation/ColumnLayout.h"
+#include "presentation/ComfortSwitch.h"
 #include "presentation/EditorOnly.h"
 #include "presentation/GalleryView.h"
 #include "presentation/IncreaseMoneyScript.h"
@@ -58,6 +59,7 @@ void registerPresentationComponents() {
         .op("PreviousPage", &GalleryView::PreviousPage)
         .op("OpenPicture", &GalleryView::OpenPicture)
         .op("ClosePicture", &GalleryView::ClosePicture);
+    r.add<ComfortSwitch>().field("choice", &ComfortSwitch::choice).op("Toggle", &ComfortSwitch::Toggle);
     r.add<MuteToggle>()
         .field("settings", &MuteToggle::settings)
         .field("slider", &MuteToggle::slider)

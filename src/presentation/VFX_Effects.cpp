@@ -1,4 +1,5 @@
-// The reward effect: burst, glow pause, coin flights launched one every `rate` seconds, count-up.
+// The reward effect: burst, glow pause, coin flights launched one every `rate` seconds, count-up (with
+// less motion: the reward shown at once, fading in).
 #include "presentation/VFX_Effects.h"
 
 #include "platform/anim/Tween.h"
@@ -9,6 +10,7 @@
 #include "play/Manager.h"
 #include "presentation/RewardFlight.h"
 #include "state/GameGlobalManger.h"
+#include "state/PlayerComfort.h"
 #include "state/saturatingAdd.h"
 
 #include <algorithm>
@@ -28,6 +30,18 @@ void VFX_Effects::FromTo() {
 Routine VFX_Effects::FromToCo() {
     const float coins = amount;
     for (int i = 0; static_cast<float>(i) < coins; ++i) ++stepsToCome_;
+    if (PlayerComfort::lessMotion()) {
+        // Less motion: no coin flies; the counter shows the whole reward at once, fading in.
+        int count = 0;
+        for (int i = 0; static_cast<float>(i) < coins; ++i) ++count;
+        initialQuantity = saturatingAdd(initialQuantity, count);
+        stepsToCome_ = std::max(0, stepsToCome_ - count);
+        showStep();
+        if (Manager* m = Manager::Instance(); m && count > 0) m->playSoundCoin();
+        if (text && count > 0) StartCoroutine(FadeIn(text));
+        if (glowVFX) setGlowPlaying(*glowVFX, true);
+        co_return;
+    }
     for (int i = 0; static_cast<float>(i) < coins; ++i) {
         StartCoroutine(NumberIncrease(1, time));
         const float dx = Random::Range(-300.0f, 300.0f);
@@ -54,6 +68,17 @@ Routine VFX_Effects::NumberIncrease(int quantity, float delay) {
     initialQuantity = saturatingAdd(initialQuantity, quantity);
     stepsToCome_ = std::max(0, stepsToCome_ - 1);
     showStep();
+}
+
+Routine VFX_Effects::FadeIn(Text* label) {
+    ObjectHandle held = label->gameObject();
+    const float full = label->color.a;
+    for (float t = 0.0f; t < PlayerComfort::kFadeSeconds; t += Time::deltaTime()) {
+        if (!held.get()) co_return;
+        label->color.a = full * (0.3f + 0.7f * t / PlayerComfort::kFadeSeconds);
+        co_await WaitForFrame{};
+    }
+    if (held.get()) label->color.a = full;
 }
 
 void VFX_Effects::showStep() {

@@ -1,5 +1,6 @@
 // The coin reward effect of the game screen: a burst where the reward comes from, a paused glow,
-// one coin flying per coin won, and the coin counter counting up as each coin lands.
+// one coin flying per coin won, and the coin counter counting up as each coin lands; with less
+// motion no coin flies and the counter changes at once.
 #pragma once
 
 #include "platform/anim/Easing.h"
@@ -35,6 +36,8 @@ public:
     // Starts the flight routine when a coin template is set.
     void FromTo();
     Routine FromToCo();
+    // The label fades in from faint over a short moment (the counter's change with less motion).
+    Routine FadeIn(Text* label);
     // After delay seconds: the running total rises by quantity; a bounce and a coin sound at most
     // once per 0.2 seconds. The label shows the running total, but never more coins than the
     // player holds and never less than a refresh of the counter has put there meanwhile; the last

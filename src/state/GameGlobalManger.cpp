@@ -19,6 +19,7 @@
 #include "state/DailyPicture.h"
 #include "state/LevelData.h"
 #include "state/LevelListEntries.h"
+#include "state/PlayerComfort.h"
 #include "state/SolvedPictures.h"
 #include "state/StoredValues.h"
 #include "state/saturatingAdd.h"
@@ -74,6 +75,8 @@ void GameGlobalManger::Awake() {
         return;
     }
     instance = this;
+    // The text size and the motion choice, before any screen draws.
+    PlayerComfort::apply();
 
     // The language.
     const std::string lang = language();

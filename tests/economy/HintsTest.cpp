@@ -219,23 +219,34 @@ TEST_F(HintsTest, MoreRevealsGoPastTheAllowanceWithoutSettingTheLevelUpAgain) {
     EXPECT_EQ(store().currency, 0);
 }
 
-TEST_F(HintsTest, CardsShowPricesRedWhenShortAndGreyWhenNoLetterCanGoButStayPressable) {
+TEST_F(HintsTest, CardsShowAStruckPriceOnAGreyButtonWhenShortAndGreyWhenNoLetterCanGoButStayPressable) {
     ASSERT_TRUE(driver->tap("StoreButton"));
     setCoins(60);
     driver->step();
     auto price = [&](const char* button) { return engine().find(std::string(button) + "Price")->GetComponent<Text>(); };
-    const Color red = Color::from255(241, 35, 35), white = Color::white();
+    auto fill = [&](const char* button) { return engine().find(button)->GetComponent<Image>()->color; };
+    auto struck = [&](const char* button) { return driver->find(std::string(button) + "Strike")->activeSelf(); };
+    const Color green = Color::from255(26, 127, 75), grey = Color::from255(74, 106, 128);
     struct Case {
         const char* button;
         const char* text;
-        Color color;
+        bool shortOfCoins;
     };
-    const Case cases[] = {{"HintRemoveLetter", "60", white}, {"HintLockLetter", "80", red},
-                          {"HintSkipLevel", "300", red}, {"HintMoreReveals", "20", white}};
+    const Case cases[] = {{"HintRemoveLetter", "60", false}, {"HintLockLetter", "80", true},
+                          {"HintSkipLevel", "300", true}, {"HintMoreReveals", "20", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(price(c.button)->text, c.text) << c.button;
-        EXPECT_EQ(price(c.button)->color, c.color) << c.button;
+        EXPECT_EQ(price(c.button)->color, Color::white()) << c.button;
+        EXPECT_EQ(struck(c.button), c.shortOfCoins) << c.button << ": the short price is struck, not only coloured";
+        EXPECT_EQ(fill(c.button), c.shortOfCoins ? grey : green) << c.button;
     }
+    // Enough coins again: the line goes.
+    setCoins(300);
+    driver->step();
+    EXPECT_FALSE(struck("HintSkipLevel"));
+    EXPECT_EQ(fill("HintSkipLevel"), green);
+    setCoins(60);
+    driver->step();
     auto* removeCard = engine().find("CardRemoveLetter")->GetComponent<CanvasGroup>();
     EXPECT_EQ(removeCard->alpha, 1.0f);
     // An answer as long as the pool: no letter can go.

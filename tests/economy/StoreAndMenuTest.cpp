@@ -24,7 +24,7 @@ protected:
 
 TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndTheTabOfThePageShownIsTheBrightOne) {
     const Color on = manager().enableddShopTabColor, off = manager().disabledShopTabColor;
-    EXPECT_EQ(on, Color::from255(85, 181, 223));
+    EXPECT_EQ(on, Color::from255(27, 111, 153));
     EXPECT_EQ(off, Color::from255(68, 114, 135));
     EXPECT_FALSE(canvasOn("StoreObject"));
     EXPECT_EQ(manager().cheatCanvas, engine().find("StoreObject"));
@@ -47,6 +47,9 @@ TEST_F(StoreAndMenuTest, TheStoreOpensOnEitherPageAndTheTabOfThePageShownIsTheBr
         EXPECT_EQ(scrollerContent(), engine().find(s.hints ? "ContentHints" : "ContentCoins")) << s.tap;
         EXPECT_EQ(tab("SelectCredits"), s.hints ? on : off) << s.tap;
         EXPECT_EQ(tab("SelectHint"), s.hints ? off : on) << s.tap;
+        // Not by colour alone: the tab of the page shown carries the check mark.
+        EXPECT_EQ(driver->find("SelectCreditsChosen")->activeSelf(), s.hints) << s.tap;
+        EXPECT_EQ(driver->find("SelectHintChosen")->activeSelf(), !s.hints) << s.tap;
     }
     ASSERT_TRUE(driver->tap("StoreClose"));
     EXPECT_FALSE(canvasOn("StoreObject"));

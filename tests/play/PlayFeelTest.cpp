@@ -228,6 +228,11 @@ TEST_F(PlayFeelTest, ATileAboveTheRevealsLeftShowsItsPriceDimmedAndStillRefusesW
     EXPECT_TRUE(manager().outOfReveals);
     EXPECT_EQ(playedCount("error"), 1);
     EXPECT_EQ(store().remainingReveals, 2);
+    driver->step();
+    EXPECT_TRUE(driver->find("RevealsWarning")->activeSelf()) << "the flashing counter shows a warning sign too";
+    driver->stepSeconds(3.0f);
+    EXPECT_FALSE(manager().outOfReveals);
+    EXPECT_FALSE(driver->find("RevealsWarning")->activeSelf()) << "the sign goes with the flash";
     store().remainingReveals = 12;
     driver->step();
     EXPECT_FALSE(shade.isDimmed(engine().find("Tile (13)")));

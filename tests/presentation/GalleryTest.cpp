@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/GalleryView.h"
+#include "state/PlayerComfort.h"
 #include "state/SolvedPictures.h"
 #include "support/GameScreenTestSupport.h"
 
@@ -184,4 +185,41 @@ TEST_F(GalleryTest, PagesGoBothWaysWithoutWrappingTheChosenCategoryIsMarkedAndAn
     EXPECT_EQ(text("GalleryPageText").find(" / "), std::string::npos) << text("GalleryPageText");
     EXPECT_FALSE(interactable("GalleryPreviousPage"));
     EXPECT_FALSE(interactable("GalleryNextPage"));
+}
+
+TEST_F(GalleryTest, ALongAnswerUnderItsThumbnailIsCutWithAnEllipsisRatherThanDrawnTooSmall) {
+    // 520 is FORTUNE COOKIE: whole on a roomy screen, cut on the narrowest phone.
+    const std::string word = "FORTUNE COOKIE";
+    struct Case {
+        int width, height;
+        bool whole;
+    };
+    const Case cases[] = {{540, 960, true}, {360, 640, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        prefs->SetString(GameGlobalManger::language() + "solvedPictures", "520");
+        start(c.width, c.height);
+        ASSERT_TRUE(driver->tap("MenuButton"));
+        driver->step(10);
+        ASSERT_TRUE(driver->tap("MenuGalleryButton"));
+        driver->step(5);
+        ASSERT_TRUE(driver->tap("GalleryCategory (5)"));
+        driver->step(2);
+        const std::string caption = text("GalleryThumbAnswer (1)");
+        if (c.whole) {
+            EXPECT_EQ(caption, word);
+        } else {
+            const std::string ellipsis = "\u2026";
+            ASSERT_GT(caption.size(), ellipsis.size());
+            EXPECT_EQ(caption.substr(caption.size() - ellipsis.size()), ellipsis) << caption;
+            EXPECT_EQ(word.rfind(caption.substr(0, caption.size() - ellipsis.size()), 0), 0u) << caption;
+        }
+        // At the smallest readable size the caption fits its label.
+        GameObject* label = engine().find("GalleryThumbAnswer (1)", true);
+        const float room = label->width() * label->lossyScale().x;
+        EXPECT_LE(engine().measureText("", PlayerComfort::kSmallestTextCss * engine().pixelRatio(), caption).x, room);
+        ASSERT_TRUE(driver->tap("GalleryThumb (1)"));
+        driver->step(2);
+        EXPECT_EQ(text("GalleryPictureAnswer"), word) << "the large picture names it whole";
+    }
 }

@@ -39,7 +39,8 @@ public:
     }
     GameObject* button(const std::string& name, Vector2 at, Vector2 size) {
         GameObject* o = place(name, at, size);
-        o->AddComponent<Image>();
+        // Dark blue: its edge stands out from the light page.
+        o->AddComponent<Image>()->color = Color::from255(29, 95, 140);
         o->AddComponent<Button>()->onClick.AddListener([] {});
         return o;
     }
@@ -98,6 +99,30 @@ TEST_F(LayoutInspectorTest, EachBrokenRuleIsReportedForItsObject) {
          "Cut: control cut by the screen's edge"},
         {"a button smaller than a finger", [](LayoutInspectorTest& t) { t.button("Small", {0, -100}, {120, 30}); },
          "Small: control too small for a finger"},
+        {"a text under 12 CSS px", [](LayoutInspectorTest& t) { t.label("Tiny", "Tiny", {0, 0}, {200, 40}, 11); },
+         "Tiny: text too small to read"},
+        {"a grey text on the light page",
+         [](LayoutInspectorTest& t) {
+             t.label("Faint", "Faint", {0, 0}, {200, 40})->GetComponent<Text>()->color = Color::from255(150, 150, 150);
+         },
+         "Faint: text contrast too low"},
+        {"a large text below 3:1",
+         [](LayoutInspectorTest& t) {
+             t.label("Pale", "Pale", {0, 0}, {300, 60}, 30)->GetComponent<Text>()->color = Color::from255(190, 190, 190);
+         },
+         "Pale: text contrast too low"},
+        {"a white text on a pale button",
+         [](LayoutInspectorTest& t) {
+             GameObject* b = t.button("Pale", {0, 0}, {200, 60});
+             b->GetComponent<Image>()->color = Color::from255(120, 200, 240);
+             GameObject* l = t.label("PaleTitle", "Go", {0, 0}, {180, 40});
+             l->SetParent(b, false);
+             l->GetComponent<Text>()->color = Color::white();
+         },
+         "Pale/PaleTitle: text contrast too low"},
+        {"a white button on the light page",
+         [](LayoutInspectorTest& t) { t.button("Ghost", {0, 0}, {200, 60})->GetComponent<Image>()->color = Color::white(); },
+         "Ghost: control's edge too faint"},
     };
     for (const Case& c : cases) {
         fresh();
@@ -118,6 +143,32 @@ TEST_F(LayoutInspectorTest, APanelDrawnOverATextHidesItAndAFingerIsMeasuredInCss
     driver.engine().setPixelRatio(2.0f);
     const std::vector<std::string> got = broken();
     EXPECT_NE(std::find(got.begin(), got.end(), "Finger: control too small for a finger"), got.end());
+}
+
+TEST_F(LayoutInspectorTest, LargeTextNeedsLessContrastAndAButtonOutOfUseIsNotHeldToIt) {
+    // 3.5:1 on the page: enough from 18 CSS px up, too little under it.
+    const Color grey = Color::from255(120, 128, 136);
+    label("Large", "Large", {0, 200}, {300, 60}, 30)->GetComponent<Text>()->color = grey;
+    GameObject* off = button("Off", {0, 0}, {200, 60});
+    off->GetComponent<Image>()->color = Color::white();
+    off->GetComponent<Button>()->interactable = false;
+    EXPECT_TRUE(broken().empty()) << ::testing::PrintToString(broken());
+    label("Small", "Small", {0, -200}, {300, 40}, 16)->GetComponent<Text>()->color = grey;
+    const std::vector<std::string> got = broken();
+    EXPECT_NE(std::find(got.begin(), got.end(), "Small: text contrast too low"), got.end()) << ::testing::PrintToString(got);
+}
+
+TEST_F(LayoutInspectorTest, ContrastIsTheRatioOfRelativeLuminances) {
+    struct Case {
+        uint32_t a, b;
+        float ratio;
+    };
+    const Case cases[] = {{0xFFFFFF, 0x000000, 21.0f}, {0xFFFFFF, 0xFFFFFF, 1.0f}, {0x767676, 0xFFFFFF, 4.54f},
+                          {0xFFFFFF, 0x3BB273, 2.69f}, {0x23425A, 0xEAF4FB, 9.42f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(LayoutInspector::contrast(c.a, c.b), c.ratio, 0.01f) << std::hex << c.a << " on " << c.b;
+        EXPECT_NEAR(LayoutInspector::contrast(c.b, c.a), c.ratio, 0.01f);
+    }
 }
 
 TEST_F(LayoutInspectorTest, TheUnsafeAreaIsNoPlaceForControlsOrTexts) {

@@ -6,6 +6,7 @@
 #include "support/RunProgram.h"
 #include "support/StateTestSupport.h"
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -110,6 +111,34 @@ TEST_F(ScriptedRuns, ThePlayersAnswersAndChoicesHoldAcrossRunsAndScreens) {
          {{"EnglishcurrentLevelIdx", 0}, {"EnglishrewardsBookedLevel", 101}, {"levelsWithoutAds", 0}}},
     };
     for (const Case& c : cases) play(c);
+}
+
+TEST_F(ScriptedRuns, LessMotionFromTheDesktopsHintOrTheMenuPaysASolveAtOnceAndIsKept) {
+    const std::map<int, std::string> answers = englishAnswers();
+    TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(storePreference(data, "privacyConsent int 0"), 0);
+    ASSERT_EQ(storePreference(data, "tutorialGame int 7"), 0);
+    auto run = [&](const std::string& script, const std::string& wrapper) {
+        writeText(dir.file("script.txt"), script);
+        return runProgram({"--headless", "--verbose", "--resources", realResources(), "--data-dir", data, "--lang",
+                           "English", "--window", "390x844", "--script", dir.file("script.txt")},
+                          wrapper);
+    };
+    // The desktop asks for less motion: the solve's reward is on the counter two frames later.
+    const std::string solve = "frames 3\nwait 1\n" + typed(answers.at(101)) + "frames 2\n";
+    const ProgramResult hinted = run(solve + "screenshot " + dir.file("solved.png") + "\n", "env PEEKWORD_LESS_MOTION=1");
+    EXPECT_EQ(hinted.exitCode, 0) << hinted.output;
+    EXPECT_NE(hinted.output.find("less motion on"), std::string::npos);
+    EXPECT_TRUE(std::ifstream(dir.file("solved.png")).good());
+    // No hint: motion, until the menu's switch is pressed; the choice is kept for the next start.
+    const std::string menu = "frames 3\ntap MenuButton\nwait 0.5\ntap LessMotionButton\nframes 2\ntap MenuClose\nwait 0.5\n";
+    const ProgramResult switched = run(menu, "env PEEKWORD_LESS_MOTION=0");
+    EXPECT_EQ(switched.exitCode, 0) << switched.output;
+    EXPECT_NE(switched.output.find("less motion off"), std::string::npos);
+    EXPECT_NE(switched.output.find("comfort choice lessMotion on"), std::string::npos);
+    const ProgramResult kept = run("frames 3\n", "env PEEKWORD_LESS_MOTION=0");
+    EXPECT_NE(kept.output.find("less motion on"), std::string::npos) << "the player's choice goes before the hint";
 }
 
 TEST_F(ScriptedRuns, ARemoteListFetchedOnceIsStillPlayedInARunWithoutTheServer) {

@@ -7,8 +7,8 @@
 // (the accessibility tree's buttons and their names, the live region, presses through the layer)
 // and the Back gesture over the store, the gallery and the menu. Then the page as a phone app: the
 // language and storage of a first start (storage refused or missing shows a notice and the game
-// plays), two tabs (one writes; the game moves between them without losing progress), a visit cut
-// short then offline, and the browser's installability check. Last, the page from a plain static
+// plays), the system's wish for less motion, two tabs (one writes; the game moves between them
+// without losing progress), a visit cut short then offline, and the browser's installability check. Last, the page from a plain static
 // host (no server compression): the bytes before the first level (within a budget), the loading
 // screen over emulated phone networks, and the main thread's busy share with the completion panel
 // open beside an idle level's (printed, not judged). At the end, Chromium killed outright just after
@@ -361,6 +361,37 @@ async function firstStarts(browser, url, phone) {
         const more = await openTile(page, "Tile (5)");
         check(`${name}: the notice closes and the game goes on`, gone && more !== reveals, `reveals ${more}`);
       }
+    } catch (err) {
+      check(`${name}: ran to the end`, false, err.stack || String(err));
+    }
+    await context.close();
+  }
+}
+
+// The page tells the game the system's wish for less motion (prefers-reduced-motion, emulated):
+// the game says so at start and the menu's "Less motion" switch shows its check mark; without the
+// wish the switch is off.
+async function reducedMotion(browser, url, phone) {
+  for (const motion of ["reduce", "no-preference"]) {
+    const less = motion === "reduce";
+    const name = `prefers-reduced-motion: ${motion}`;
+    const context = await browser.newContext({ ...phone, reducedMotion: motion });
+    const page = await context.newPage();
+    const lines = [];
+    page.on("console", (msg) => lines.push(msg.text()));
+    try {
+      await page.goto(url);
+      await waitForFirstLevel(page, 30000);
+      await answerPrivacy(page);
+      const said = lines.some((l) => l.includes("less motion " + (less ? "on" : "off")));
+      await page.touchscreen.tap(...Object.values(await cssPoint(page, await describe(page, "MenuButton"))));
+      const mark = await waitFor("the menu", async () => {
+        const entry = await describe(page, "LessMotionButton");
+        return entry.pressable ? describe(page, "LessMotionButtonChosen") : null;
+      }, 10000);
+      if (less) await page.screenshot({ path: path.join(out, "phone-390x844-reduced-motion-menu.png") });
+      check(`${name}: the game's less-motion switch starts ${less ? "on" : "off"}`, said && mark.active === less,
+        `log ${JSON.stringify(lines.filter((l) => l.includes("less motion")))}, check mark ${mark.active}`);
     } catch (err) {
       check(`${name}: ran to the end`, false, err.stack || String(err));
     }
@@ -1211,6 +1242,7 @@ async function main() {
 
     await screenReader(browser, url, phone);
     await firstStarts(browser, url, phone);
+    await reducedMotion(browser, url, phone);
     await twoTabs(browser, url, phone, ["en-US"], "English");
     // A game in Norwegian in a browser that names English second: the second tab's message speaks
     // the game's language, which the first tab left for it.

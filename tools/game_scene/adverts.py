@@ -3,7 +3,7 @@ is on screen (a page of ours, a countdown, a close button)."""
 from .common import *  # noqa: F401,F403
 
 C_AD_BACK = [0.04, 0.10, 0.16, 0.94]
-C_AD_ACCENT = "#F5A623"
+C_AD_ACCENT = "#B35F00"
 
 
 def page(name, picture, key):
@@ -52,7 +52,7 @@ advert = obj("HouseAdvert", [
             page("HouseAdvertPrivacy", "UI/Shield", "HouseAdvertPrivacy")],
             stretch=True),
         caption("HouseAdvertRewardPending", "HouseAdvertRewardPending", "#4A6478"),
-        caption("HouseAdvertRewardEarned", "HouseAdvertRewardEarned", "#3BB273"),
+        caption("HouseAdvertRewardEarned", "HouseAdvertRewardEarned", "#1A7F4B"),
         caption("HouseAdvertInterstitial", "HouseAdvertInterstitial", "#4A6478"),
         obj("HouseAdvertClose", [
             {"type": "Image", "sprite": "UI/Circle", "color": "#23425A"},

@@ -22,7 +22,9 @@ TEMPLATES = [
         {"type": "LetterHandler", "label": "Text", "background": "$self"},
         {"type": "Draggable"},
         {"type": "Animator", "clips": {"LetterEnter": LETTER_ENTER, "LetterLeave": LETTER_LEAVE}}],
-        [obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 36, "color": C_DARK, "raycastTarget": False}],
+        [button_ring("LetterEdge", C_EDGE),
+         obj("Text", [{"type": "RichTextLabel", "text": "", "fontSize": 36, "color": C_DARK, "raycastTarget": False,
+                      "shrinkToFit": True}],
              stretch=True, pos=[0, 2])],
         size=[62, 62]),
     obj("Tile", [
@@ -47,6 +49,13 @@ for i in range(1, 26):
 letters = [obj(f"Letter ({i})", use="LetterButton") for i in range(1, 15)]
 
 
+def warning_mark(name, pos, size):
+    """A warning sign over a counter's icon, shown while the counter flashes its warning (out of
+    reveals, out of coins), so that the warning does not show by colour alone."""
+    return obj(name, [{"type": "Image", "sprite": "UI/Warning", "preserveAspect": True, "raycastTarget": False}],
+               active=False, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=pos, size=size)
+
+
 # The board stands in one column, or in two on a screen wider than tall (ColumnLayout): the layout step
 # places and sizes every part below for the screen; the values here are the column at the authored
 # shape (432 units).
@@ -56,7 +65,7 @@ ROW_HEIGHT = TOUCH + 12
 
 header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderContent", None, [
     obj("LevelPanel", [rounded("#175F80", 2.0, False)], [
-        obj("displayLevel", [dict(text("Level\n1", 19, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True)],
+        obj("displayLevel", [dict(text("Level\n1", 19, "#FFFFFF"), joinLinesWhenFits=True, shrinkToFit=True, wrap=False)],
             stretch=True, size=[-10, -4])],
         anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[BADGE_W, TOUCH]),
     # The bar between the level badge and the coin box keeps its width from level to level; the
@@ -74,7 +83,8 @@ header = obj("Header", [{"type": "Image", "color": C_HEADER}], [obj("HeaderConte
         obj("CoinIcon", [{"type": "Image", "sprite": "UI/Coin", "preserveAspect": True, "raycastTarget": False}],
             anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[6, 0], size=[40, 40]),
         obj("DisplayCurrencyText", [dict(text("100", 26, C_DARK), shrinkToFit=True)], anchorMin=[0, 0],
-            anchorMax=[1, 1], size=[-56, 0], pos=[24, 0])],
+            anchorMax=[1, 1], size=[-56, 0], pos=[24, 0]),
+        warning_mark("CoinsWarning", [4, 0], [44, 44])],
         anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[0, 0], size=[COINS_W, TOUCH]),
 ], anchorMin=[0.5, 0], anchorMax=[0.5, 1], size=[COLUMN, 0])],
     anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, 70])
@@ -86,8 +96,9 @@ reveals = obj("displayReveals", [rounded("#FFFFFF", 2.0, True), {"type": "Button
         obj("RevealsFill", [{"type": "Image", "sprite": "UI_Fill_Green", "imageType": "Filled", "fillAmount": 1.0,
                              "raycastTarget": False}], stretch=True)],
         anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], pos=[52, 0], size=[-52 - 96, 18]),
-    obj("DisplayRevealsText", [text("12 / 12", 20, C_DARK)], anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5],
-        pos=[-10, 0], size=[80, 36])],
+    obj("DisplayRevealsText", [dict(text("12 / 12", 20, C_DARK), shrinkToFit=True, wrap=False)], anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5],
+        pos=[-10, 0], size=[80, 36]),
+    warning_mark("RevealsWarning", [6, 0], [40, 40])],
     **top(76, 300, 42))
 
 picture = [
@@ -104,7 +115,7 @@ picture = [
 answer = obj("SelectedText", [
     rounded(C_HEADER, 2.0, True),
     {"type": "DisplaySelectedText", "slotTemplate": "AnswerSlot"},
-    {"type": "WrongAnswerShake", "tint": "#F12323"},
+    {"type": "WrongAnswerShake", "tint": "#FF8A80"},
     {"type": "Button", "onClick": [{"object": "$self", "component": "DisplaySelectedText", "call": "iAmClicked"}],
      "pressedColor": [1, 1, 1, 1]},
     {"type": "DropZone"},

@@ -1,11 +1,20 @@
 """The shared look of the game screen: colours, panel and text components, placement helpers."""
 
+C_EDGE = "#5F87A6"  # an outline that stands out 3:1 from the page (C_BG) and from white
 C_BG = "#EAF4FB"; C_HEADER = "#1D7CA7"; C_DARK = "#23425A"; C_TILE_A = "#2F8FD0"; C_TILE_B = "#3AA0E0"
 
 
 def rounded(color, ppu=2.0, ray=True):
     return {"type": "Image", "sprite": "UI/RoundedPanel", "imageType": "Sliced", "border": [24, 24, 24, 24],
             "pixelsPerUnit": ppu, "color": color, "raycastTarget": ray}
+
+
+def button_ring(name, color):
+    """An outline round a rounded button, so that its edge stands out from what lies around it (a
+    white letter key on the light page, a green button on a dark card)."""
+    return obj(name, [{"type": "Image", "sprite": "UI/FocusRing", "imageType": "Sliced", "border": [22, 22, 22, 22],
+                       "pixelsPerUnit": 2.0, "fillCenter": False, "color": color, "raycastTarget": False}],
+               stretch=True)
 
 
 def text(t, size, color=C_DARK, align="MiddleCenter"):
@@ -53,7 +62,9 @@ def panel_text(name, t, size, y, w=380, h=50, color=C_DARK):
 
 # ---- Overlay templates: one look for the store, the menu, the dialogs, the tutorial and the adverts.
 
-C_GREEN = "#3BB273"; C_ORANGE = "#F5A623"; C_CARD = "#EAF4FB"; C_MUTED = "#5A7A90"
+C_CLOSE = "#C62828"  # the close buttons: white cross 5.6:1, edge 5.6:1 against a white panel
+C_SHORT = "#4A6A80"  # a button whose price the coins do not cover
+C_GREEN = "#1A7F4B"; C_ORANGE = "#B35F00"; C_CARD = "#EAF4FB"; C_MUTED = "#46657A"
 C_DIM = [0.05, 0.12, 0.18, 0.55]
 # The header stays uncovered by overlays, so the coin counter (and its warning flash) stays in view.
 HEADER_HEIGHT = 70
@@ -128,7 +139,7 @@ def round_button(name, sprite, color, on_click, size=TOUCH, **kw):
 
 def close_button(name, on_click):
     """The close button in a panel's top right corner."""
-    return round_button(name, "UI/Close", "#E25555", on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+    return round_button(name, "UI/Close", C_CLOSE, on_click, anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
                         pos=[-10, -10])
 
 
@@ -181,7 +192,7 @@ def card(name, sprite, title_key, body_key, y, height=CARD_HEIGHT, action=None, 
         icon(name + "Icon", sprite, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[10, 0], size=[62, 62]),
         label(name + "Title", title_key, 21, C_DARK, "MiddleLeft", wraps=True, anchorMin=[0, 1], anchorMax=[1, 1],
               pivot=[0, 1], pos=[82, -12], size=[-82 - right, 56]),
-        label(name + "Text", body_key, 16, C_MUTED, "UpperLeft", wraps=True, anchorMin=[0, 0], anchorMax=[1, 1],
+        label(name + "Text", body_key, 17, C_MUTED, "UpperLeft", wraps=True, anchorMin=[0, 0], anchorMax=[1, 1],
               pivot=[0, 1], pos=[82, -74], size=[-94, -80]),
     ]
     if action:

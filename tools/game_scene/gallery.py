@@ -19,12 +19,14 @@ def menu_entry():
     return list_entry("MenuGalleryButton", "Gallery", [_call("Open")], sprite="UI/Coins", color=C_ORANGE)
 
 
-# The category buttons in three rows of three, each a finger high. On a screen wider than tall the
-# categories stand on the left, the page's count, the thumbnails and the page buttons under them on
-# the right. The way back to the menu is a round button in the top left corner, across from Close.
-CATEGORY_W, CATEGORY_COLUMNS, CATEGORY_ROWS, SPACING = 108, 3, 3, 6
-CATEGORIES_H = CATEGORY_ROWS * TOUCH + (CATEGORY_ROWS - 1) * SPACING
-THUMBS_H = 2 * (THUMB + 28)
+# The category buttons in four rows of two, each a finger high and more, so that a long name wraps on
+# two lines over its count instead of shrinking. On a screen wider than tall the categories stand on
+# the left, the page's count, the thumbnails and the page buttons under them on the right. The way
+# back to the menu is a round button in the top left corner, across from Close.
+CATEGORY_W, CATEGORY_H, CATEGORY_COLUMNS, CATEGORY_ROWS, SPACING = 168, 62, 2, 4, 6
+CATEGORIES_H = CATEGORY_ROWS * CATEGORY_H + (CATEGORY_ROWS - 1) * SPACING
+THUMB_W = 104
+THUMBS_H = 2 * (THUMB + 32)
 LEFT_X, RIGHT_X = -200, 210
 PAGE_TEXT_Y = 70 + CATEGORIES_H + 4
 THUMBS_Y = PAGE_TEXT_Y + 32
@@ -38,24 +40,24 @@ def _wide_top(o, x, y, w, h):
     return wide(o, anchorMin=(0.5, 1), pivot=(0.5, 1), pos=(x, -y), size=(w, h))
 
 
-categories = _wide_top(obj("GalleryCategories", [{"type": "GridLayoutGroup", "cellSize": [CATEGORY_W, TOUCH],
+categories = _wide_top(obj("GalleryCategories", [{"type": "GridLayoutGroup", "cellSize": [CATEGORY_W, CATEGORY_H],
                                                   "spacing": [SPACING, SPACING], "constraint": "FixedColumnCount",
                                                   "constraintCount": CATEGORY_COLUMNS, "childAlignment": "UpperCenter"}],
                            [button(f"GalleryCategory ({i})", C_HEADER, [_call("ShowCategory", i)], [
-                               obj(f"GalleryCategoryLabel ({i})", [dict(text("", 13, "#FFFFFF"), shrinkToFit=True)],
-                                   stretch=True, size=[-8, -2])]) for i in range(1, CATEGORIES + 1)],
+                               obj(f"GalleryCategoryLabel ({i})", [paragraph("", 17, "#FFFFFF")],
+                                   stretch=True, size=[-10, -4])]) for i in range(1, CATEGORIES + 1)],
                            **from_top(70, CATEGORIES_H)),
                        LEFT_X, 70, CATEGORY_COLUMNS * (CATEGORY_W + SPACING), CATEGORIES_H)
 
-thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB, THUMB + 22], "spacing": [8, 6],
+thumbs = obj("GalleryThumbs", [{"type": "GridLayoutGroup", "cellSize": [THUMB_W, THUMB + 26], "spacing": [6, 6],
                                 "constraint": "FixedColumnCount", "constraintCount": 4,
                                 "childAlignment": "UpperCenter"}],
              [obj(f"GalleryThumb ({i})", [{"type": "Image", "color": [1, 1, 1, 0]},
                                          {"type": "Button", "onClick": [_call("OpenPicture", "$self")]}], [
                  obj(f"GalleryThumbImage ({i})", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}],
                      anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, THUMB]),
-                 obj(f"GalleryThumbAnswer ({i})", [dict(text("", 12, C_DARK), shrinkToFit=True, wrap=False)],
-                     anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 20])])
+                 obj(f"GalleryThumbAnswer ({i})", [dict(text("", 17, C_DARK), shrinkToFit=True, wrap=False)],
+                     anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 24])])
               for i in range(1, THUMBS + 1)],
              **from_top(THUMBS_Y, THUMBS_H))
 thumbs = _wide_top(thumbs, RIGHT_X, WIDE_THUMBS_Y, 380, THUMBS_H)
@@ -74,7 +76,7 @@ def _page_button(name, key, op, side):
 page = obj("MenuGallery", None, [
     title("GalleryTitle", "Gallery"),
     categories,
-    _wide_top(obj("GalleryPageText", [dict(text("", 16, C_MUTED), shrinkToFit=True)], **from_top(PAGE_TEXT_Y, 30)),
+    _wide_top(obj("GalleryPageText", [dict(text("", 17, C_MUTED), shrinkToFit=True)], **from_top(PAGE_TEXT_Y, 30)),
               RIGHT_X, 64, 380, 30),
     thumbs,
     _wide_top(obj("GalleryEmpty", [paragraph("", 18, C_MUTED), {"type": "LocalizedText", "key": "GalleryEmpty"}],

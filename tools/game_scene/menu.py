@@ -5,7 +5,7 @@
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 from .mute import mute_button
-from . import daily, gallery
+from . import comfort, daily, gallery
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound. The
@@ -35,6 +35,7 @@ ENTRIES = [
     list_entry("MenuHowToPlay", "MenuHowToPlay", [manager_call("disableMenuPanel"), manager_call("resetTutorial")],
                sprite="UI/HowToPlay"),
     volume_row(),
+] + comfort.menu_entries() + [
     list_entry("MenuLanguage", "Language", [manager_call("enableLocalizationPanel")], sprite="UI/FlagEnglish",
                comps=[{"type": "loadFlag", "FlagIconObject": "MenuLanguageIcon", "iconEnglish": "UI/FlagEnglish",
                        "iconNorwegian": "UI/FlagNorwegian"}]),

@@ -46,7 +46,7 @@ dialog = overlay(DIALOG, [panel("PrivacyPanel", [
              anchorMin=[0.5, 0], anchorMax=[0.5, 0], pos=[0, 16 + 64 + 16 + 64 + 12 + TOUCH / 2], size=[340, TOUCH]),
          anchorMin=(0.5, 0), pos=(0, 16 + 64 + 8 + TOUCH / 2), size=(400, TOUCH)),
     answer_button("AcceptConsent", "PrivacyAccept", C_GREEN, 16 + 64 + 16 + 32, "acceptConsent", -160, "1"),
-    answer_button("DeclineConsent", "PrivacyDecline", "#8FA6B8", 16 + 32, "declineConsent", 160, "0"),
+    answer_button("DeclineConsent", "PrivacyDecline", "#4A6A80", 16 + 32, "declineConsent", 160, "0"),
 ], HEIGHT, comps=[{"type": "Animator", "playOnEnable": "Show", "clips": {"Show": PANEL_SHOW}}], wide_size=WIDE)],
     sorting=40, dim_header=True)
 # The dim covers the whole screen, header included.

@@ -22,11 +22,19 @@ def wide_card(o, column, row):
                 pos=(4 - 8 * column, -row * CARD_STEP), size=(-8, o.get("size", [0, CARD_HEIGHT])[1]))
 
 
+def price_strike(button_name):
+    """A line through the price, shown while the coins are short of it (with the greyed button)."""
+    return obj(button_name + "Strike", [{"type": "Image", "color": "#FFFFFF", "raycastTarget": False}],
+               active=False, pos=[20, 2], size=[60, 4])
+
+
 def hint_card(i, card_name, button_name, sprite, key, hint, op):
-    buy = action_button(button_name, C_GREEN, [manager_call(op)], coin_price(button_name))
+    buy = action_button(button_name, C_GREEN, [manager_call(op)], coin_price(button_name) + [price_strike(button_name)])
     return wide_card(card(card_name, sprite, key + "Name", key + "Text", i * CARD_STEP, action=buy,
                           comps=[{"type": "CanvasGroup"},
-                                 {"type": "HintCard", "hint": hint, "priceLabel": button_name + "Price"}]),
+                                 {"type": "HintCard", "hint": hint, "priceLabel": button_name + "Price",
+                                  "shortColor": "#FFFFFF", "buttonShortColor": C_SHORT,
+                                  "shortMark": button_name + "Strike"}]),
                      i % 2, i // 2)
 
 
@@ -49,8 +57,12 @@ coins_page = obj("ContentCoins", None, [
 
 
 def tab(name, key, color, op, side):
+    """A store tab; the controller shows its check mark "<name>Chosen" while its page is shown (the hints
+    page's at first)."""
+    mark = icon(name + "Chosen", "UI/Check", active=side < 0, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                pos=[8, 1], size=[30, 30])
     return obj(name, [rounded(color, 2.0, True), {"type": "Button", "onClick": [manager_call(op)]}],
-               [label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[0, 1], size=[-12, 0])],
+               [mark, label(name + "Title", key, 22, "#FFFFFF", fit=True, stretch=True, pos=[16, 1], size=[-48, 0])],
                anchorMin=[0.5 * (side > 0), 1], anchorMax=[0.5 + 0.5 * (side > 0), 1], pivot=[0.5, 1],
                pos=[-6 * side, -74], size=[-24, TOUCH])
 
@@ -58,7 +70,7 @@ def tab(name, key, color, op, side):
 store = overlay("StoreObject", [panel("StorePanel", [
     title("StoreTitle", "Store"),
     close_button("StoreClose", [manager_call("disableStorePanel")]),
-    tab("SelectCredits", "StoreHints", "#55B5DF", "enableStoreCheatsPanel", -1),
+    tab("SelectCredits", "StoreHints", "#1B6F99", "enableStoreCheatsPanel", -1),
     tab("SelectHint", "Coins", "#447287", "enableStoreCoinPanel", 1),
     # From under the tabs to the panel's bottom edge.
     obj("ShopContentScroller", [{"type": "ScrollRect", "content": "ContentHints"}], [hints_page, coins_page],

@@ -25,11 +25,12 @@ def card(name, key, default, target, h=None, next_state=None, edge=(0, 0), offse
     if next_state:
         children.append(obj("TutorialNext", [
             {"type": "Image", "sprite": "UI/RoundedButton", "imageType": "Sliced", "border": [22, 22, 22, 22],
-             "pixelsPerUnit": 2.0, "color": "#3BB273"},
+             "pixelsPerUnit": 2.0, "color": "#1A7F4B"},
             {"type": "Button", "onClick": [{"object": "Manager", "component": "Manager", "call": "incrementTutorial",
                                             "arg": next_state}]}],
             [obj("TutorialNextTitle", [text("Got it", 22, "#FFFFFF"), {"type": "LocalizedText", "key": "TutorialNext"},
-                                       ], stretch=True, pos=[0, 2], size=[-12, 0])],
+                                       ], stretch=True, pos=[0, 2], size=[-12, 0]),
+             button_ring("TutorialNextEdge", "#FFFFFF")],
             anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], pos=[-6, 0], size=[118, TOUCH]))
         children[-1]["children"][0]["components"][0].update(shrinkToFit=True, wrap=False)
     pointer = {"type": "TutorialPointer", "target": target, "edge": list(edge), "offset": list(offset),

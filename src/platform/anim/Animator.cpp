@@ -55,7 +55,12 @@ void Animator::Update() {
 
 void Animator::applyAt(float t) {
     for (auto& track : clip_->tracks) {
-        auto v = track.sample(t, clip_->ease);
+        // Still: what moves (scale, position, rotation) stands in its final pose from the start;
+        // fades and colours play, and the clip takes its time as before.
+        const bool moves = track.property == AnimationTrack::Property::Scale ||
+                           track.property == AnimationTrack::Property::Position ||
+                           track.property == AnimationTrack::Property::Rotation;
+        auto v = track.sample(still_ && moves ? clip_->duration : t, clip_->ease);
         switch (track.property) {
         case AnimationTrack::Property::Scale: gameObject()->setLocalScale({v[0], v[1], v[2]}); break;
         case AnimationTrack::Property::Position: gameObject()->anchoredPosition = restPosition_ + Vector2{v[0], v[1]}; break;

@@ -31,6 +31,10 @@ public:
     std::string playOnEnable;  // a trigger fired whenever the object becomes active (may be empty)
 
     // Starts the trigger's animation from its beginning; the running one is left (and reported).
+    // While still (a player who asked for less motion), clips move nothing: their scale, position
+    // and rotation stand in the final pose at once; fades, colours and the clips' times are kept.
+    static void setStill(bool still) { still_ = still; }
+    static bool still() { return still_; }
     void SetTrigger(const std::string& trigger);
     bool isPlaying() const { return !state_.empty() && elapsed_ < clip_->duration; }
     // Jumps the running animation to its end.
@@ -46,6 +50,7 @@ private:
 
     std::string state_;
     const AnimationClip* clip_ = nullptr;
+    static inline bool still_ = false;
     float elapsed_ = 0.0f;
     Vector2 restPosition_;
     bool finishedReported_ = false;

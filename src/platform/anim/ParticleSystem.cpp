@@ -26,6 +26,7 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
+    if (still_) return;
     constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
@@ -43,6 +44,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::Update() {
+    if (still_) particles_.clear();  // those sent out before the switch go at once
     float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (playing_) {
         cycleTime_ += dt;

@@ -41,6 +41,11 @@ public:
     SpriteRef sprite;                // empty: plain quads
 
     void Play();
+    // While still (a player who asked for less motion), no emitter sends out a particle and those
+    // out already go; an emitter still plays for its duration, so that what waits for it ends as
+    // before.
+    static void setStill(bool still) { still_ = still; }
+    static bool still() { return still_; }
     void Stop();   // stops emitting; live particles finish
     void Clear();  // removes live particles
     bool isPlaying() const { return playing_; }
@@ -60,6 +65,7 @@ private:
     void emit(int count);
 
     std::vector<Particle> particles_;
+    static inline bool still_ = false;
     bool playing_ = false;
     float cycleTime_ = 0.0f;
     float emitDebt_ = 0.0f;

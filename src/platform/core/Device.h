@@ -21,6 +21,10 @@ public:
     // The system language as an English language name; "English" without a backend.
     static std::string systemLanguage();
     static void setSystemLanguageOverride(const std::string& language) { languageOverride_ = language; }
+    // Whether the system asks for less motion (the browser's prefers-reduced-motion, the
+    // desktop's animation setting): what the program found at start; false until it says.
+    static bool systemAsksLessMotion() { return lessMotion_; }
+    static void setSystemAsksLessMotion(bool less) { lessMotion_ = less; }
 
     static const std::string& identifier() { return identifier_; }
     static bool OpenURL(const std::string& url);
@@ -40,6 +44,7 @@ public:
 private:
     static inline bool editor_ = false;
     static inline std::string languageOverride_;
+    static inline bool lessMotion_ = false;
     static inline std::string identifier_ = "org.peekword.game";
     static inline std::string projectResources_;
 };

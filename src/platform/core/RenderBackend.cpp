@@ -8,6 +8,12 @@ namespace pw {
 
 Rect RenderBackend::textBounds(const DrawCommand& cmd) { return approximateBounds(cmd, measureText(cmd.font, cmd.fontSize, cmd.text)); }
 
+bool RenderBackend::readPixels(std::vector<uint32_t>& out, int& width, int& height) {
+    out.clear();
+    width = height = 0;
+    return false;
+}
+
 Rect RenderBackend::approximateBounds(const DrawCommand& cmd, Vector2 line) {
     // Lines wrapped at the rectangle's width, each as high as the one line measured.
     const float frame = (cmd.corners[1] - cmd.corners[0]).magnitude();

@@ -5,7 +5,9 @@
 #include "platform/base/Vector2.h"
 #include "platform/core/DrawList.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pw {
 
@@ -22,6 +24,9 @@ public:
     virtual Rect textBounds(const DrawCommand& cmd);
     // Saves the last rendered frame as a PNG; false with a log line on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // The last rendered frame's pixels as 0xAARRGGBB, rows from the top; false (the default) when
+    // the backend keeps no picture of it.
+    virtual bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
 
     // Where a block of text of a size lands in a command's rectangle by the command's alignment.
     static Rect alignedIn(const DrawCommand& cmd, Vector2 size);

@@ -16,7 +16,7 @@ float Text::preferredWidth() const {
     if (!e) return 0.0f;
     float scale = gameObject() ? gameObject()->lossyScale().y : 1.0f;
     if (scale <= 0.0f) return 0.0f;
-    return e->measureText(font, fontSize * scale, displayText()).x / scale;
+    return e->measureText(font, scaledFontSize() * scale, displayText()).x / scale;
 }
 
 namespace {
@@ -43,7 +43,7 @@ std::string Text::fittedText() const {
     if (!joinLinesWhenFits || shown.find('\n') == std::string::npos || !gameObject()) return shown;
     std::string joined = shown;
     std::replace(joined.begin(), joined.end(), '\n', ' ');
-    return lineWidth(*this, joined, fontSize) <= gameObject()->width() ? joined : shown;
+    return lineWidth(*this, joined, scaledFontSize()) <= gameObject()->width() ? joined : shown;
 }
 
 float Text::largestFitting(float start, bool wrapped) const {
@@ -75,7 +75,7 @@ float Text::largestFitting(float start, bool wrapped) const {
         };
         // The size as drawn: whole pixels, down from the start.
         int hi = static_cast<int>(std::floor(start * k + 0.01f));
-        if (start >= fontSize) hi = static_cast<int>(std::lround(start * k));
+        if (start >= scaledFontSize()) hi = static_cast<int>(std::lround(start * k));
         if (!fits(hi)) {
             int lo = std::max(1, static_cast<int>(std::lround(start * k * 0.4f)));
             --hi;
@@ -92,12 +92,12 @@ float Text::largestFitting(float start, bool wrapped) const {
 }
 
 float Text::fittedFontSize() const {
-    if (fitWrapped && wrap && gameObject()) return largestFitting(fontSize, true);
-    if (!shrinkToFit || !gameObject()) return fontSize;
-    float size = fontSize;
+    if (fitWrapped && wrap && gameObject()) return largestFitting(scaledFontSize(), true);
+    if (!shrinkToFit || !gameObject()) return scaledFontSize();
+    float size = scaledFontSize();
     auto lines = linesOf(fittedText());
     float widest = 0.0f;
-    for (const auto& line : lines) widest = std::max(widest, lineWidth(*this, line, fontSize));
+    for (const auto& line : lines) widest = std::max(widest, lineWidth(*this, line, scaledFontSize()));
     float w = gameObject()->width(), h = gameObject()->height();
     if (widest > w && widest > 0.0f) size *= w / widest;
     // A line takes about 1.2 em; accents and rings reach above the capitals.
@@ -117,11 +117,19 @@ void Text::draw(UiDrawContext& ctx) {
     const float size = fittedFontSize();
     cmd.fontSize = size * gameObject()->lossyScale().y;
     // A text drawn smaller to fit goes down to whole pixels, as the backend draws whole sizes.
-    if (size < fontSize) cmd.fontSize = std::floor(cmd.fontSize + 0.01f);
+    if (size < scaledFontSize()) cmd.fontSize = std::floor(cmd.fontSize + 0.01f);
     if (cmd.fontSize < 1.0f) return;
     cmd.align = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;
+    // One line drawn smaller to fit is measured once more at the label's own scale (which a scaled
+    // panel can set apart from its canvas's): a pixel less while it is still wider than its box.
+    if (shrinkToFit && !wrap) {
+        Engine* e = gameObject()->engine();
+        const float across = std::hypot(cmd.corners[1].x - cmd.corners[0].x, cmd.corners[1].y - cmd.corners[0].y);
+        for (int i = 0; e && i < 8 && cmd.fontSize > 1.0f && e->textBounds(cmd).width > across + 0.5f; ++i)
+            cmd.fontSize = std::floor(cmd.fontSize - 0.5f);
+    }
     ctx.list.commands.push_back(std::move(cmd));
 }
 

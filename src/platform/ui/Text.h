@@ -28,6 +28,13 @@ public:
     // draws them, would be taller (or a word wider) than the rectangle.
     bool fitWrapped = false;
 
+    // Every text drawn this many times its font size (a player's larger text: 1, or about 1.3);
+    // the fitting options then fit the larger size.
+    static void setReadingScale(float scale) { readingScale_ = scale > 0.0f ? scale : 1.0f; }
+    static float readingScale() { return readingScale_; }
+    // The font size drawn before fitting: fontSize at the reading scale, in layout units.
+    float scaledFontSize() const { return fontSize * readingScale_; }
+
     // Width of the text on one line, in layout units.
     float preferredWidth() const;
     // The string as drawn (the rich-text label strips its markup).
@@ -53,6 +60,7 @@ private:
         }
     };
     mutable Fit lastFit_;
+    static inline float readingScale_ = 1.0f;
 };
 
 } // namespace pw

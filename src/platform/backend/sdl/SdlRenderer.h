@@ -47,7 +47,7 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
     // The last frame's pixels as 0xAARRGGBB, rows from the top.
-    bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
+    bool readPixels(std::vector<uint32_t>& out, int& width, int& height) override;
     SdlTextRenderer& text() { return text_; }
 
 private:

@@ -71,6 +71,10 @@ EM_JS(float, peekword_page_safe_inset, (int side), {
     var v = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom][side];
     return parseFloat(v) || 0;
 });
+// Whether the page's system asks for less motion (the CSS media feature prefers-reduced-motion).
+EM_JS(int, peekword_page_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 
 namespace {
 std::function<bool()>& frameFunction() {
@@ -169,6 +173,8 @@ bool BrowserPage::viewportSize(int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+bool BrowserPage::prefersReducedMotion() { return peekword_page_reduced_motion() != 0; }
+
 bool BrowserPage::safeArea(Insets& insets) {
     insets = {peekword_page_safe_inset(0), peekword_page_safe_inset(1), peekword_page_safe_inset(2),
               peekword_page_safe_inset(3)};
@@ -230,6 +236,7 @@ bool BrowserPage::pictureArriving(const std::string&) { return false; }
 void BrowserPage::firstScreenShown() {}
 bool BrowserPage::viewportSize(int&, int&) { return false; }
 bool BrowserPage::safeArea(Insets&) { return false; }
+bool BrowserPage::prefersReducedMotion() { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 void BrowserPage::setLanguageQuery(std::function<std::string()>) {}
 void BrowserPage::showControls(const std::string&) {}

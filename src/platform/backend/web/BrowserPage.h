@@ -41,6 +41,9 @@ public:
     // The safe-area insets the page reports (env(safe-area-inset-*): notch, rounded corners, home
     // indicator) in CSS pixels, or false outside a page.
     static bool safeArea(Insets& insets);
+    // Whether the page's system asks for reduced motion (prefers-reduced-motion: reduce); false
+    // outside the browser.
+    static bool prefersReducedMotion();
     // Offers a text to share: the page's share sheet (navigator.share) where it has one, else (or
     // when the sheet is refused) its clipboard; done learns, in a later frame, whether the text was
     // shared, copied, or neither (outside a page, no access, or a write the browser refused).
