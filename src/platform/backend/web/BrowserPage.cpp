@@ -7,6 +7,8 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/backend/sdl/IdleFrames.h"
+
 #include <utility>
 
 namespace pw {
@@ -16,6 +18,10 @@ namespace pw {
 // The page's functions (web/pre.js), each called only when the page has it.
 EM_JS(void, peekword_page_persist, (), {
     if (typeof peekwordPersist === "function") peekwordPersist();
+});
+// After every save the page looks again which categories play needs next.
+EM_JS(void, peekword_page_follow_play, (), {
+    if (typeof peekwordPicturesFollowPlay === "function") peekwordPicturesFollowPlay();
 });
 EM_JS(int, peekword_page_picture_arriving, (const char* file), {
     return typeof peekwordPictureArriving === "function" && peekwordPictureArriving(UTF8ToString(file)) ? 1 : 0;
@@ -76,7 +82,71 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     emscripten_set_main_loop(runFrame, 0, true);
 }
 
-void BrowserPage::persistDataFolder() { peekword_page_persist(); }
+void BrowserPage::persistDataFolder() {
+    peekword_page_persist();
+    peekword_page_follow_play();
+}
+
+// The page learns whether the frames rest, so that its listeners know when to wake them.
+EM_JS(void, peekword_page_rest, (int resting), {
+    if (typeof peekwordRest === "function") peekwordRest(resting !== 0);
+});
+
+namespace {
+bool& framesResting() {
+    static bool resting = false;
+    return resting;
+}
+
+bool& wakeAsked() {
+    static bool asked = false;
+    return asked;
+}
+
+void runAtRefreshRate() { emscripten_set_main_loop_timing(EM_TIMING_RAF, 1); }
+} // namespace
+
+void BrowserPage::restFrames(bool resting) {
+    if (resting == framesResting()) return;
+    framesResting() = resting;
+    if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(IdleFrames::kRestBeatSeconds * 1000.0));
+    else runAtRefreshRate();
+    peekword_page_rest(resting ? 1 : 0);
+}
+
+bool BrowserPage::takeWake() { return std::exchange(wakeAsked(), false); }
+
+EM_JS(int, peekword_page_keep_every_picture, (), {
+    if (typeof peekwordKeepEveryPicture !== "function") return 0;
+    peekwordKeepEveryPicture();
+    return 1;
+});
+
+namespace {
+std::function<std::string()>& upcomingQuery() {
+    static std::function<std::string()> q;
+    return q;
+}
+} // namespace
+
+bool BrowserPage::keepEveryPicture() { return peekword_page_keep_every_picture() != 0; }
+
+void BrowserPage::setUpcomingQuery(std::function<std::string()> query) { upcomingQuery() = std::move(query); }
+
+// Called by the page (web/pictures-wanted.js); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_upcoming_categories() {
+    static std::string answer;
+    answer = upcomingQuery() ? upcomingQuery()() : std::string("[]");
+    return answer.c_str();
+}
+
+// Called by the page (web/rest.js) on input, a resize or an arriving picture while the frames rest.
+extern "C" EMSCRIPTEN_KEEPALIVE void peekword_wake() {
+    wakeAsked() = true;
+    if (!framesResting()) return;
+    framesResting() = false;
+    runAtRefreshRate();
+}
 
 ShareResult BrowserPage::shareText(const std::string& text) {
     switch (peekword_page_share_text(text.c_str())) {
@@ -93,6 +163,7 @@ SdlHostPage BrowserPage::host() {
     page.dataFolderChanged = persistDataFolder;
     page.pictureArriving = pictureArriving;
     page.shareText = shareText;
+    page.keepEveryPicture = keepEveryPicture;
     return page;
 }
 
@@ -147,6 +218,10 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     }
 }
 void BrowserPage::persistDataFolder() {}
+void BrowserPage::restFrames(bool) {}
+bool BrowserPage::takeWake() { return false; }
+bool BrowserPage::keepEveryPicture() { return false; }
+void BrowserPage::setUpcomingQuery(std::function<std::string()>) {}
 ShareResult BrowserPage::shareText(const std::string&) { return ShareResult::Failed; }
 SdlHostPage BrowserPage::host() { return {}; }
 bool BrowserPage::pictureArriving(const std::string&) { return false; }
