@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
             const bool more = kept->step();
             // The page's loading screen stays until the game's first screen is drawn whole.
             if (kept->drewWhole() && kept->engine().sceneName() != kFirstScene) pw::BrowserPage::firstScreenShown();
-            pw::BrowserPage::restFrames(kept->resting());
+            pw::BrowserPage::restFrames(kept->resting(), kept->audio().playing());
             return more;
         });
         return 0;

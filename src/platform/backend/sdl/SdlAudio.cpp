@@ -81,6 +81,8 @@ void SdlAudio::playOneShot(const std::string& clipPath, float volumeScale) {
     mix_->Volume(channel, mixerVolume(volumeScale));
 }
 
+bool SdlAudio::playing() const { return open_ && mix_->Playing(-1) > 0; }
+
 void SdlAudio::setMasterVolumeDb(float decibels) {
     master_ = linearFromDecibels(decibels);
     if (open_) mix_->MasterVolume(mixerVolume(master_));

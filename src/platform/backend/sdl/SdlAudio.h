@@ -30,6 +30,8 @@ public:
     void playOneShot(const std::string& clipPath, float volumeScale) override;
     void setMasterVolumeDb(float decibels) override;
     float masterVolume() const { return master_; }
+    // Whether a sound is playing now (false while the audio is closed).
+    bool playing() const;
     // Whether a sound file's content is still on its way (the browser page fetches the sounds after
     // the first screen): such a sound is not heard yet, and is loaded once it is here.
     void setArriving(std::function<bool(const std::string& file)> arriving) { arriving_ = std::move(arriving); }

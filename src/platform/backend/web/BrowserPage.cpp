@@ -88,14 +88,19 @@ void BrowserPage::persistDataFolder() {
 }
 
 // The page learns whether the frames rest, so that its listeners know when to wake them.
-EM_JS(void, peekword_page_rest, (int resting), {
-    if (typeof peekwordRest === "function") peekwordRest(resting !== 0);
+EM_JS(void, peekword_page_rest, (int resting, int sound), {
+    if (typeof peekwordRest === "function") peekwordRest(resting !== 0, sound !== 0);
 });
 
 namespace {
 bool& framesResting() {
     static bool resting = false;
     return resting;
+}
+
+bool& soundWasPlaying() {
+    static bool playing = false;
+    return playing;
 }
 
 bool& wakeAsked() {
@@ -106,12 +111,15 @@ bool& wakeAsked() {
 void runAtRefreshRate() { emscripten_set_main_loop_timing(EM_TIMING_RAF, 1); }
 } // namespace
 
-void BrowserPage::restFrames(bool resting) {
-    if (resting == framesResting()) return;
-    framesResting() = resting;
-    if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(IdleFrames::kRestBeatSeconds * 1000.0));
-    else runAtRefreshRate();
-    peekword_page_rest(resting ? 1 : 0);
+void BrowserPage::restFrames(bool resting, bool soundPlaying) {
+    if (resting == framesResting() && soundPlaying == soundWasPlaying()) return;
+    soundWasPlaying() = soundPlaying;
+    if (resting != framesResting()) {
+        framesResting() = resting;
+        if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(IdleFrames::kRestBeatSeconds * 1000.0));
+        else runAtRefreshRate();
+    }
+    peekword_page_rest(resting ? 1 : 0, soundPlaying ? 1 : 0);
 }
 
 bool BrowserPage::takeWake() { return std::exchange(wakeAsked(), false); }
@@ -218,7 +226,7 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     }
 }
 void BrowserPage::persistDataFolder() {}
-void BrowserPage::restFrames(bool) {}
+void BrowserPage::restFrames(bool, bool) {}
 bool BrowserPage::takeWake() { return false; }
 bool BrowserPage::keepEveryPicture() { return false; }
 void BrowserPage::setUpcomingQuery(std::function<std::string()>) {}

@@ -28,7 +28,8 @@ public:
     static void runFrames(std::function<bool()> frame);
     // The frames rest (a frame every rest beat, on a timer) or run at the display's refresh rate
     // (requestAnimationFrame); the page wakes them on input (restFrames, web/rest.js).
-    static void restFrames(bool resting);
+    // While the frames rest and no sound plays the page also lets its sound output sleep.
+    static void restFrames(bool resting, bool soundPlaying);
     // Whether the page woke the frames since the last call (input, an arriving picture, a resize).
     static bool takeWake();
     // Fetches every level picture not here yet and keeps it for offline play (the page shows its
