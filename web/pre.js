@@ -215,9 +215,24 @@ function peekwordFetchPictures() {
   // fail, the package is the next try.
   if ((!peekwordFirstScreen.shown && !peekwordPictures.aloneFailed) || peekwordPictures.singles) return;
   peekwordPictures.started = true;
-  // One package at a time; after a failure, the next try waits for its time (or the network).
+  // One package at a time; a package that failed waits for its next try (or the network) while the
+  // others go on.
   if (peekwordPictures.fetching || peekwordPictures.retry || peekwordPictures.queue.length === 0) return;
-  var pack = peekwordPictures.queue.shift();
+  var now = Date.now();
+  var next = -1, soonest = Infinity;
+  for (var i = 0; i < peekwordPictures.queue.length && next < 0; i++) {
+    var failed = peekwordPictures.queue[i].failedAt;
+    if (!failed || now - failed >= 3000) next = i;
+    else soonest = Math.min(soonest, failed + 3000 - now);
+  }
+  if (next < 0) {
+    peekwordPictures.retry = setTimeout(function () {
+      peekwordPictures.retry = null;
+      peekwordFetchPictures();
+    }, soonest);
+    return;
+  }
+  var pack = peekwordPictures.queue.splice(next, 1)[0];
   peekwordPictures.fetching = pack;
   // Fetched through the offline worker when it controls the page (it keeps what passes), else
   // handed to it afterwards.
@@ -225,12 +240,10 @@ function peekwordFetchPictures() {
   var retry = function (why) {
     console.error("peekword: could not fetch pictures/" + pack.file + " (" + why + "); trying again");
     peekwordPictures.fetching = null;
+    pack.failedAt = Date.now();
     peekwordPictures.queue.push(pack);
     if (pack === peekwordPictures.wanted && Date.now() - peekwordPictures.wantedAt < 1000) peekwordPicturesMissing(pack);
-    peekwordPictures.retry = setTimeout(function () {
-      peekwordPictures.retry = null;
-      peekwordFetchPictures();
-    }, 3000);
+    peekwordFetchPictures();
   };
   peekwordFetchBytes("pictures/" + pack.file, pack.size)
     .then(function (buffer) {
@@ -258,6 +271,7 @@ window.addEventListener("online", function () {
   if (!peekwordPictures.started) return;
   clearTimeout(peekwordPictures.retry);
   peekwordPictures.retry = null;
+  peekwordPictures.queue.forEach(function (pack) { delete pack.failedAt; });
   peekwordFetchPictures();
 });
 
