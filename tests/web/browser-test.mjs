@@ -1112,7 +1112,11 @@ async function main() {
     measures.reloadMs = again.ms;
     measures.bytesOnReload = again.bytes;
     const revealsAgain = await describe(page, "DisplayRevealsText");
-    const tileAgain = await describe(page, "Tile (1)");
+    // A restored open tile shrinks away over the level's first frames, as an opened one does.
+    const tileAgain = await waitFor("the restored tile to close", async () => {
+      const t = await describe(page, "Tile (1)");
+      return t.pressable ? null : t;
+    }, 2000).catch(() => describe(page, "Tile (1)"));
     check("a reload keeps the opened tile", revealsAgain.text === expected && !tileAgain.pressable,
       `reveals ${revealsAgain.text}, tile pressable ${tileAgain.pressable}`);
     await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
