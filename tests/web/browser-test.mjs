@@ -298,6 +298,13 @@ async function openTile(page, name) {
   }, 10000).catch(() => describe(page, "DisplayRevealsText").then((r) => r.text));
 }
 
+// Whether the named tiles are open once the level has started: a restored open tile shrinks away
+// over the level's first frames, as an opened one does, so it is given a moment.
+const tilesOpenAfterStart = (page, names) => waitFor("the restored tiles to close", async () => {
+  for (const n of names) if ((await describe(page, n)).pressable) return false;
+  return true;
+}, 2000).catch(() => false);
+
 const savedOut = (page) => waitFor("the save to be written out", () => page.evaluate(() => Module.peekwordSaved()), 10000);
 const noticeShown = (page, kind) => page.evaluate((k) => typeof Module !== "undefined" && !!Module.peekwordNoticeShown &&
   Module.peekwordNoticeShown(k), kind);
@@ -405,7 +412,7 @@ async function twoTabs(browser, url, phone, languages, language) {
     const moved = await waitFor("the message in the first tab", () => noticeShown(first, "moved"), 10000)
       .then(() => noticeText(first, "moved"), () => null);
     const secondReveals = (await describe(second, "DisplayRevealsText")).text;
-    const tilesOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable;
+    const tilesOpen = await tilesOpenAfterStart(second, ["Tile (1)", "Tile (5)"]);
     check(`${name}: the game moves with the first tab's progress, and the first tab says so`,
       moved !== null && moved.title === texts.PageMovedTitle && secondReveals === afterSecondTile && tilesOpen &&
       !(await first.evaluate(() => Module.peekwordWriting())) && (await second.evaluate(() => Module.peekwordWriting())),
@@ -426,8 +433,7 @@ async function twoTabs(browser, url, phone, languages, language) {
     await second.reload();
     await waitForFirstLevel(second, 30000);
     const kept = (await describe(second, "DisplayRevealsText")).text;
-    const allOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable &&
-      !(await describe(second, "Tile (21)")).pressable;
+    const allOpen = await tilesOpenAfterStart(second, ["Tile (1)", "Tile (5)", "Tile (21)"]);
     check(`${name}: after a reload no progress of either tab is lost`, kept === afterThirdTile && allOpen,
       `reveals ${kept}, expected ${afterThirdTile}`);
   } catch (err) {
@@ -1112,13 +1118,9 @@ async function main() {
     measures.reloadMs = again.ms;
     measures.bytesOnReload = again.bytes;
     const revealsAgain = await describe(page, "DisplayRevealsText");
-    // A restored open tile shrinks away over the level's first frames, as an opened one does.
-    const tileAgain = await waitFor("the restored tile to close", async () => {
-      const t = await describe(page, "Tile (1)");
-      return t.pressable ? null : t;
-    }, 2000).catch(() => describe(page, "Tile (1)"));
-    check("a reload keeps the opened tile", revealsAgain.text === expected && !tileAgain.pressable,
-      `reveals ${revealsAgain.text}, tile pressable ${tileAgain.pressable}`);
+    const tileAgain = await tilesOpenAfterStart(page, ["Tile (1)"]);
+    check("a reload keeps the opened tile", revealsAgain.text === expected && tileAgain,
+      `reveals ${revealsAgain.text}, tile open ${tileAgain}`);
     await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     await sleep(300);
