@@ -13,6 +13,9 @@ var PEEKWORD_NOTICES = {
   // Banners over the header: the game stays playable under them.
   storage: { title: "PageStorageTitle", text: "PageStorageText", button: "PageOK" },
   pictures: { title: "PagePicturesTitle", text: "PagePicturesText" },
+  // Every picture being kept for offline play (the menu asked for it), and when they all are.
+  keeping: { title: "PageKeepingTitle", text: "PageKeepingText" },
+  kept: { title: "PageKeptTitle", text: "PageKeptText", button: "PageOK" },
 };
 var peekwordNotices = { wanted: {}, texts: {} };
 var peekwordLocalizations = "/resources/Localizations/";
@@ -194,9 +197,10 @@ Module["onAbort"] = function (what) {
     peekwordNotice("stopped", { press: function () { location.reload(); } });
   } else {
     var status = document.getElementById("status");
-    if (status) {
+    var line = document.getElementById("status-line");
+    if (status && line) {
       status.style.display = "";
-      status.textContent = "PeekWord: " + what;
+      line.textContent = typeof loadingWords !== "undefined" ? loadingWords.failed : "PeekWord: " + what;
     }
   }
 };

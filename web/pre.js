@@ -182,29 +182,42 @@ Module["peekwordSaved"] = function () {
 };
 
 // --- Level pictures --------------------------------------------------------------------------------
-// The preloaded resources hold each level picture as its PNG header only. The packages listed in
-// pictures/index.json bring the content, one category each, once the first screen is shown; a
-// picture the program asks for before its package is here comes on its own at once (and is counted
-// by the loading screen while that is up), and moves its package to the front of the queue. When
+// The preloaded resources hold each level picture as its PNG header only (and each sound as an empty
+// file). The packages listed in pictures/index.json bring the content, one category each, once the
+// first screen is shown, and only those that play needs (web/pictures-wanted.js): the sounds, the
+// category in play and the next one on the level list, a category the program asks a picture of
+// (the gallery, a level further on), or all of them when the player keeps every picture for offline
+// play. A picture the program asks for before its package is here comes on its own at once (and is
+// counted by the loading screen while that is up), and moves its package to the front of the queue;
+// the first level's picture is fetched so already while the program downloads (index.html). When
 // the package of the pictures on the screen cannot be fetched (offline, say), a notice says so until
 // it arrives or the screen moves on.
 var peekwordPictures = { pending: {}, entries: {}, queue: [], fetching: null, retry: null, started: false,
                          wanted: null, wantedAt: 0, missing: null, single: {}, singles: 0, aloneFailed: false,
-                         asked: 0 };
+                         asked: 0, packs: [], here: [] };
 
 function peekwordPictureArriving(path) {
   var pack = peekwordPictures.pending[path];
   if (!pack) return false;
-  var i = peekwordPictures.queue.indexOf(pack);
-  if (i > 0) {
-    peekwordPictures.queue.splice(i, 1);
-    peekwordPictures.queue.unshift(pack);
+  peekwordQueuePack(pack, true);
+  // A sound still on its way is simply not heard; only pictures are waited for on the screen.
+  if (!pack.kind) {
+    peekwordPictures.wanted = pack;
+    peekwordPictures.wantedAt = Date.now();
   }
-  peekwordPictures.wanted = pack;
-  peekwordPictures.wantedAt = Date.now();
   peekwordFetchPicture(path);
   peekwordFetchPictures();
   return true;
+}
+
+// Puts a package in the queue (at its front when first is set) unless it is here or on its way.
+function peekwordQueuePack(pack, first) {
+  if (peekwordPictures.here.indexOf(pack) >= 0 || peekwordPictures.fetching === pack) return;
+  var i = peekwordPictures.queue.indexOf(pack);
+  if (i === 0 || (i > 0 && !first)) return;
+  if (i > 0) peekwordPictures.queue.splice(i, 1);
+  if (first) peekwordPictures.queue.unshift(pack);
+  else peekwordPictures.queue.push(pack);
 }
 
 // A file of pictures, which must have the size the index gives.
@@ -239,10 +252,7 @@ function peekwordFetchPicture(path) {
   peekwordFetchBytes("pictures/one/" + entry.one, entry.size)
     .then(function (buffer) {
       if (share) peekwordLoading.arrived(share, buffer.byteLength);
-      if (peekwordPictures.pending[path]) {
-        FS.writeFile(path, new Uint8Array(buffer));
-        delete peekwordPictures.pending[path];
-      }
+      peekwordPictureHere(path, buffer);
       settled();
     })
     .catch(function (err) {
@@ -251,6 +261,14 @@ function peekwordFetchPicture(path) {
       setTimeout(function () { peekwordPictures.single[path] = false; }, 3000);
       settled();
     });
+}
+
+// A picture's content arrived on its own: written where the program reads it.
+function peekwordPictureHere(path, buffer) {
+  if (!peekwordPictures.pending[path]) return;
+  FS.writeFile(path, new Uint8Array(buffer));
+  delete peekwordPictures.pending[path];
+  if (typeof peekwordWake === "function") peekwordWake();
 }
 
 function peekwordCategoryName(pack) {
@@ -285,9 +303,24 @@ function peekwordFetchPictures() {
   // fail, the package is the next try.
   if ((!peekwordFirstScreen.shown && !peekwordPictures.aloneFailed) || peekwordPictures.singles) return;
   peekwordPictures.started = true;
-  // One package at a time; after a failure, the next try waits for its time (or the network).
+  // One package at a time; a package that failed waits for its next try (or the network) while the
+  // others go on.
   if (peekwordPictures.fetching || peekwordPictures.retry || peekwordPictures.queue.length === 0) return;
-  var pack = peekwordPictures.queue.shift();
+  var now = Date.now();
+  var next = -1, soonest = Infinity;
+  for (var i = 0; i < peekwordPictures.queue.length && next < 0; i++) {
+    var failed = peekwordPictures.queue[i].failedAt;
+    if (!failed || now - failed >= 3000) next = i;
+    else soonest = Math.min(soonest, failed + 3000 - now);
+  }
+  if (next < 0) {
+    peekwordPictures.retry = setTimeout(function () {
+      peekwordPictures.retry = null;
+      peekwordFetchPictures();
+    }, soonest);
+    return;
+  }
+  var pack = peekwordPictures.queue.splice(next, 1)[0];
   peekwordPictures.fetching = pack;
   // Fetched through the offline worker when it controls the page (it keeps what passes), else
   // handed to it afterwards.
@@ -295,12 +328,10 @@ function peekwordFetchPictures() {
   var retry = function (why) {
     console.error("peekword: could not fetch pictures/" + pack.file + " (" + why + "); trying again");
     peekwordPictures.fetching = null;
+    pack.failedAt = Date.now();
     peekwordPictures.queue.push(pack);
     if (pack === peekwordPictures.wanted && Date.now() - peekwordPictures.wantedAt < 1000) peekwordPicturesMissing(pack);
-    peekwordPictures.retry = setTimeout(function () {
-      peekwordPictures.retry = null;
-      peekwordFetchPictures();
-    }, 3000);
+    peekwordFetchPictures();
   };
   peekwordFetchBytes("pictures/" + pack.file, pack.size)
     .then(function (buffer) {
@@ -310,6 +341,9 @@ function peekwordFetchPictures() {
         FS.writeFile(path, bytes.subarray(f.offset, f.offset + f.size));
         delete peekwordPictures.pending[path];
       });
+      peekwordPictures.here.push(pack);
+      if (typeof peekwordWake === "function") peekwordWake();
+      if (typeof peekwordPackHere === "function") peekwordPackHere(pack);
       if (peekwordPictures.wanted === pack) peekwordPictures.wanted = null;
       if (!throughWorker) peekwordKeepOffline(["pictures/" + pack.file]);
       peekwordPictures.fetching = null;
@@ -325,6 +359,7 @@ window.addEventListener("online", function () {
   if (!peekwordPictures.started) return;
   clearTimeout(peekwordPictures.retry);
   peekwordPictures.retry = null;
+  peekwordPictures.queue.forEach(function (pack) { delete pack.failedAt; });
   peekwordFetchPictures();
 });
 
@@ -360,6 +395,7 @@ function peekwordFirstScreenShown() {
     return !!peekwordPictures.pending[path];
   }).length;
   peekwordLoading.done();
+  if (typeof peekwordPicturesFollowPlay === "function") peekwordPicturesFollowPlay();
   peekwordFetchPictures();
   peekwordStartOffline();
 }
@@ -423,19 +459,23 @@ Module["preRun"].push(function () {
   peekwordLoading.pictureIndex
     .then(function (index) {
       var count = 0, bytes = 0;
+      peekwordPictures.packs = index.packs;
       index.packs.forEach(function (pack) {
         pack.files.forEach(function (f) {
           var path = "/resources/" + pack.folder + "/" + f.name;
           peekwordPictures.pending[path] = pack;
+          if (!f.one) return;
           peekwordPictures.entries[path] = f;
           count++;
           bytes += f.size;
         });
-        peekwordPictures.queue.push(pack);
+        // The sounds come first once the first screen is shown; the pictures as play needs them.
+        if (pack.kind === "sounds") peekwordPictures.queue.push(pack);
       });
+      if (typeof peekwordTakeEarlyPicture === "function") peekwordTakeEarlyPicture();
       // Until the program names the pictures of its first screen, the loading screen counts one
       // picture of the usual size for them.
-      if (count && !peekwordPictures.asked) peekwordLoading.expect("pictures", Math.round(bytes / count));
+      if (count && !peekwordPictures.asked && !peekwordLoading.early) peekwordLoading.expect("pictures", Math.round(bytes / count));
     })
     .catch(function (err) {
       console.error("peekword: no picture index (" + err + "); level pictures will be missing");

@@ -29,7 +29,7 @@ string(REPLACE "@PROGRAM_SIZES@" "{${sizes}}" page "${page}")
 file(WRITE "${SITE}/index.html" "${page}")
 file(COPY "${WEB_DATA}/icons/" DESTINATION "${SITE}/icons")
 # The notices' font goes with its licence.
-file(COPY "${WEB_DATA}/core/fonts/Comfortaa-Bold.ttf" "${WEB_DATA}/core/fonts/OFL.txt" DESTINATION "${SITE}/fonts")
+file(COPY "${WEB_DATA}/page-fonts/Comfortaa-Bold.ttf" "${WEB_DATA}/page-fonts/OFL.txt" DESTINATION "${SITE}/fonts")
 set(id_text "")
 file(GLOB_RECURSE site_files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT site_files)

@@ -27,9 +27,12 @@ target_link_options(peekword PRIVATE
   "SHELL:--pre-js ${web_dir}/writer.js"
   "SHELL:--pre-js ${web_dir}/pre.js"
   "SHELL:--pre-js ${web_dir}/access.js"
+  "SHELL:--pre-js ${web_dir}/rest.js"
+  "SHELL:--pre-js ${web_dir}/pictures-wanted.js"
   --preload-file "${PEEKWORD_WEB_DATA}/core@/resources")
 set_property(TARGET peekword APPEND PROPERTY LINK_DEPENDS
   "${web_dir}/notices.js" "${web_dir}/writer.js" "${web_dir}/pre.js" "${web_dir}/access.js"
+  "${web_dir}/rest.js" "${web_dir}/pictures-wanted.js"
   "${PEEKWORD_WEB_DATA}/stamp")
 
 # site/: the page, the program, its data, the picture packages, the app's manifest and icons and the

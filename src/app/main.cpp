@@ -6,6 +6,7 @@
 #include "app/ScreenReaderPage.h"
 #include "app/ScriptRunner.h"
 #include "app/Tools.h"
+#include "app/UpcomingCategories.h"
 #include "localization/LocalizationManager.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/backend/web/BrowserPage.h"
@@ -26,6 +27,7 @@
 #include "play/Manager.h"
 #include "presentation/setCamera.h"
 #include "state/DailyPicture.h"
+#include "state/GameGlobalManger.h"
 
 #include <nlohmann/json.hpp>
 
@@ -262,6 +264,8 @@ int main(int argc, char** argv) {
     config.pixelRatio = opts.pixelRatio;
     config.safeArea = opts.safeArea;
     if (browser) config.page = pw::BrowserPage::host();
+    // A player's window or page rests while nothing changes; a scripted run counts its frames.
+    config.restWhenIdle = !scripted;
     if (!app.init(config, error)) return failure(error);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
@@ -288,16 +292,19 @@ int main(int argc, char** argv) {
         pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
             return pw::ObjectReport::describe(kept->engine(), name);
         });
+        pw::BrowserPage::setUpcomingQuery([] { return pw::UpcomingCategories::json(pw::GameGlobalManger::Instance()); });
         pw::BrowserPage::setLanguageQuery([] {
             const pw::LocalizationManager* strings = pw::LocalizationManager::instance();
             return strings ? strings->localization : std::string();
         });
         static pw::ScreenReaderPage screenReader(*kept);
         pw::BrowserPage::runFrames([kept] {
+            if (pw::BrowserPage::takeWake()) kept->wake();
             const bool more = kept->step();
             screenReader.afterFrame();
             // The page's loading screen stays until the game's first screen is drawn whole.
             if (kept->drewWhole() && kept->engine().sceneName() != kFirstScene) pw::BrowserPage::firstScreenShown();
+            pw::BrowserPage::restFrames(kept->resting(), kept->audio().playing());
             return more;
         });
         return 0;

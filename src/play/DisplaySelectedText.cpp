@@ -205,7 +205,7 @@ void DisplaySelectedText::checkInsertedLetters() {
             if (auto* shake = GetComponent<WrongAnswerShake>()) shake->Play();
         return;
     }
-    Log::info("Correct! " + sCurrentText);
+    Log::spoiler("Correct! " + sCurrentText);
     levelComplete = true;
     if (GameGlobalManger* store = GameGlobalManger::Instance()) store->prepareIncreaseLevel();
     if (Manager* m = Manager::Instance()) m->currentLevelComplete = true;

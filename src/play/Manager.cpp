@@ -223,7 +223,7 @@ bool Manager::showLevelPicture(const GameGlobalManger& store) {
 }
 
 Manager::LevelSetup Manager::skipInvalidLevel(GameGlobalManger& store, size_t answerLength) {
-    Log::info("invalid level! " + correctWord + " length " + std::to_string(answerLength));
+    Log::spoiler("invalid level! " + correctWord + " length " + std::to_string(answerLength));
     if (!advanceAfterSkip()) return LevelSetup::Done;
     store.DeleteLevel();
     store.mode().passOver();
@@ -297,7 +297,7 @@ bool Manager::savedPoolSpellsAnswer(const GameGlobalManger& store, std::vector<c
         savedAnswer += c;
     }
     if (savedAnswer != letters) {
-        Log::info("the saved level state was built for the answer " + utf8::encode(savedAnswer));
+        Log::spoiler("the saved level state was built for the answer " + utf8::encode(savedAnswer));
         return false;
     }
     // Every letter of the answer takes one pool entry of its own.
@@ -315,7 +315,7 @@ Manager::LevelSetup Manager::retryOrSkipUnsolvableLevel(GameGlobalManger& store)
     if (store.unsolvableLevel == correctWord) {
         if (!advanceAfterSkip()) return LevelSetup::Done;
         store.mode().passOver();
-        Log::info("skippping unsolvable level! " + correctWord);
+        Log::spoiler("skippping unsolvable level! " + correctWord);
     } else {
         Log::spoiler("retrying unsolvable level! " + correctWord);
         store.unsolvableLevel = correctWord;

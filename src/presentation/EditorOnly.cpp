@@ -12,10 +12,7 @@ void EditorOnly::Awake() {
         gameObject()->SetActive(false);
         return;
     }
-    if (!grow) return;
-    grow->sizeDelta = {grow->sizeDelta.x, grow->sizeDelta.y + growBy};
-    // Its place on a wide screen makes the same room.
-    if (auto* wide = grow->GetComponent<WideRect>()) wide->size.y += growBy;
+    if (grow) WideRect::growTaller(*grow, growBy);
 }
 
 } // namespace pw

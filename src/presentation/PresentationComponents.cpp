@@ -15,6 +15,7 @@
 #include "presentation/IncreaseMoneyScript.h"
 #include "presentation/MainMenu.h"
 #include "presentation/MuteToggle.h"
+#include "presentation/OfflinePictures.h"
 #include "presentation/OnFinished.h"
 #include "presentation/OverlayFit.h"
 #include "presentation/PlayerControl.h"
@@ -76,6 +77,10 @@ void registerPresentationComponents() {
     r.add<OnFinished>().field("state", &OnFinished::state);
     r.add<PlayerControl>();
     r.add<EditorOnly>().field("grow", &EditorOnly::grow).field("growBy", &EditorOnly::growBy);
+    r.add<OfflinePictures>()
+        .field("grow", &OfflinePictures::grow)
+        .field("growBy", &OfflinePictures::growBy)
+        .op("Keep", &OfflinePictures::Keep);
     r.add<ChosenMark>()
         .field("choice", &ChosenMark::choice)
         .field("value", &ChosenMark::value)

@@ -37,4 +37,9 @@ void WideRect::restore() {
     applied_ = false;
 }
 
+void WideRect::growTaller(GameObject& object, float units) {
+    object.sizeDelta = {object.sizeDelta.x, object.sizeDelta.y + units};
+    if (auto* wide = object.GetComponent<WideRect>()) wide->size.y += units;
+}
+
 } // namespace pw

@@ -24,6 +24,8 @@ public:
     // Puts the object back where it was before applyWide (nothing when it is not in its wide place).
     void restore();
     bool isWide() const { return applied_; }
+    // Makes the object taller by units, in its wide place too (a panel that gains an entry).
+    static void growTaller(GameObject& object, float units);
 
 private:
     bool applied_ = false;

@@ -8,12 +8,16 @@
 // and the Back gesture over the store, the gallery and the menu. Then the page as a phone app: the
 // language and storage of a first start (storage refused or missing shows a notice and the game
 // plays), the system's wish for less motion, two tabs (one writes; the game moves between them
-// without losing progress), a visit cut short then offline, and the browser's installability check. Last, the page from a plain static
-// host (no server compression): the bytes before the first level (within a budget), the loading
-// screen over emulated phone networks, and the main thread's busy share with the completion panel
-// open beside an idle level's (printed, not judged). At the end, Chromium killed outright just after
-// a solve, again and again: the next start finds the solve kept in most tries, and never a save torn
-// between the two.
+// without losing progress), a visit cut short then offline, and the browser's installability
+// check; pictures fetched as play needs them (a first visit fetches two categories at most), and
+// the menu's "Keep every picture for offline play" (then every category offline). Last, the page
+// from a plain static host (no server compression): the bytes before the first level (within a
+// budget), the loading screen over emulated phone networks and in both languages, the first
+// level's time against a page that downloads the same bytes alone (Fast 3G with 4 x CPU, Slow 4G),
+// an idle level's main-thread share against a page that only runs its frame callback, and the busy
+// share with the completion panel open beside an idle level's (printed). At the end, Chromium
+// killed outright just after a solve, again and again: the next start finds the solve kept in most
+// tries, and never a save torn between the two.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR
 //
@@ -299,6 +303,13 @@ async function openTile(page, name) {
   }, 10000).catch(() => describe(page, "DisplayRevealsText").then((r) => r.text));
 }
 
+// Whether the named tiles are open once the level has started: a restored open tile shrinks away
+// over the level's first frames, as an opened one does, so it is given a moment.
+const tilesOpenAfterStart = (page, names) => waitFor("the restored tiles to close", async () => {
+  for (const n of names) if ((await describe(page, n)).pressable) return false;
+  return true;
+}, 2000).catch(() => false);
+
 const savedOut = (page) => waitFor("the save to be written out", () => page.evaluate(() => Module.peekwordSaved()), 10000);
 const noticeShown = (page, kind) => page.evaluate((k) => typeof Module !== "undefined" && !!Module.peekwordNoticeShown &&
   Module.peekwordNoticeShown(k), kind);
@@ -437,7 +448,7 @@ async function twoTabs(browser, url, phone, languages, language) {
     const moved = await waitFor("the message in the first tab", () => noticeShown(first, "moved"), 10000)
       .then(() => noticeText(first, "moved"), () => null);
     const secondReveals = (await describe(second, "DisplayRevealsText")).text;
-    const tilesOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable;
+    const tilesOpen = await tilesOpenAfterStart(second, ["Tile (1)", "Tile (5)"]);
     check(`${name}: the game moves with the first tab's progress, and the first tab says so`,
       moved !== null && moved.title === texts.PageMovedTitle && secondReveals === afterSecondTile && tilesOpen &&
       !(await first.evaluate(() => Module.peekwordWriting())) && (await second.evaluate(() => Module.peekwordWriting())),
@@ -458,8 +469,7 @@ async function twoTabs(browser, url, phone, languages, language) {
     await second.reload();
     await waitForFirstLevel(second, 30000);
     const kept = (await describe(second, "DisplayRevealsText")).text;
-    const allOpen = !(await describe(second, "Tile (1)")).pressable && !(await describe(second, "Tile (5)")).pressable &&
-      !(await describe(second, "Tile (21)")).pressable;
+    const allOpen = await tilesOpenAfterStart(second, ["Tile (1)", "Tile (5)", "Tile (21)"]);
     check(`${name}: after a reload no progress of either tab is lost`, kept === afterThirdTile && allOpen,
       `reveals ${kept}, expected ${afterThirdTile}`);
   } catch (err) {
@@ -742,6 +752,128 @@ async function offlineAndInstall(url, phone) {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
+// ---- The console, the pictures fetched as play needs them, keeping every picture offline ----
+
+// The first level's answer in each language: the text of its picture's key (the index names the
+// picture a new player starts with).
+function firstAnswers() {
+  const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+  const key = index.first.name.replace(/^\d+_/, "").replace(/\.png$/i, "");
+  return [...new Set([key, localization("English")[key], localization("Norwegian")[key]].filter(Boolean))];
+}
+
+// Console lines that name the first level's answer (in any case, as a word of its own).
+function linesNamingTheAnswer(lines) {
+  const words = firstAnswers().map((a) => new RegExp(`(^|[^\\p{L}])${a.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}([^\\p{L}]|$)`, "iu"));
+  return lines.filter((l) => words.some((w) => w.test(l)));
+}
+
+// The picture packages of the categories (not the sounds') fetched by a page, by its requests.
+const categoryPacks = (requests) => requests.filter((u) => /\/pictures\/\d+-[0-9a-f]+\.pack$/.test(new URL(u).pathname));
+
+// A first visit left on the first level: the category in play and the next one on the list at most.
+async function picturesAsNeeded(browser, url, phone) {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(languagesScript(["en-US"]));
+  const page = await context.newPage();
+  const requests = [];
+  page.on("request", (r) => requests.push(r.url()));
+  try {
+    await page.goto(url);
+    await waitForFirstLevel(page);
+    await sleep(60000);
+    const packs = categoryPacks(requests);
+    const here = await page.evaluate(() => Module.peekwordPacksHere());
+    measures.firstVisitCategoryPackages = packs.map((u) => new URL(u).pathname);
+    check("a first visit left on the first level for a minute fetched at most two categories' pictures",
+      packs.length >= 1 && packs.length <= 2, `${packs.length} packages: ${packs.join(" ")}; here ${JSON.stringify(here)}`);
+    // The data-saver: the category in play alone.
+    const saving = await browser.newContext(phone);
+    await saving.addInitScript(`Object.defineProperty(Navigator.prototype, "connection", { get: () => ({ saveData: true }) });`);
+    const savingPage = await saving.newPage();
+    const savingRequests = [];
+    savingPage.on("request", (r) => savingRequests.push(r.url()));
+    await savingPage.goto(url);
+    await waitForFirstLevel(savingPage);
+    await sleep(8000);
+    const savingPacks = categoryPacks(savingRequests);
+    check("with the data-saver on, only the category in play is fetched", savingPacks.length === 1,
+      savingPacks.join(" "));
+    await saving.close();
+  } catch (err) {
+    check("the pictures-as-needed visit ran to the end", false, err.stack || String(err));
+  }
+  await context.close();
+}
+
+// The menu's "Keep every picture for offline play": the rest arrive with a count of them, and
+// offline every category's pictures are then at hand.
+async function keepEveryPicture(url, phone, language) {
+  const profile = fs.mkdtempSync(path.join(out, "profile-keep-"));
+  const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+  const categories = index.packs.filter((p) => !p.kind);
+  const texts = localization(language);
+  const tag = language === "Norwegian" ? "nb" : "en";
+  let context = null;
+  try {
+    context = await chromium.launchPersistentContext(profile, { ...launchOptions(), ...phone });
+    await context.addInitScript(languagesScript([tag === "nb" ? "nb-NO" : "en-US"]));
+    const page = context.pages()[0] || await context.newPage();
+    const uncaught = [];
+    page.on("pageerror", (err) => uncaught.push(err.message));
+    await page.goto(url);
+    await waitForFirstLevel(page);
+    await answerPrivacy(page);
+    // Through the menu, as a player does.
+    await page.touchscreen.tap(...Object.values(await cssPoint(page, await describe(page, "MenuButton"))));
+    const entry = await waitFor("the menu's entry", async () => {
+      const d = await describe(page, "MenuKeepPictures");
+      return d.pressable ? d : null;
+    }, 10000);
+    await fontsReady(page);
+    await sleep(500);
+    await page.screenshot({ path: path.join(out, `phone-390x844-menu-${tag}.png`) });
+    const title = await describe(page, "MenuKeepPicturesTitle");
+    check(`the menu offers to keep every picture for offline play (${language})`, title.text === texts.MenuKeepPictures,
+      JSON.stringify(title.text));
+    await page.touchscreen.tap(...Object.values(await cssPoint(page, entry)));
+    const counted = await waitFor("the count of categories", () => noticeShown(page, "keeping"), 10000)
+      .then(() => noticeText(page, "keeping"), () => null);
+    await fontsReady(page);
+    await page.screenshot({ path: path.join(out, `phone-390x844-keeping-${tag}.png`) });
+    const kept = await waitFor("every category", () => noticeShown(page, "kept"), 120000).then(() => true, () => false);
+    const files = await page.evaluate(() => Module.peekwordOfflineFiles());
+    const allKept = categories.every((p) => files.includes("/pictures/" + p.file));
+    check(`"Keep every picture" fetches the rest with a count and keeps them (${language})`, counted !== null &&
+      counted.title === texts.PageKeepingTitle && kept && allKept,
+      `count ${JSON.stringify(counted)}, kept ${kept}, offline files ${files.filter((f) => f.endsWith(".pack")).length}`);
+
+    // Offline, every category's pictures come as play reaches them.
+    await context.setOffline(true);
+    await page.reload();
+    await waitForFirstLevel(page);
+    const reached = await page.evaluate(async (packs) => {
+      const out = [];
+      for (const pack of packs) {
+        const f = pack.files[pack.files.length - 1];
+        const file = "/resources/" + pack.folder + "/" + f.name;
+        peekwordPictureArriving(file);
+        const end = Date.now() + 20000;
+        while (Date.now() < end && FS.stat(file).size !== f.size) await new Promise((r) => setTimeout(r, 100));
+        out.push(FS.stat(file).size === f.size);
+      }
+      return out;
+    }, categories);
+    check(`offline after keeping every picture, every category's pictures are there (${language})`,
+      reached.every(Boolean) && uncaught.length === 0, `${JSON.stringify(reached)} ${uncaught.slice(0, 2).join(" | ")}`);
+    await context.setOffline(false);
+  } catch (err) {
+    check(`keeping every picture ran to the end (${language})`, false, err.stack || String(err));
+  }
+  if (context) await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
 // ---- The page from a plain static host: bytes, the loading screen, the completion panel's cost ----
 
 // Python's own file server: what any static host does, with no compression of its own.
@@ -760,7 +892,7 @@ function startPlainServer() {
 }
 
 // The budget of bytes on the wire before the first level, from a host that compresses nothing.
-const firstLevelBudget = 1.5e6;
+const firstLevelBudget = 1.1e6;
 // Phone networks as the browser's developer tools emulate them.
 const networks = {
   "Fast 3G": { latency: 150, downMbps: 1.6, upMbps: 0.75 },
@@ -815,6 +947,152 @@ async function busyShare(cdp, ms) {
 
 const rounded = (x, places = 3) => Math.round(x * 10 ** places) / 10 ** places;
 
+// The loading screen in the browser's language, with the game's icon and name, over a slow network.
+async function loadingScreens(browser, phone, url) {
+  for (const [languages, tag, word] of [[["en-US"], "en", "Loading"], [["nb-NO"], "nb", "Laster"]]) {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(languagesScript(languages));
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+      uploadThroughput: 0.75e6 / 8 });
+    await page.goto(url, { waitUntil: "commit" });
+    await sleep(2000);
+    await page.screenshot({ path: path.join(out, `phone-390x844-loading-${tag}.png`) });
+    const seen = await page.evaluate(() => ({ text: document.getElementById("status").innerText,
+      icon: document.querySelector("#status img")?.naturalWidth ?? 0, lang: document.documentElement.lang }));
+    check(`the loading screen speaks the browser's language with the game's icon and name (${tag})`,
+      seen.text.includes("PeekWord") && seen.text.includes(word) && seen.icon > 0 && seen.lang === tag, JSON.stringify(seen));
+    await cdp.detach();
+    await context.close();
+  }
+}
+
+// A folder served like the site, with one page more: it downloads the given files side by side and
+// nothing else (the floor the game's first level is measured against), as large as the game's page.
+function floorSite() {
+  const dir = fs.mkdtempSync(path.join(out, "floor-"));
+  for (const name of fs.readdirSync(site)) fs.symlinkSync(path.join(site, name), path.join(dir, name));
+  const pageBytes = fs.statSync(path.join(site, "index.html")).size;
+  let page = `<!doctype html><meta charset="utf-8"><title>floor</title><script>
+    window.floorDone = null;
+    const files = decodeURIComponent(location.hash.slice(1)).split(",").filter(Boolean);
+    Promise.all(files.map((f) => fetch(f).then((r) => r.arrayBuffer()))).then(() => { window.floorDone = performance.now(); });
+  </script>`;
+  page += "<!--" + "x".repeat(Math.max(0, pageBytes - page.length - 7)) + "-->";
+  fs.writeFileSync(path.join(dir, "floor.html"), page);
+  return dir;
+}
+
+function startStaticServer(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
+      { stdio: ["ignore", "pipe", "ignore"] });
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const m = /port (\d+)/.exec(text);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on("exit", (code) => reject(new Error("the floor's file server ended with " + code)));
+  });
+}
+
+// The first level's time over phone networks against a page that downloads the same bytes alone, in
+// one loop, each round from an empty cache: Fast 3G with the phone's CPU four times slower, and Slow 4G.
+const floorRounds = 3;
+const floorLimits = { "Fast 3G": 1.05, "Slow 4G": 1.15 };
+async function firstLevelAgainstItsBytes(browser, phone, _url, files) {
+  const dir = floorSite();
+  const host = await startStaticServer(dir);
+  const rounds = {};
+  try {
+    const fetchedFiles = files.filter((f) => f !== "/" && f !== "/index.html").map((f) => f.replace(/^\//, ""));
+    for (let round = 1; round <= floorRounds; round++) {
+      for (const [name, network] of Object.entries(networks)) {
+        const cpu = name === "Fast 3G" ? 4 : 1;
+        const timed = async (address, read) => {
+          const context = await browser.newContext(phone);
+          const page = await context.newPage();
+          const cdp = await context.newCDPSession(page);
+          await cdp.send("Network.enable");
+          await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: network.latency,
+            downloadThroughput: network.downMbps * 1e6 / 8, uploadThroughput: network.upMbps * 1e6 / 8 });
+          await cdp.send("Emulation.setCPUThrottlingRate", { rate: cpu });
+          await page.goto(address, { waitUntil: "commit" });
+          const ms = await waitFor(`${address} over ${name}`, () => page.evaluate(read), 180000);
+          await cdp.detach();
+          await context.close();
+          return ms;
+        };
+        const game = await timed(host.url, () => typeof Module !== "undefined" && Module.peekwordFirstScreen &&
+          Module.peekwordFirstScreen() ? Module.peekwordFirstScreen().at : null);
+        const floor = await timed(host.url + "floor.html#" + encodeURIComponent(fetchedFiles.join(",")),
+          () => window.floorDone);
+        (rounds[name] = rounds[name] || []).push({ game: Math.round(game), floor: Math.round(floor),
+          ratio: rounded(game / floor, 3) });
+        console.log(`     round ${round} ${name}${cpu > 1 ? ` + ${cpu} x CPU` : ""}: first level ${Math.round(game)} ms, ` +
+          `the same bytes alone ${Math.round(floor)} ms, ${rounded(game / floor, 3)} x`);
+      }
+    }
+    measures.firstLevelAgainstItsBytes = rounds;
+    for (const [name, list] of Object.entries(rounds))
+      check(`over ${name}${name === "Fast 3G" ? " + 4 x CPU" : ""} the first level comes within ${floorLimits[name]} x ` +
+        `the same bytes downloaded alone, every round`, list.every((r) => r.ratio <= floorLimits[name]),
+        list.map((r) => `${r.game}/${r.floor} ms = ${r.ratio} x`).join(", "));
+  } finally {
+    host.server.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The main thread's share on an idle level with the CPU four times slower, against a page that only
+// runs its frame callback (requestAnimationFrame doing nothing) on the same phone.
+async function idleAgainstAFramePage(browser, phone, url) {
+  const share = async (open) => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(languagesScript(["en-US"]));
+    const page = await context.newPage();
+    await open(page);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await cdp.send("Performance.enable");
+    await sleep(2000);
+    const busy = await busyShare(cdp, 5000);
+    const resting = await page.evaluate(() => typeof Module !== "undefined" && Module.peekwordResting ? Module.peekwordResting() : null);
+    await cdp.detach();
+    await context.close();
+    return { busy, resting };
+  };
+  const game = await share(async (page) => {
+    await page.goto(url);
+    await waitForFirstLevel(page);
+    await answerPrivacy(page);
+    // Past the tutorial's first panels (their arrows bob), as a level is once the player knows it.
+    await openTile(page, "Tile (1)");
+    for (let i = 0; i < 3; i++) {
+      const next = (await page.evaluate(() => ["Tutorial_2_ChooseLetters", "Tutorial_4_OutOfOpeners"]
+        .some((n) => Module.peekwordDescribe(n).active))) ? await describe(page, "TutorialNext") : null;
+      if (!next || !next.pressable) break;
+      await page.touchscreen.tap(...Object.values(await cssPoint(page, next)));
+      await sleep(500);
+    }
+    await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000).catch(() => {});
+  });
+  const frames = await share(async (page) => {
+    await page.goto(url + "manifest.webmanifest");
+    await page.setContent("<!doctype html><body style='margin:0;background:#1d7ca7'><script>" +
+      "const tick = () => requestAnimationFrame(tick); requestAnimationFrame(tick);</script></body>");
+  });
+  measures.idleAgainstFramePage = { idleLevel: rounded(game.busy), framePage: rounded(frames.busy),
+    ratio: rounded(game.busy / frames.busy, 2), resting: game.resting };
+  console.log(`     idle level with 4 x CPU: main thread ${rounded(100 * game.busy, 1)} % busy, a page that only runs ` +
+    `its frame callback ${rounded(100 * frames.busy, 1)} %, ${rounded(game.busy / frames.busy, 2)} x (resting ${game.resting})`);
+  check("an idle level's main thread, 4 x CPU, is at most 1.5 x a page that only runs its frame callback",
+    game.busy <= 1.5 * frames.busy && game.resting === true, JSON.stringify(measures.idleAgainstFramePage));
+}
+
 async function plainHost(browser, phone) {
   const plain = await startPlainServer();
   try {
@@ -830,7 +1108,7 @@ async function plainHost(browser, phone) {
     measures.plainHost = { bytesBeforeFirstLevel: fetched.bytes, filesBeforeFirstLevel: fetched.files,
       firstLevelMs: Math.round(shown.at), wallMs: Date.now() - start };
     await page.screenshot({ path: path.join(out, "phone-390x844-plain-host-first-level.png") });
-    check("from a plain static host at most 1.5 MB arrive before the first level", fetched.bytes <= firstLevelBudget,
+    check("from a plain static host at most 1.1 MB arrive before the first level", fetched.bytes <= firstLevelBudget,
       `${fetched.bytes} bytes: ${fetched.files.join(" ")}`);
     check("the first level shows with every picture it asked for", shown.waiting === 0 &&
       !(await noticeShown(page, "pictures")), `${shown.waiting} pictures still missing`);
@@ -862,6 +1140,10 @@ async function plainHost(browser, phone) {
       await cdp.detach();
       await context.close();
     }
+
+    await loadingScreens(browser, phone, plain.url);
+    await firstLevelAgainstItsBytes(browser, phone, plain.url, fetched.files);
+    await idleAgainstAFramePage(browser, phone, plain.url);
 
     // The completion panel's cost beside an idle level's, on a phone of three device pixels a point.
     context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
@@ -1044,10 +1326,12 @@ async function main() {
     const remoteLines = [];
     // Lines of the game's log that name the answer of the level on screen (the level setup writes one).
     const answerLines = [];
+    const consoleLines = [];
     page.on("pageerror", (err) => errors.push(err.message));
     page.on("console", (msg) => {
       const text = msg.text();
       if (msg.type() === "error") errors.push(text);
+      consoleLines.push(text);
       if (/^(CreateLetterBoxes|found match|correctChars|retrying unsolvable level)/.test(text)) answerLines.push(text);
       if (/remote config/i.test(text)) remoteLines.push(text);
       const m = /^remote value level list: (\d+)/.exec(text);
@@ -1150,15 +1434,18 @@ async function main() {
     measures.reloadMs = again.ms;
     measures.bytesOnReload = again.bytes;
     const revealsAgain = await describe(page, "DisplayRevealsText");
-    const tileAgain = await describe(page, "Tile (1)");
-    check("a reload keeps the opened tile", revealsAgain.text === expected && !tileAgain.pressable,
-      `reveals ${revealsAgain.text}, tile pressable ${tileAgain.pressable}`);
+    const tileAgain = await tilesOpenAfterStart(page, ["Tile (1)"]);
+    check("a reload keeps the opened tile", revealsAgain.text === expected && tileAgain,
+      `reveals ${revealsAgain.text}, tile open ${tileAgain}`);
     await waitFor("the level pictures", () => page.evaluate(() => Module.peekwordPicturesLeft() === 0), 60000)
       .catch(() => {});
     await sleep(300);
     await page.screenshot({ path: path.join(out, "phone-390x844-reloaded.png") });
     check("the page reported no errors", errors.length === 0, errors.slice(0, 3).join(" | "));
     check("the console never names the answer", answerLines.length === 0, answerLines.slice(0, 3).join(" | "));
+    const named = linesNamingTheAnswer(consoleLines);
+    check("no line of the whole console names the first level's answer in either language", named.length === 0,
+      named.slice(0, 3).join(" | "));
     await context.close();
 
     // A smaller, shorter phone: the whole board still fits. Its remote configuration never ends:
@@ -1248,6 +1535,9 @@ async function main() {
     // the game's language, which the first tab left for it.
     await twoTabs(browser, url, phone, ["de-DE", "en-US"], "Norwegian");
     await offlineAndInstall(url, phone);
+    await picturesAsNeeded(browser, url, phone);
+    await keepEveryPicture(url, phone, "English");
+    await keepEveryPicture(url, phone, "Norwegian");
     await plainHost(browser, phone);
     await killedAfterSolve(url);
   } catch (err) {

@@ -5,7 +5,7 @@
 line per entry (list_entry from common, or any object 64 units high)."""
 from .common import *  # noqa: F401,F403
 from .mute import mute_button
-from . import comfort, daily, gallery
+from . import comfort, daily, gallery, offline
 
 def volume_row():
     """The master volume: its icon and the slider whose value is the linear gain of every sound. The
@@ -44,6 +44,10 @@ ENTRIES = [
                sprite="UI/Eye"),
 ]
 
+# Where the level pictures arrive as play needs them (the browser page): keeping all of them for offline
+# play. Elsewhere the entry switches itself off and the panel keeps the height of the entries above.
+PAGE_ENTRIES = [offline.menu_entry()]
+
 # For the game's makers only (editor mode): the pictures of the current category at a glance. Outside
 # editor mode the entry switches itself off and the panel keeps the height of the entries above.
 EDITOR_ENTRIES = [
@@ -71,7 +75,7 @@ WIDE_COLUMNS = 2
 main_page = obj("MenuObject", None, [
     title("MenuTitle", "Menu"),
     wide(obj("MenuList", [{"type": "VerticalLayoutGroup", "spacing": LIST_SPACING, "childForceExpandCross": True,
-                           "childAlignment": "UpperCenter"}], ENTRIES + EDITOR_ENTRIES,
+                           "childAlignment": "UpperCenter"}], ENTRIES + PAGE_ENTRIES + EDITOR_ENTRIES,
              anchorMin=[0, 0], anchorMax=[1, 1], pos=[0, -41], size=[-40, -110]),
          anchorMin=(0, 0), anchorMax=(1, 1), pos=(0, -41), size=(-40, -110), columns=WIDE_COLUMNS),
 ], stretch=True)

@@ -1,4 +1,5 @@
-// The system side of a backend: language, opening addresses, the screen resolution request, sharing text.
+// The system side of a backend: language, opening addresses, the screen resolution request, sharing text,
+// level pictures that a page fetches as they are needed.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,12 @@ public:
         (void)text;
         done(ShareResult::Failed);
     }
+    // Whether the level pictures arrive as play needs them (a browser page), so that the player may
+    // ask to keep every one for offline play; false where every picture is always at hand.
+    virtual bool picturesFetchedAsNeeded() const { return false; }
+    // Asks for every level picture not here yet, kept for offline play (the page shows its
+    // progress); false where there is nothing to fetch.
+    virtual bool keepEveryPictureOffline() { return false; }
 };
 
 } // namespace pw

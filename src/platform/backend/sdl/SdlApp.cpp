@@ -57,6 +57,7 @@ void SdlApp::prepareHeadlessEnvironment() {
 
 bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
     config_ = config;
+    idle_.setEnabled(config.restWhenIdle && !config.headless);
     if (config.headless) prepareHeadlessEnvironment();
     // A tap is one press: no mouse events made up from touches reach us as real ones (they are
     // also filtered by id), and no touches made up from the mouse.
@@ -105,11 +106,13 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
         SDL_StartTextInput();
     }
     audio_ = std::make_unique<SdlAudio>(config.resourcesDir);
+    audio_->setArriving(config.page.pictureArriving);
     // Headless runs stay silent: even the dummy device costs a mixing thread whose shutdown waits
     // out a buffer period, several times the rest of the start-up.
     if (!config.headless) audio_->open();
     system_ = std::make_unique<SdlSystem>(window_);
     system_->setPageShare(config.page.shareText);
+    system_->setPageKeepPictures(config.page.keepEveryPicture);
     engine_ = std::make_unique<Engine>(config.resourcesDir);
     engine_->setRenderBackend(renderer_.get());
     engine_->setAudioBackend(audio_.get());
@@ -146,7 +149,9 @@ void SdlApp::resize(int width, int height) {
 
 bool SdlApp::step() {
     SDL_Event event;
+    bool tookInput = false;
     while (SDL_PollEvent(&event)) {
+        tookInput = true;
         if (event.type == SDL_QUIT) {
             quit_ = true;
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -170,7 +175,9 @@ bool SdlApp::step() {
     }
     lastFrame_ = now;
     const long loadsBefore = engine_->sceneLoads();
+    const long drawnBefore = renderer_->framesDrawn();
     engine_->step(dt);
+    idle_.frameDone(renderer_->framesDrawn() != drawnBefore || engine_->sceneLoads() != loadsBefore, tookInput);
     drewWhole_ = engine_->sceneLoads() == loadsBefore && renderer_->hasFrame() && !renderer_->textures().drewArriving();
     // What this frame saved is copied out where the data folder lives elsewhere (the browser).
     if (DataFolderChanges::take() && config_.page.dataFolderChanged) config_.page.dataFolderChanged();
@@ -181,6 +188,12 @@ void SdlApp::waitForNextFrame() {
     if (config_.headless) return;
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
+    if (idle_.resting()) {
+        // Nothing changes: the next event wakes the loop at once, the rest beat at the latest.
+        const double rest = IdleFrames::kRestBeatSeconds - elapsed;
+        if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
+        return;
+    }
     const double rest = kFixedFrameTime - elapsed;
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
 }

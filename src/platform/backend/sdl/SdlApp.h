@@ -2,6 +2,7 @@
 // the frame step (events, engine frame, present).
 #pragma once
 
+#include "platform/backend/sdl/IdleFrames.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlHostPage.h"
 #include "platform/backend/sdl/SdlInput.h"
@@ -32,6 +33,9 @@ struct SdlAppConfig {
     Insets safeArea;
     // The page the program runs in, if any (the program fills it in the browser).
     SdlHostPage page;
+    // Whether the frames may rest while nothing on the screen changes and no input comes (a player's
+    // window or page; never a headless or scripted run, whose frames are counted).
+    bool restWhenIdle = false;
 };
 
 class SdlApp {
@@ -58,8 +62,14 @@ public:
     // One frame: handles pending events, runs the engine frame and shows it. False once the
     // program should end (the window was closed).
     bool step();
-    // Desktop frame pacing: sleeps out the rest of a 1/60 s frame when the display does not.
+    // Desktop frame pacing: sleeps out the rest of a 1/60 s frame when the display does not; while
+    // the frames rest, waits for the next event or the rest beat (IdleFrames), whichever comes first.
     void waitForNextFrame();
+    // Whether the frames rest now: nothing on the screen changed for a while and no input came.
+    bool resting() const { return idle_.resting(); }
+    // Something outside the events (the page: an arriving picture, a touch) may change the screen:
+    // the frames run at full rate again.
+    void wake() { idle_.wake(); }
     // Whether the last step drew the scene it ran (no scene change in between) with every picture
     // at hand: nothing on the screen is still waiting for its content.
     bool drewWhole() const { return drewWhole_; }
@@ -89,6 +99,7 @@ private:
     uint64_t lastFrame_ = 0;
     bool quit_ = false;
     bool drewWhole_ = false;
+    IdleFrames idle_;
 };
 
 } // namespace pw

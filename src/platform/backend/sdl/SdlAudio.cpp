@@ -65,6 +65,7 @@ Mix_Chunk* SdlAudio::clip(const std::string& path) {
     if (it != clips_.end()) return it->second;
     std::string file = AssetLoader::resolveFile(resourcesDir_, path, {".wav", ".ogg", ".mp3"});
     if (file.empty()) file = path;  // let the loader name what is missing
+    if (arriving_ && arriving_(file)) return nullptr;  // not here yet: not kept as missing either
     Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) Log::error("Sound could not be loaded: " + path + ": " + Mix_GetError());
     clips_[path] = chunk;
@@ -79,6 +80,8 @@ void SdlAudio::playOneShot(const std::string& clipPath, float volumeScale) {
     if (channel < 0) return;  // every channel busy: this one-shot is dropped
     mix_->Volume(channel, mixerVolume(volumeScale));
 }
+
+bool SdlAudio::playing() const { return open_ && mix_->Playing(-1) > 0; }
 
 void SdlAudio::setMasterVolumeDb(float decibels) {
     master_ = linearFromDecibels(decibels);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +30,11 @@ public:
     void playOneShot(const std::string& clipPath, float volumeScale) override;
     void setMasterVolumeDb(float decibels) override;
     float masterVolume() const { return master_; }
+    // Whether a sound is playing now (false while the audio is closed).
+    bool playing() const;
+    // Whether a sound file's content is still on its way (the browser page fetches the sounds after
+    // the first screen): such a sound is not heard yet, and is loaded once it is here.
+    void setArriving(std::function<bool(const std::string& file)> arriving) { arriving_ = std::move(arriving); }
 
     // 10^(dB/20), clamped to 0..1; -80 dB and below is silence.
     static float linearFromDecibels(float decibels);
@@ -44,6 +50,7 @@ private:
     bool initialisedAudio_ = false;
     float master_ = 1.0f;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // nullptr: could not be loaded
+    std::function<bool(const std::string&)> arriving_;
 };
 
 } // namespace pw

@@ -27,6 +27,7 @@ Loaded load() {
     f.LoadWAV_RW = &Mix_LoadWAV_RW;
     f.FreeChunk = &Mix_FreeChunk;
     f.PlayChannelTimed = &Mix_PlayChannelTimed;
+    f.Playing = &Mix_Playing;
     f.Volume = &Mix_Volume;
     f.HaltChannel = &Mix_HaltChannel;
     l.ok = true;
@@ -41,6 +42,7 @@ void bindFunctions(SharedLibrary& library, SdlMixerLibrary& f) {
     library.bind("Mix_LoadWAV_RW", f.LoadWAV_RW);
     library.bind("Mix_FreeChunk", f.FreeChunk);
     library.bind("Mix_PlayChannelTimed", f.PlayChannelTimed);
+    library.bind("Mix_Playing", f.Playing);
     library.bind("Mix_Volume", f.Volume);
     library.bind("Mix_HaltChannel", f.HaltChannel);
 }

@@ -21,6 +21,7 @@ struct SdlMixerLibrary {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
 
     // The library, loaded on the first call; nullptr (with the reason in *error) when it cannot
     // be loaded. Later calls return the same answer.

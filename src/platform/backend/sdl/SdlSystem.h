@@ -38,6 +38,10 @@ public:
 
     // The page's way of sharing a text, tried before SDL's clipboard (empty on the desktop).
     void setPageShare(std::function<void(const std::string&, ShareDone)> share) { pageShare_ = std::move(share); }
+    // The page's fetch of every level picture for offline play (empty on the desktop).
+    void setPageKeepPictures(std::function<bool()> keep) { pageKeepPictures_ = std::move(keep); }
+    bool picturesFetchedAsNeeded() const override { return static_cast<bool>(pageKeepPictures_); }
+    bool keepEveryPictureOffline() override { return pageKeepPictures_ && pageKeepPictures_(); }
 
 private:
     // Whether the desktop has an application for the scheme (asks xdg-mime on Linux).
@@ -45,6 +49,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::function<void(const std::string&, ShareDone)> pageShare_;
+    std::function<bool()> pageKeepPictures_;
 };
 
 } // namespace pw

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/backend/sdl/IdleFrames.h"
 #include "platform/core/MainThreadQueue.h"
 
 #include <map>
@@ -19,6 +20,10 @@ namespace pw {
 // The page's functions (web/pre.js), each called only when the page has it.
 EM_JS(void, peekword_page_persist, (), {
     if (typeof peekwordPersist === "function") peekwordPersist();
+});
+// After every save the page looks again which categories play needs next.
+EM_JS(void, peekword_page_follow_play, (), {
+    if (typeof peekwordPicturesFollowPlay === "function") peekwordPicturesFollowPlay();
 });
 EM_JS(int, peekword_page_picture_arriving, (const char* file), {
     return typeof peekwordPictureArriving === "function" && peekwordPictureArriving(UTF8ToString(file)) ? 1 : 0;
@@ -115,7 +120,79 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     emscripten_set_main_loop(runFrame, 0, true);
 }
 
-void BrowserPage::persistDataFolder() { peekword_page_persist(); }
+void BrowserPage::persistDataFolder() {
+    peekword_page_persist();
+    peekword_page_follow_play();
+}
+
+// The page learns whether the frames rest, so that its listeners know when to wake them.
+EM_JS(void, peekword_page_rest, (int resting, int sound), {
+    if (typeof peekwordRest === "function") peekwordRest(resting !== 0, sound !== 0);
+});
+
+namespace {
+bool& framesResting() {
+    static bool resting = false;
+    return resting;
+}
+
+bool& soundWasPlaying() {
+    static bool playing = false;
+    return playing;
+}
+
+bool& wakeAsked() {
+    static bool asked = false;
+    return asked;
+}
+
+void runAtRefreshRate() { emscripten_set_main_loop_timing(EM_TIMING_RAF, 1); }
+} // namespace
+
+void BrowserPage::restFrames(bool resting, bool soundPlaying) {
+    if (resting == framesResting() && soundPlaying == soundWasPlaying()) return;
+    soundWasPlaying() = soundPlaying;
+    if (resting != framesResting()) {
+        framesResting() = resting;
+        if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(IdleFrames::kRestBeatSeconds * 1000.0));
+        else runAtRefreshRate();
+    }
+    peekword_page_rest(resting ? 1 : 0, soundPlaying ? 1 : 0);
+}
+
+bool BrowserPage::takeWake() { return std::exchange(wakeAsked(), false); }
+
+EM_JS(int, peekword_page_keep_every_picture, (), {
+    if (typeof peekwordKeepEveryPicture !== "function") return 0;
+    peekwordKeepEveryPicture();
+    return 1;
+});
+
+namespace {
+std::function<std::string()>& upcomingQuery() {
+    static std::function<std::string()> q;
+    return q;
+}
+} // namespace
+
+bool BrowserPage::keepEveryPicture() { return peekword_page_keep_every_picture() != 0; }
+
+void BrowserPage::setUpcomingQuery(std::function<std::string()> query) { upcomingQuery() = std::move(query); }
+
+// Called by the page (web/pictures-wanted.js); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_upcoming_categories() {
+    static std::string answer;
+    answer = upcomingQuery() ? upcomingQuery()() : std::string("[]");
+    return answer.c_str();
+}
+
+// Called by the page (web/rest.js) on input, a resize or an arriving picture while the frames rest.
+extern "C" EMSCRIPTEN_KEEPALIVE void peekword_wake() {
+    wakeAsked() = true;
+    if (!framesResting()) return;
+    framesResting() = false;
+    runAtRefreshRate();
+}
 
 namespace {
 // The shares the page has not answered yet, by the number the page answers with.
@@ -153,6 +230,7 @@ SdlHostPage BrowserPage::host() {
     page.dataFolderChanged = persistDataFolder;
     page.pictureArriving = pictureArriving;
     page.shareText = shareText;
+    page.keepEveryPicture = keepEveryPicture;
     return page;
 }
 
@@ -230,6 +308,10 @@ void BrowserPage::runFrames(std::function<bool()> frame) {
     }
 }
 void BrowserPage::persistDataFolder() {}
+void BrowserPage::restFrames(bool, bool) {}
+bool BrowserPage::takeWake() { return false; }
+bool BrowserPage::keepEveryPicture() { return false; }
+void BrowserPage::setUpcomingQuery(std::function<std::string()>) {}
 void BrowserPage::shareText(const std::string&, ShareDone done) { done(ShareResult::Failed); }
 SdlHostPage BrowserPage::host() { return {}; }
 bool BrowserPage::pictureArriving(const std::string&) { return false; }

@@ -27,6 +27,19 @@ public:
     // Hands the frames to the page: frame() runs once per display refresh until it returns
     // false. In the browser this call does not return.
     static void runFrames(std::function<bool()> frame);
+    // The frames rest (a frame every rest beat, on a timer) or run at the display's refresh rate
+    // (requestAnimationFrame); the page wakes them on input (restFrames, web/rest.js).
+    // While the frames rest and no sound plays the page also lets its sound output sleep.
+    static void restFrames(bool resting, bool soundPlaying);
+    // Whether the page woke the frames since the last call (input, an arriving picture, a resize).
+    static bool takeWake();
+    // Fetches every level picture not here yet and keeps it for offline play (the page shows its
+    // progress); true in a page.
+    static bool keepEveryPicture();
+    // What the page's peekword_upcoming_categories() answers: a JSON array of the category folders
+    // of the level in play and of the next levels on the list, so that the page fetches those
+    // pictures first.
+    static void setUpcomingQuery(std::function<std::string()> query);
     // Copies the data folder out to the browser's storage (one copy at a time; a request during
     // a copy starts another one after it).
     static void persistDataFolder();
