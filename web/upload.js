@@ -4,7 +4,7 @@
 // the page's end, its answer handed back to the program), and the page being hidden or left,
 // which sends what is queued. The queue itself is a file of the data folder, kept in the
 // browser's storage with the rest of it (web/pre.js).
-var peekwordUpload = { collector: "", started: false, timeoutMs: 15000 };
+var peekwordUpload = { collector: "", started: false, leaving: false, timeoutMs: 15000 };
 
 // The collector's address, "" when the build names none.
 function peekwordUploadCollector() {
@@ -12,7 +12,9 @@ function peekwordUploadCollector() {
 }
 
 // POSTs one batch (JSON lines) and tells the program its answer: the HTTP status, 0 when none came.
-// text/plain keeps it a simple request, which needs no preflight and survives the page's end.
+// text/plain keeps it a simple request, which needs no preflight. A batch sent as the page goes
+// away is kept alive past its end (the browser holds such fetches to 64 KB, the program's batches
+// are smaller); the others are ordinary fetches, whose answers the browser hands over at once.
 function peekwordUploadSend(id, url, body) {
   var answered = false;
   var controller = typeof AbortController === "function" ? new AbortController() : null;
@@ -32,7 +34,7 @@ function peekwordUploadSend(id, url, body) {
       method: "POST",
       body: body,
       headers: { "Content-Type": "text/plain;charset=UTF-8" },
-      keepalive: true,
+      keepalive: peekwordUpload.leaving,
       mode: "cors",
       credentials: "omit",
       cache: "no-store",
@@ -51,11 +53,13 @@ function peekwordUploadSend(id, url, body) {
 // The page hidden or left: what is queued goes now, in a fetch that outlives the page.
 function peekwordUploadNow() {
   if (!peekwordUpload.started || !peekwordUpload.collector) return;
+  peekwordUpload.leaving = true;
   try {
     Module["ccall"]("peekword_upload_now", null, [], []);
   } catch (e) {
     console.warn("peekword: could not send the queued records (" + e + ")");
   }
+  peekwordUpload.leaving = false;
 }
 
 Module["preRun"] = Module["preRun"] || [];

@@ -24,6 +24,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "play/Manager.h"
 #include "presentation/setCamera.h"
+#include "services/ConsentDialog.h"
 #include "state/DailyPicture.h"
 
 #include <nlohmann/json.hpp>
@@ -264,6 +265,9 @@ int main(int argc, char** argv) {
     config.safeArea = opts.safeArea;
     if (browser) config.page = pw::BrowserPage::host();
     if (!app.init(config, error)) return failure(error);
+    // A consent given in an earlier run holds from the first record on: the records the start
+    // writes before the privacy controller starts are queued for the collector too.
+    if (uploader && pw::consent::stored().value_or(false)) uploader->setConsent(true);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
     // --lang is the player's choice of language: the stored choice, which the localization store

@@ -115,6 +115,7 @@ bool UploadQueue::rewriteLocked() {
             return false;
         }
         fileRecords_ = fileBytes_ = 0;
+        DataFolderChanges::note();
         return true;
     }
     std::vector<uint8_t> bytes;
