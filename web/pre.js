@@ -447,6 +447,25 @@ Module["peekwordOfflineFiles"] = function () {
 // --- The start -------------------------------------------------------------------------------------
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
+  // The page's file system keeps a file that a rename replaced in its lookup of names: once the
+  // file that replaced it is deleted, the old one would be found by its name again (an emptied
+  // upload queue, an atomically rewritten save coming back). The rename drops the replaced one.
+  var rename = FS.rename;
+  FS.rename = function (oldPath, newPath) {
+    var replaced = null;
+    try {
+      replaced = FS.lookupPath(newPath).node;
+    } catch (e) {
+      replaced = null;  // nothing there yet
+    }
+    rename.call(FS, oldPath, newPath);
+    try {
+      if (replaced && FS.lookupPath(newPath).node !== replaced) FS.hashRemoveNode(replaced);
+    } catch (e) {
+      console.warn("peekword: a renamed file's old name could not be dropped (" + e + ")");
+    }
+  };
+
   addRunDependency("peekword-data");
   peekwordBecomeWriter(function () {
     peekwordLoadDataFolder(function () {

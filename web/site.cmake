@@ -1,10 +1,11 @@
 # Assembles the page's folder (run by the build as a script): the page, the program, its data, the
-# picture packages, the app's manifest and icons, the notices' font, and the offline worker stamped
+# picture packages, the app's manifest and icons, the notices' font, analytics.json naming the makers'
+# collector (COLLECTOR, empty for none), and the offline worker stamped
 # with an id of this build's files. The program, its code, its data and the index of the level
 # pictures go out gzip-compressed too (NAME.gz, which the page unpacks itself, so that they travel
 # small from a host that compresses nothing); the page is stamped with the sizes of both forms, for
 # its loading progress.
-#   cmake -DSITE=... -DWEB_DIR=... -DPROGRAM_DIR=... -DWEB_DATA=... -P site.cmake
+#   cmake -DSITE=... -DWEB_DIR=... -DPROGRAM_DIR=... -DWEB_DATA=... [-DCOLLECTOR=URL] -P site.cmake
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
 file(COPY "${WEB_DIR}/manifest.webmanifest" DESTINATION "${SITE}")
@@ -28,6 +29,11 @@ file(READ "${WEB_DIR}/index.html" page)
 string(REPLACE "@PROGRAM_SIZES@" "{${sizes}}" page "${page}")
 file(WRITE "${SITE}/index.html" "${page}")
 file(COPY "${WEB_DATA}/icons/" DESTINATION "${SITE}/icons")
+# The collector's address as a JSON text (scripts/web lets through no quote, backslash or space).
+if(COLLECTOR MATCHES "[\\\\\" \t\n]")
+  message(FATAL_ERROR "site: the collector address '${COLLECTOR}' holds a quote, a backslash or a space")
+endif()
+file(WRITE "${SITE}/analytics.json" "{\"collector\": \"${COLLECTOR}\"}\n")
 # The notices' font goes with its licence.
 file(COPY "${WEB_DATA}/page-fonts/Comfortaa-Bold.ttf" "${WEB_DATA}/page-fonts/OFL.txt" DESTINATION "${SITE}/fonts")
 set(id_text "")

@@ -8,7 +8,7 @@ const CACHE = "peekword-@BUILD_ID@";
 const PACKED = typeof DecompressionStream === "function";
 const PICTURE_INDEX = PACKED ? "pictures/index.json.gz" : "pictures/index.json";
 const CORE = ["./", "index.html", ...["peekword.js", "peekword.wasm", "peekword.data"].map((f) => PACKED ? f + ".gz" : f),
-  PICTURE_INDEX, "manifest.webmanifest", "fonts/Comfortaa-Bold.ttf", "icons/icon-192.png", "icons/icon-512.png",
+  PICTURE_INDEX, "analytics.json", "manifest.webmanifest", "fonts/Comfortaa-Bold.ttf", "icons/icon-192.png", "icons/icon-512.png",
   "icons/icon-maskable-192.png", "icons/icon-maskable-512.png", "icons/apple-touch-icon.png",
   "icons/favicon-32.png"];
 

@@ -26,6 +26,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "play/Manager.h"
 #include "presentation/setCamera.h"
+#include "services/ConsentDialog.h"
 #include "state/DailyPicture.h"
 #include "state/GameGlobalManger.h"
 
@@ -238,11 +239,13 @@ int main(int argc, char** argv) {
         remoteConfig = pw::fileAddress(remoteConfig);
     auto analytics = std::make_unique<pw::LocalAnalyticsSdk>(remoteConfig);
     pw::AnalyticsSdk::setCurrent(analytics.get());
-    // The makers' collector: records go to it while the player agrees, from a worker thread (the
-    // page sends its own in the browser). Without one nothing leaves the device.
+    // The makers' collector: records go to it while the player agrees, from a worker thread (in
+    // the browser, whose build names its collector in the page's analytics.json, through the
+    // page's fetch between frames). Without one nothing leaves the device.
     std::unique_ptr<pw::RecordUploader> uploader;
-    if (!browser) {
-        const std::string collector = collectorAddress(opts.collector, resources);
+    {
+        const std::string collector =
+            collectorAddress(browser ? pw::BrowserPage::collector() : opts.collector, resources);
         if (!collector.empty()) {
             uploader = std::make_unique<pw::RecordUploader>(
                 collector, (fs::path(dataDir) / pw::UploadQueue::kFileName).string(), pw::makeRecordSender());
@@ -267,6 +270,9 @@ int main(int argc, char** argv) {
     // A player's window or page rests while nothing changes; a scripted run counts its frames.
     config.restWhenIdle = !scripted;
     if (!app.init(config, error)) return failure(error);
+    // A consent given in an earlier run holds from the first record on: the records the start
+    // writes before the privacy controller starts are queued for the collector too.
+    if (uploader && pw::consent::stored().value_or(false)) uploader->setConsent(true);
     pw::Device::setEditor(opts.editor);
     pw::Device::setSystemLanguageOverride(opts.language);
     // The system's wish for less motion: the page's media feature in the browser, the desktop's
@@ -288,6 +294,7 @@ int main(int argc, char** argv) {
         // The page calls each frame from its display refresh, also after main has returned: the
         // program is kept for the rest of the page's life.
         static_cast<void>(analytics.release());  // kept with the program for the page's life
+        pw::RecordUploader* keptUploader = uploader.release();
         pw::SdlApp* kept = appOwner.release();
         pw::BrowserPage::setObjectQuery([kept](const std::string& name) {
             return pw::ObjectReport::describe(kept->engine(), name);
@@ -298,9 +305,10 @@ int main(int argc, char** argv) {
             return strings ? strings->localization : std::string();
         });
         static pw::ScreenReaderPage screenReader(*kept);
-        pw::BrowserPage::runFrames([kept] {
+        pw::BrowserPage::runFrames([kept, keptUploader] {
             if (pw::BrowserPage::takeWake()) kept->wake();
             const bool more = kept->step();
+            if (keptUploader) keptUploader->tick();
             screenReader.afterFrame();
             // The page's loading screen stays until the game's first screen is drawn whole.
             if (kept->drewWhole() && kept->engine().sceneName() != kFirstScene) pw::BrowserPage::firstScreenShown();

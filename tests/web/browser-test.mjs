@@ -50,10 +50,10 @@ function check(name, ok, detail = "") {
   return ok;
 }
 
-// The page's own server, as scripts/web runs it.
-function startServer() {
+// The page's own server, as scripts/web runs it (the built page, or another folder).
+function startServer(folder = site) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", [path.join(repo, "tools", "web-serve"), site, "--port", "0"],
+    const server = spawn("python3", [path.join(repo, "tools", "web-serve"), folder, "--port", "0"],
       { stdio: ["ignore", "pipe", "inherit"] });
     let text = "";
     server.stdout.on("data", (chunk) => {
@@ -1317,6 +1317,175 @@ function startEndlessServer() {
   });
 }
 
+// --- The makers' collector ----------------------------------------------------------------------
+// scripts/collector's two store shards and nginx, started in a folder of their own; null (with the
+// reason) where they cannot start.
+function startCollector(folder) {
+  return new Promise((resolve) => {
+    const run = spawn(path.join(repo, "scripts", "collector"), ["start", folder], { stdio: ["ignore", "pipe", "pipe"] });
+    let text = "";
+    run.stdout.on("data", (chunk) => { text += chunk; });
+    run.stderr.on("data", (chunk) => { text += chunk; });
+    run.on("exit", (code) => {
+      const lines = Object.fromEntries(text.split("\n").filter((l) => / /.test(l)).map((l) => [l.split(" ")[0], l.slice(l.indexOf(" ") + 1)]));
+      resolve(code === 0 && lines.collector && lines.store ? { collector: lines.collector, store: lines.store } : { error: text.trim() });
+    });
+  });
+}
+
+function stopCollector(folder) {
+  return new Promise((resolve) => {
+    spawn(path.join(repo, "scripts", "collector"), ["stop", folder], { stdio: "ignore" }).on("exit", resolve);
+  });
+}
+
+// A query to the store as its reader (the store URL carries the reader's credentials).
+async function storeQuery(store, sql) {
+  const address = new URL(store);
+  const auth = Buffer.from(decodeURIComponent(address.username) + ":" + decodeURIComponent(address.password)).toString("base64");
+  address.username = "";
+  address.password = "";
+  const answer = await fetch(address.href, { method: "POST", body: sql, headers: { Authorization: "Basic " + auth } });
+  const text = await answer.text();
+  if (!answer.ok) throw new Error(`the store answered ${answer.status}: ${text.slice(0, 200)}`);
+  return text;
+}
+
+// The records the store holds, by install: each record (grouped by its record id, so that a copy
+// not yet merged away counts once) as the analytics file writes it, and the largest number of
+// copies of one record id.
+async function storedRecords(store) {
+  const text = await storeQuery(store, "SELECT install_id, any(time) AS time, any(service) AS service, any(type) AS type, " +
+    "any(name) AS name, any(parameters) AS parameters FROM peekword.records GROUP BY install_id, record_id FORMAT JSONEachRow");
+  const byInstall = {};
+  for (const line of text.split("\n").filter(Boolean)) {
+    const r = JSON.parse(line);
+    const key = recordKey({ time: r.time, service: r.service, type: r.type, name: r.name, parameters: JSON.parse(r.parameters) });
+    (byInstall[r.install_id] ??= []).push(key);
+  }
+  return byInstall;
+}
+
+// A record as one text, its keys in order, for comparing the file's records with the store's.
+function recordKey(record) {
+  const sorted = (v) => v && typeof v === "object" && !Array.isArray(v) ?
+    Object.fromEntries(Object.keys(v).sort().map((k) => [k, sorted(v[k])])) : v;
+  return JSON.stringify(sorted({ time: record.time ?? "", service: record.service ?? "", type: record.type ?? "",
+    name: record.name ?? "", parameters: record.parameters && typeof record.parameters === "object" ? record.parameters : {} }));
+}
+
+// The page's analytics file (its data folder), as record keys; [] before it exists.
+const pageRecords = (page) => page.evaluate(() => {
+  try {
+    return FS.readFile("/data/analytics.jsonl", { encoding: "utf8" }).split("\n").filter(Boolean);
+  } catch (e) {
+    return [];
+  }
+}).then((lines) => lines.map((l) => recordKey(JSON.parse(l))));
+
+// How many records wait in the page's upload queue (its data folder).
+const queuedRecords = (page) => page.evaluate(() => {
+  try {
+    return FS.readFile("/data/upload-queue.jsonl", { encoding: "utf8" }).split("\n").filter(Boolean).length;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// Missing and extra records of `found` against `expected` (both lists of keys, as multisets).
+function recordDifference(expected, found) {
+  const count = new Map();
+  for (const k of expected) count.set(k, (count.get(k) ?? 0) + 1);
+  const extra = [];
+  for (const k of found) {
+    if (count.get(k)) count.set(k, count.get(k) - 1);
+    else extra.push(k);
+  }
+  const missing = [...count].flatMap(([k, n]) => Array(n).fill(k));
+  return { missing, extra };
+}
+
+// A page built with a collector (the built page's copy, its analytics.json naming a real collector
+// started here) played with consent in Chromium: the privacy question says the notes are sent to
+// the makers; with consent, the records of the answer and of a level solved wait in the queue and
+// the page left sends them; the page opened again sends its queue kept in the browser's storage,
+// every record of its analytics file is in the store once (no other install there), and the
+// collector's answers reach the page across origins, so that its queue empties.
+async function collectorDelivery(browser, phone) {
+  const folder = fs.mkdtempSync(path.join(out, "collector-"));
+  const siteCopy = path.join(folder, "site");
+  let server = null;
+  let context = null;
+  try {
+    const started = await startCollector(path.join(folder, "store"));
+    if (!check("scripts/collector starts the makers' collector", !started.error, started.error)) return;
+    fs.cpSync(site, siteCopy, { recursive: true });
+    fs.writeFileSync(path.join(siteCopy, "analytics.json"), JSON.stringify({ collector: started.collector }) + "\n");
+    const served = await startServer(siteCopy);
+    server = served.server;
+    context = await browser.newContext(phone);
+    let page = await context.newPage();
+    await page.goto(served.url);
+    await waitForFirstLevel(page);
+    const question = await describe(page, "PrivacyText");
+    check("with a collector built in, the privacy question says the notes are sent to the game's makers",
+      /sent to the game's makers/.test(question.text ?? ""), JSON.stringify((question.text ?? "").slice(0, 160)));
+    const accept = await describe(page, "AcceptConsent");
+    await page.touchscreen.tap(...Object.values(await cssPoint(page, accept)));
+    await waitFor("the privacy question to close", async () => !(await describe(page, "AcceptConsent")).pressable, 10000);
+    // The answer's records, and the first level solved, wait in the queue (the next send is minutes
+    // away); the page left sends them.
+    const index = JSON.parse(fs.readFileSync(path.join(site, "pictures", "index.json"), "utf8"));
+    const picture = index.packs.find((p) => /^Levels\/1_/.test(p.folder)).files.find((f) => /^1_/.test(f.name));
+    const answer = picture.name.replace(/^\d+_/, "").replace(/\.png$/i, "");
+    await page.keyboard.type(answer, { delay: 40 });
+    await waitFor("the completion panel", async () => (await describe(page, "LevelCompletePanel")).active, 15000);
+    await sleep(1000);
+    await savedOut(page);
+    const queued = await queuedRecords(page);
+    const beforeLeaving = await pageRecords(page);
+    await page.close({ runBeforeUnload: true });
+    let stored = {};
+    const left = await waitFor("the queue sent as the page went away", async () => {
+      stored = await storedRecords(started.store);
+      const all = Object.values(stored).flat();
+      return recordDifference(beforeLeaving, all).missing.length === 0 ? all : null;
+    }, 30000).catch(() => null);
+    check("the page going away sends what waited in its queue", queued > 0 && left !== null,
+      `${queued} record(s) queued at the solve; ` +
+      (left ? `${left.length} record(s) stored` : `missing ${recordDifference(beforeLeaving, Object.values(stored).flat()).missing.length}`));
+
+    // Opened again: the queue kept in the browser's storage goes again (stored once all the same),
+    // and every record of the page's analytics file is in the store once.
+    page = await context.newPage();
+    await page.goto(served.url);
+    await waitForFirstLevel(page);
+    let difference = null;
+    let expected = [];
+    const once = await waitFor("every record in the store once", async () => {
+      expected = await pageRecords(page);
+      stored = await storedRecords(started.store);
+      const installs = Object.keys(stored);
+      difference = recordDifference(expected, installs.length === 1 ? stored[installs[0]] : Object.values(stored).flat());
+      return installs.length === 1 && difference.missing.length === 0 && difference.extra.length === 0 ? true : null;
+    }, 30000).catch(() => false);
+    check("every record of the page's install reaches the store once", once && expected.length > 0,
+      `${expected.length} record(s) in the page's analytics file, ${Object.keys(stored).length} install(s) in the store` +
+      (once ? "" : `, ${difference?.missing.length} missing, ${difference?.extra.length} extra: ` +
+        JSON.stringify((difference?.missing.length ? difference.missing : difference?.extra ?? []).slice(0, 2))));
+    measures.collectorRecords = expected.length;
+    // The page reads the collector's answers (CORS): what was sent leaves the queue.
+    const left2 = await waitFor("the queue to empty", async () => (await queuedRecords(page)) === 0 ? 0 : null, 15000)
+      .catch(() => queuedRecords(page));
+    check("the collector's answers reach the page across origins: its queue empties", left2 === 0, `${left2} record(s) still queued`);
+  } finally {
+    if (context) await context.close().catch(() => {});
+    if (server) server.kill();
+    await stopCollector(path.join(folder, "store"));
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const { server, url } = await startServer();
   const config = await startConfigServer();
@@ -1345,6 +1514,11 @@ async function main() {
       if (m) remoteValue = m[1];
     });
     const transfers = recordTransfers(page);
+    // The built page names no collector: nothing it sends may leave it as a POST.
+    const posted = [];
+    page.on("request", (request) => {
+      if (request.method() === "POST") posted.push(request.url());
+    });
 
     const first = await openGame(page, url + "?remote-config=" + encodeURIComponent(configUrl), transfers);
     measures.firstLevelMs = first.ms;
@@ -1533,6 +1707,9 @@ async function main() {
       `store button centred at ${Math.round(storeButton.y)} of ${storeButton.screenHeight} px`);
     await cdp.detach();
     await notched.close();
+
+    check("without a collector built in, the page with consent posts nothing", posted.length === 0, posted.slice(0, 3).join(" "));
+    await collectorDelivery(browser, phone);
 
     await screenReader(browser, url, phone);
     await firstStarts(browser, url, phone);

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/IdleFrames.h"
 #include "platform/core/MainThreadQueue.h"
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -65,6 +66,16 @@ EM_JS(void, peekword_page_announce, (const char* text), {
 // A request of the page's that a frame must follow, also where the page lets idle frames go.
 EM_JS(void, peekword_page_frame_wanted, (), {
     if (typeof peekwordFrameWanted === "function") peekwordFrameWanted();
+});
+// The collector web/upload.js read from the page's analytics.json, as a text the caller frees; null
+// without one.
+EM_JS(char*, peekword_page_collector, (), {
+    var address = typeof peekwordUploadCollector === "function" ? peekwordUploadCollector() : "";
+    if (!address) return 0;
+    var length = lengthBytesUTF8(address) + 1;
+    var text = _malloc(length);
+    stringToUTF8(address, text, length);
+    return text;
 });
 EM_JS(int, peekword_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, peekword_page_height, (), { return window.innerHeight | 0; });
@@ -279,6 +290,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* peekword_language() {
     return answer.c_str();
 }
 
+std::string BrowserPage::collector() {
+    char* text = peekword_page_collector();
+    if (!text) return {};
+    std::string address = text;
+    std::free(text);
+    return address;
+}
+
 void BrowserPage::showControls(const std::string& json) { peekword_page_controls(json.c_str()); }
 
 void BrowserPage::announce(const std::string& text) { peekword_page_announce(text.c_str()); }
@@ -321,6 +340,7 @@ bool BrowserPage::safeArea(Insets&) { return false; }
 bool BrowserPage::prefersReducedMotion() { return false; }
 void BrowserPage::setObjectQuery(std::function<std::string(const std::string&)>) {}
 void BrowserPage::setLanguageQuery(std::function<std::string()>) {}
+std::string BrowserPage::collector() { return {}; }
 void BrowserPage::showControls(const std::string&) {}
 void BrowserPage::announce(const std::string&) {}
 void BrowserPage::setScreenReaderRequests(std::function<void(const std::string&)>, std::function<void()>) {}

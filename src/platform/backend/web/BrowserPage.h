@@ -71,6 +71,10 @@ public:
     // localization file), so that the page's own notices speak it too; empty while unknown.
     static void setLanguageQuery(std::function<std::string()> query);
 
+    // The makers' collector the page's analytics.json names (the build's --collector, read by the
+    // page before the program starts); empty when it names none, and outside a page.
+    static std::string collector();
+
     // The screen reader's layer over the canvas (web/access.js): the controls to lay over it, as
     // the program's JSON of them, and a line for its polite live region.
     static void showControls(const std::string& json);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,19 @@ public:
     // POSTs body (JSON lines) to url and waits for the answer; a set *stop ends the wait early.
     // Called on the uploader's worker thread only.
     virtual Result send(const std::string& url, const std::string& body, const std::atomic<bool>& stop) = 0;
+
+    // A transport that cannot wait (a platform without threads: the browser) answers true: the
+    // uploader then has no worker thread and calls begin() from the main thread instead of send().
+    virtual bool answersLater() const { return false; }
+    // Starts the POST and returns at once; done gets the answer on the main thread in a later
+    // frame. Only for a transport that answersLater(); a transport that goes away drops the
+    // answers it still owes.
+    virtual void begin(const std::string& url, const std::string& body, std::function<void(Result)> done) {
+        const std::atomic<bool> never{false};
+        done(send(url, body, never));
+    }
+    // The largest body the transport sends in one POST.
+    virtual size_t largestBody() const { return 256 * 1024; }
 };
 
 // The platform's transport (the desktop's, over libcurl, is defined beside it).

@@ -24,7 +24,7 @@ RecordUploader::RecordUploader(std::string collector, std::string queuePath, std
                                Timing timing)
     : collector_(std::move(collector)), queue_(std::move(queuePath)), sender_(std::move(sender)), timing_(timing),
       jitter_(std::random_device{}()) {
-    worker_ = std::thread([this] { run(); });
+    if (!sender_->answersLater()) worker_ = std::thread([this] { run(); });
 }
 
 RecordUploader::~RecordUploader() {
@@ -98,6 +98,8 @@ void RecordUploader::setConsent(bool given) {
         if (!wasGiven) Log::info("analytics records are sent to " + collector_ + " (" + std::to_string(queue_.size()) + " queued)");
         return;
     }
+    ++consentRound_;
+    inFlight_ = false;
     {
         std::unique_lock lock(mutex_);
         consent_ = false;
@@ -129,6 +131,16 @@ void RecordUploader::take(const nlohmann::ordered_json& record) {
 }
 
 void RecordUploader::flush(std::chrono::milliseconds wait) {
+    if (sender_->answersLater()) {
+        if (!consent() || queue_.size() == 0) return;
+        if (inFlight_) {
+            std::lock_guard lock(mutex_);
+            sendRequested_ = true;
+        } else {
+            beginBatch();
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     if (!consent_ || queue_.size() == 0) return;
     const uint64_t after = roundsDone_ + (idle_ ? 1 : 2);  // a round that started before now may miss records
@@ -141,32 +153,83 @@ void RecordUploader::flush(std::chrono::milliseconds wait) {
 bool RecordUploader::sendQueued() {
     size_t batchRecords = kBatchRecords;
     while (!abort_) {
-        const auto batch = queue_.front(batchRecords, kBatchBytes);
+        const auto batch = queue_.front(batchRecords, sender_->largestBody());
         if (batch.empty()) return true;
         std::string body;
         for (const auto& e : batch) body += e.line + "\n";
         const RecordSender::Result r = sender_->send(collector_, body, abort_);
-        if (r.ok()) {
-            queue_.removeThrough(batch.back().sequence);
-            continue;
-        }
-        if (abort_) return false;
-        if (r.status == 413 && batchRecords > 1) {
-            batchRecords = std::max<size_t>(1, batch.size() / 2);
-            continue;
-        }
-        if (r.status == 400) {
-            // The collector refused the batch whole as malformed: sending it again cannot help.
-            Log::info("analytics upload: the collector refused a batch of " + std::to_string(batch.size()) +
-                      " record(s) as malformed; they are dropped");
-            queue_.removeThrough(batch.back().sequence);
-            continue;
-        }
-        Log::info("analytics upload to " + collector_ + " failed (" + r.error + "); " + std::to_string(queue_.size()) +
-                  " record(s) stay queued");
-        return false;
+        if (!r.ok() && abort_) return false;
+        if (!settle(batch.size(), batch.back().sequence, r, batchRecords)) return false;
     }
     return false;
+}
+
+bool RecordUploader::settle(size_t count, uint64_t last, const RecordSender::Result& r, size_t& batchRecords) {
+    if (r.ok()) {
+        queue_.removeThrough(last);
+        return true;
+    }
+    if (r.status == 413 && batchRecords > 1) {
+        batchRecords = std::max<size_t>(1, count / 2);
+        return true;
+    }
+    if (r.status == 400) {
+        // The collector refused the batch whole as malformed: sending it again cannot help.
+        Log::info("analytics upload: the collector refused a batch of " + std::to_string(count) +
+                  " record(s) as malformed; they are dropped");
+        queue_.removeThrough(last);
+        return true;
+    }
+    Log::info("analytics upload to " + collector_ + " failed (" + r.error + "); " + std::to_string(queue_.size()) +
+              " record(s) stay queued");
+    return false;
+}
+
+std::chrono::milliseconds RecordUploader::retryDelay(int failures) {
+    // Backoff: doubling from the first retry up to the longest, each drawn from 50% to 150%
+    // so that many installs that failed together do not come back together.
+    const double base = std::min<double>(static_cast<double>(timing_.longestRetry.count()),
+                                         static_cast<double>(timing_.firstRetry.count()) *
+                                             static_cast<double>(1ull << std::min(failures - 1, 20)));
+    const double factor = std::uniform_real_distribution<double>(0.5, 1.5)(jitter_);
+    return std::chrono::milliseconds(static_cast<long long>(base * factor));
+}
+
+void RecordUploader::tick() {
+    if (!sender_->answersLater() || inFlight_ || !consent()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!sendRequested_ && std::chrono::steady_clock::now() < nextSend_) return;
+        sendRequested_ = false;
+    }
+    beginBatch();
+}
+
+void RecordUploader::beginBatch() {
+    const auto batch = queue_.front(batchRecords_, sender_->largestBody());
+    if (batch.empty()) {
+        failures_ = 0;
+        batchRecords_ = kBatchRecords;
+        nextSend_ = std::chrono::steady_clock::now() + timing_.period;
+        return;
+    }
+    std::string body;
+    for (const auto& e : batch) body += e.line + "\n";
+    inFlight_ = true;
+    const uint64_t round = consentRound_;
+    const size_t count = batch.size();
+    const uint64_t last = batch.back().sequence;
+    sender_->begin(collector_, body, [this, round, count, last](RecordSender::Result r) {
+        if (round != consentRound_ || !consent()) return;  // declined since: the queue is gone
+        inFlight_ = false;
+        if (settle(count, last, r, batchRecords_)) {
+            beginBatch();
+            return;
+        }
+        ++failures_;
+        batchRecords_ = kBatchRecords;
+        nextSend_ = std::chrono::steady_clock::now() + retryDelay(failures_);
+    });
 }
 
 void RecordUploader::run() {
@@ -196,14 +259,8 @@ void RecordUploader::run() {
             nextSend = clock::now() + timing_.period;
             continue;
         }
-        // Backoff: doubling from the first retry up to the longest, each drawn from 50% to 150%
-        // so that many installs that failed together do not come back together.
         ++failures;
-        const double base = std::min<double>(static_cast<double>(timing_.longestRetry.count()),
-                                             static_cast<double>(timing_.firstRetry.count()) *
-                                                 static_cast<double>(1ull << std::min(failures - 1, 20)));
-        const double factor = std::uniform_real_distribution<double>(0.5, 1.5)(jitter_);
-        nextSend = clock::now() + std::chrono::milliseconds(static_cast<long long>(base * factor));
+        nextSend = clock::now() + retryDelay(failures);
     }
 }
 

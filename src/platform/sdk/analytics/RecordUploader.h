@@ -3,7 +3,9 @@
 // record id of its own; a worker thread sends the queue in batches at start, every few minutes
 // and at quit, and retries a failure later with backoff and jitter. Nothing here waits for the
 // network on the calling (main) thread. Withdrawn consent stops the sending and deletes the queue
-// and the install's id.
+// and the install's id. With a transport that answers later (the browser, which has no threads)
+// there is no worker: tick() from every frame starts the batches and their answers come in later
+// frames.
 #pragma once
 
 #include "platform/sdk/analytics/RecordSender.h"
@@ -55,8 +57,13 @@ public:
     void take(const nlohmann::ordered_json& record);
 
     // Sends what is queued now and waits for it at most `wait` (the quit): whatever is not sent
-    // by then stays in the queue for the next run.
+    // by then stays in the queue for the next run. With a transport that answers later it only
+    // starts the next batch at once (the page going away) and never waits.
     void flush(std::chrono::milliseconds wait);
+
+    // Once per frame on the main thread: with a transport that answers later, starts a batch when
+    // one is due and none is on its way. Does nothing with a worker thread.
+    void tick();
 
     const std::string& collector() const { return collector_; }
     const std::string& installId() const { return installId_; }
@@ -75,6 +82,14 @@ private:
     void run();
     // One round: batches until the queue is empty or a send fails. False on a failure.
     bool sendQueued();
+    // What the answer r to a batch of count records ending at sequence last means for the queue
+    // (sent, or refused as malformed: they leave it; too large: batchRecords is halved). True when
+    // the next batch may go at once, false when the round ends failed.
+    bool settle(size_t count, uint64_t last, const RecordSender::Result& r, size_t& batchRecords);
+    // The wait before the next try after `failures` failures in a row: backoff with jitter.
+    std::chrono::milliseconds retryDelay(int failures);
+    // Without a worker: starts the next batch of the round, or ends the round when none is left.
+    void beginBatch();
 
     std::string collector_;
     UploadQueue queue_;
@@ -93,6 +108,13 @@ private:
     std::atomic<bool> abort_{true};
     std::mt19937_64 jitter_;
     std::thread worker_;
+
+    // Without a worker (main thread only): the round's state between frames.
+    bool inFlight_ = false;
+    int failures_ = 0;
+    size_t batchRecords_ = kBatchRecords;
+    uint64_t consentRound_ = 0;  // rises with every decline: an answer to a batch from before is dropped
+    std::chrono::steady_clock::time_point nextSend_{};
 };
 
 } // namespace pw

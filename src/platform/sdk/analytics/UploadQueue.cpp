@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolderChanges.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,9 @@ bool UploadQueue::push(const std::string& line) {
     }
     ++fileRecords_;
     fileBytes_ += withNewline.size();
+    // A backend that keeps the data folder elsewhere (the browser's storage) copies the record out
+    // at the end of this frame.
+    DataFolderChanges::note();
     return true;
 }
 
@@ -111,6 +115,7 @@ bool UploadQueue::rewriteLocked() {
             return false;
         }
         fileRecords_ = fileBytes_ = 0;
+        DataFolderChanges::note();
         return true;
     }
     std::vector<uint8_t> bytes;
@@ -159,6 +164,7 @@ void UploadQueue::erase() {
     bytes_ = fileRecords_ = fileBytes_ = 0;
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         Log::info("upload queue " + path_ + " cannot be deleted: " + std::strerror(errno));
+    DataFolderChanges::note();
 }
 
 size_t UploadQueue::size() const {
