@@ -62,25 +62,33 @@ function peekwordUploadNow() {
   peekwordUpload.leaving = false;
 }
 
+// The collector's address is asked for as soon as this script runs, beside the program's own
+// download, so that the start waits for it only if it has not come by then.
+peekwordUpload.settings = fetch("analytics.json")
+  .then(function (response) {
+    if (!response.ok) throw new Error("HTTP " + response.status);
+    return response.json();
+  })
+  .then(function (settings) {
+    var address = settings && typeof settings === "object" ? settings.collector : undefined;
+    if (address !== undefined && typeof address !== "string") throw new Error("its \"collector\" is not a text");
+    peekwordUpload.collector = address || "";
+  })
+  .catch(function (err) {
+    console.log("peekword: no collector (analytics.json: " + (err && err.message ? err.message : err) + "); the records stay on this device");
+  })
+  .finally(function () {
+    peekwordUpload.settingsRead = true;
+  });
+
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
-  addRunDependency("peekword-upload");
-  fetch("analytics.json")
-    .then(function (response) {
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      return response.json();
-    })
-    .then(function (settings) {
-      var address = settings && typeof settings === "object" ? settings.collector : undefined;
-      if (address !== undefined && typeof address !== "string") throw new Error("its \"collector\" is not a text");
-      peekwordUpload.collector = address || "";
-    })
-    .catch(function (err) {
-      console.log("peekword: no collector (analytics.json: " + (err && err.message ? err.message : err) + "); the records stay on this device");
-    })
-    .finally(function () {
+  if (!peekwordUpload.settingsRead) {
+    addRunDependency("peekword-upload");
+    peekwordUpload.settings.finally(function () {
       removeRunDependency("peekword-upload");
     });
+  }
   window.addEventListener("pagehide", peekwordUploadNow);
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") peekwordUploadNow();
