@@ -16,6 +16,7 @@
 #include "services/privacyManager.h"
 #include "state/GameGlobalManger.h"
 #include "state/StateComponents.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,6 @@ inline void linkResources(const std::string& to, const std::vector<std::string>&
         else fs::create_symlink(entry.path(), target);
     }
     for (const std::string& f : leftOut) fs::remove(fs::path(to) / f);
-}
-
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 inline void writeText(const std::string& path, const std::string& text) {

@@ -2,6 +2,7 @@
 // name of a file elsewhere) is refused and the file it names keeps every byte; a file of its own is
 // written, truncated only when asked.
 #include "platform/base/RegularFile.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,9 @@
 #include <sstream>
 
 using namespace pw;
+using pw::test::readText;
 using pw::test::TempDir;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-} // namespace
 
 TEST(RegularFile, OpenUnlinkedRefusesEveryKindOfLinkAndWritesOnlyAFileOfItsOwn) {
     struct Case {
@@ -67,9 +58,9 @@ TEST(RegularFile, OpenUnlinkedRefusesEveryKindOfLinkAndWritesOnlyAFileOfItsOwn) 
                 ASSERT_GE(fd, 0) << error;
                 ASSERT_EQ(::write(fd, "new\n", 4), 4);
                 ::close(fd);
-                EXPECT_EQ(contentOf(path), (mode == O_TRUNC ? "" : c.before) + "new\n");
+                EXPECT_EQ(readText(path), (mode == O_TRUNC ? "" : c.before) + "new\n");
             }
-            EXPECT_EQ(contentOf(outside), "someone else's\n");
+            EXPECT_EQ(readText(outside), "someone else's\n");
             EXPECT_EQ(fs::last_write_time(outside), outsideTime);
             EXPECT_FALSE(fs::exists(outside + ".missing")) << "a dangling link's target is never created";
         }

@@ -1,6 +1,7 @@
 // The data folder's lock keeps a second holder out whatever stands at the lock file's place (a
 // file, a folder, a FIFO, a link), and a link there is neither followed nor written through.
 #include "platform/storage/DataFolderLock.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,9 @@
 #include <sstream>
 
 using namespace pw;
+using pw::test::readText;
 using pw::test::TempDir;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-} // namespace
 
 TEST(DataFolderLock, ASecondHolderIsKeptOutWhateverStandsAtTheLockFilesPlace) {
     struct Case {
@@ -68,7 +59,7 @@ TEST(DataFolderLock, ASecondHolderIsKeptOutWhateverStandsAtTheLockFilesPlace) {
         EXPECT_EQ(second.acquire(folder), DataFolderLock::State::Held) << "a lock let go can be had";
         EXPECT_EQ(first.acquire(folder), DataFolderLock::State::InUse);
 
-        EXPECT_EQ(contentOf(outside), "a file of someone else's\n");
+        EXPECT_EQ(readText(outside), "a file of someone else's\n");
         EXPECT_EQ(fs::last_write_time(outside), outsideTime);
         EXPECT_FALSE(fs::exists(outside + ".missing")) << "a link's target is never created";
     }

@@ -72,17 +72,9 @@ ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
             return result;
         }
     }
-    std::string whyNot;
-    const CurlLibrary* lib = CurlLibrary::get(libraryName_, &whyNot);
-    if (!lib) {
-        result.error = "libcurl could not be loaded (" + whyNot + ")";
-        return result;
-    }
-    CURL* curl = lib->easy_init();
-    if (!curl) {
-        result.error = "libcurl could not start a transfer";
-        return result;
-    }
+    const CurlLibrary* lib = nullptr;
+    CURL* curl = CurlLibrary::startTransfer(libraryName_, lib, result.error);
+    if (!curl) return result;
     Transfer t;
     t.stopping = &stopping_;
     char errorText[CURL_ERROR_SIZE] = {0};

@@ -50,4 +50,16 @@ const CurlLibrary* CurlLibrary::get(const std::string& name, std::string* error)
     return loaded->get(error);
 }
 
+CURL* CurlLibrary::startTransfer(const std::string& name, const CurlLibrary*& lib, std::string& error) {
+    std::string whyNot;
+    lib = get(name, &whyNot);
+    if (!lib) {
+        error = "libcurl could not be loaded (" + whyNot + ")";
+        return nullptr;
+    }
+    CURL* curl = lib->easy_init();
+    if (!curl) error = "libcurl could not start a transfer";
+    return curl;
+}
+
 } // namespace pw

@@ -1,4 +1,4 @@
-// libcurl, loaded when the first remote configuration fetch starts: a run that fetches nothing never
+// libcurl, loaded when the first fetch or upload starts: a run that fetches nothing never
 // maps it and the many libraries it pulls in.
 #pragma once
 
@@ -23,6 +23,9 @@ struct CurlLibrary {
     // (with the reason in *error) when it cannot be loaded. Later calls return the same answer.
     // Safe from any thread.
     static const CurlLibrary* get(const std::string& name, std::string* error = nullptr);
+    // A new transfer of the library of that name (lib set to it); nullptr, with the reason a
+    // caller can show in error, when the library cannot be loaded or the transfer not started.
+    static CURL* startTransfer(const std::string& name, const CurlLibrary*& lib, std::string& error);
 };
 
 } // namespace pw

@@ -24,17 +24,9 @@ CurlRecordSender::CurlRecordSender(std::chrono::milliseconds timeout, std::strin
 RecordSender::Result CurlRecordSender::send(const std::string& url, const std::string& body,
                                             const std::atomic<bool>& stop) {
     Result result;
-    std::string whyNot;
-    const CurlLibrary* lib = CurlLibrary::get(libraryName_, &whyNot);
-    if (!lib) {
-        result.error = "libcurl could not be loaded (" + whyNot + ")";
-        return result;
-    }
-    CURL* curl = lib->easy_init();
-    if (!curl) {
-        result.error = "libcurl could not start a transfer";
-        return result;
-    }
+    const CurlLibrary* lib = nullptr;
+    CURL* curl = CurlLibrary::startTransfer(libraryName_, lib, result.error);
+    if (!curl) return result;
     curl_slist* headers = nullptr;
     // curl_slist_append is not among the loaded functions: the header list is built by hand, as
     // libcurl reads it (a linked list of strings).
