@@ -876,10 +876,10 @@ async function keepEveryPicture(url, phone, language) {
 
 // ---- The page from a plain static host: bytes, the loading screen, the completion panel's cost ----
 
-// Python's own file server: what any static host does, with no compression of its own.
-function startPlainServer() {
+// Python's own file server over a folder: what any static host does, with no compression of its own.
+function startStaticServer(dir, what = "the plain file server") {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
       { stdio: ["ignore", "pipe", "ignore"] });
     let text = "";
     server.stdout.on("data", (chunk) => {
@@ -887,8 +887,13 @@ function startPlainServer() {
       const m = /port (\d+)/.exec(text);
       if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
     });
-    server.on("exit", (code) => reject(new Error("the plain file server ended with " + code)));
+    server.on("exit", (code) => reject(new Error(what + " ended with " + code)));
   });
+}
+
+// The built page itself from a plain static host.
+function startPlainServer() {
+  return startStaticServer(site);
 }
 
 // The budget of bytes on the wire before the first level, from a host that compresses nothing: what
@@ -987,27 +992,13 @@ function floorSite() {
   return dir;
 }
 
-function startStaticServer(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
-      { stdio: ["ignore", "pipe", "ignore"] });
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const m = /port (\d+)/.exec(text);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on("exit", (code) => reject(new Error("the floor's file server ended with " + code)));
-  });
-}
-
 // The first level's time over phone networks against a page that downloads the same bytes alone, in
 // one loop, each round from an empty cache: Fast 3G with the phone's CPU four times slower, and Slow 4G.
 const floorRounds = 3;
 const floorLimits = { "Fast 3G": 1.05, "Slow 4G": 1.15 };
 async function firstLevelAgainstItsBytes(browser, phone, _url, files) {
   const dir = floorSite();
-  const host = await startStaticServer(dir);
+  const host = await startStaticServer(dir, "the floor's file server");
   const rounds = {};
   try {
     const fetchedFiles = files.filter((f) => f !== "/" && f !== "/index.html").map((f) => f.replace(/^\//, ""));
