@@ -15,8 +15,10 @@ endforeach()
 file(COPY "${WEB_DATA}/pictures/" DESTINATION "${SITE}/pictures")
 set(sizes "")
 foreach(name peekword.js peekword.wasm peekword.data pictures/index.json)
-  # -n: no name or time inside, so that the same program gives the same file.
-  execute_process(COMMAND gzip -9 -n -c "${SITE}/${name}" OUTPUT_FILE "${SITE}/${name}.gz" RESULT_VARIABLE failed)
+  # pigz's -11 is zopfli's search for the smallest stream the gzip format can carry (a few per cent
+  # below gzip -9, unpacked by any gzip reader at the same speed); -n: no name or time inside, so
+  # that the same program gives the same file.
+  execute_process(COMMAND pigz -11 -n -c "${SITE}/${name}" OUTPUT_FILE "${SITE}/${name}.gz" RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "site: could not compress ${name}")
   endif()

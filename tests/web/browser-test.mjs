@@ -896,10 +896,8 @@ function startPlainServer() {
   return startStaticServer(site);
 }
 
-// The budget of bytes on the wire before the first level, from a host that compresses nothing: what
-// the page holds to now, so that a change that adds bytes fails; the goal below it is printed.
-const firstLevelBudget = 1.35e6;
-const firstLevelGoal = 1.1e6;
+// The budget of bytes on the wire before the first level, from a host that compresses nothing.
+const firstLevelBudget = 1.1e6;
 // Phone networks as the browser's developer tools emulate them.
 const networks = {
   "Fast 3G": { latency: 150, downMbps: 1.6, upMbps: 0.75 },
@@ -1104,10 +1102,8 @@ async function plainHost(browser, phone) {
     measures.plainHost = { bytesBeforeFirstLevel: fetched.bytes, filesBeforeFirstLevel: fetched.files,
       firstLevelMs: Math.round(shown.at), wallMs: Date.now() - start };
     await page.screenshot({ path: path.join(out, "phone-390x844-plain-host-first-level.png") });
-    check("from a plain static host at most 1.35 MB arrive before the first level", fetched.bytes <= firstLevelBudget,
+    check("from a plain static host at most 1.1 MB arrive before the first level", fetched.bytes <= firstLevelBudget,
       `${fetched.bytes} bytes: ${fetched.files.join(" ")}`);
-    console.log(`     bytes before the first level: ${fetched.bytes} (goal ${firstLevelGoal}, ` +
-      `${fetched.bytes <= firstLevelGoal ? "met" : "not met"})`);
     check("the first level shows with every picture it asked for", shown.waiting === 0 &&
       !(await noticeShown(page, "pictures")), `${shown.waiting} pictures still missing`);
     const seenHere = await loadingScreenSeen(page);
