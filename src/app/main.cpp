@@ -266,7 +266,11 @@ int main(int argc, char** argv) {
     config.height = opts.windowHeight;
     config.pixelRatio = opts.pixelRatio;
     config.safeArea = opts.safeArea;
-    if (browser) config.page = pw::BrowserPage::host();
+    if (browser) {
+        config.page = pw::BrowserPage::host();
+        config.windowIcon = false;
+        config.audioAfterFirstScreen = true;
+    }
     // A player's window or page rests while nothing changes; a scripted run counts its frames.
     config.restWhenIdle = !scripted;
     if (!app.init(config, error)) return failure(error);

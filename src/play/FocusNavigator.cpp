@@ -79,9 +79,10 @@ std::vector<GameObject*> FocusNavigator::focusables() const {
     Engine* engine = gameObject()->engine();
     if (!engine) return out;
     EventSystem& events = EventSystem::of(*engine);
+    const std::vector<GameObject*> targets = events.hitTargets();
     engine->visitAll([&](GameObject& o) {
         if (&o == ring) return false;
-        if (pressable(o) && events.isHitTestable(o)) out.push_back(&o);
+        if (pressable(o) && events.isHitTestable(o, targets)) out.push_back(&o);
         return true;
     }, false);
     return out;

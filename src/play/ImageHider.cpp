@@ -12,6 +12,7 @@
 #include "state/TileName.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pw {
 
@@ -67,12 +68,16 @@ void ImageHider::RemoveObjectNoCheck(GameObject* tile) {
 }
 
 void ImageHider::Update() {
-    const bool still = PlayerComfort::lessMotion();
+    // The player's wish for less motion is read from the store only while a tile is on its way
+    // (every frame of an idle level comes here).
+    std::optional<bool> still;
     for (int i = 0; i < idxUsed && i < kTiles; ++i) {
         GameObject* tile = objectToDisableCopy[static_cast<size_t>(i)].get();
         if (!tile) continue;
         float s = tile->localScale().x;
-        if (still && s > 0.0f) {
+        if (s <= 0.0f && target.x <= 0.0f) continue;  // gone for good
+        if (!still) still = PlayerComfort::lessMotion();
+        if (*still) {
             // Less motion: the tile fades where it stands, then goes.
             float& f = fade[static_cast<size_t>(i)];
             f = std::min(1.0f, f + Time::deltaTime() / PlayerComfort::kFadeSeconds);

@@ -1,8 +1,9 @@
-// The mark of the choice in force: read each frame while its entry is shown.
+// The mark of the choice in force: looked at again while its entry is shown, once that may have changed.
 #include "presentation/ChosenMark.h"
 
 #include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/PreferenceStore.h"
 #include "presentation/ComfortSwitch.h"
 #include "services/ConsentDialog.h"
 
@@ -22,9 +23,20 @@ std::string ChosenMark::inForce(const std::string& choice) {
 }
 
 void ChosenMark::Start() { refresh(); }
-void ChosenMark::Update() { refresh(); }
+
+// The stored choices (the privacy answer, the comfort switches) are looked at again only once the
+// preference store changed, so that a shown menu reads nothing from it every frame; the language
+// in force is the localization's own, in memory.
+void ChosenMark::Update() {
+    const PreferenceStore& prefs = PreferenceStore::current();
+    if (choice != "language" && &prefs == seenStore_ && prefs.changeCount() == seenChanges_) return;
+    refresh();
+}
 
 void ChosenMark::refresh() {
+    const PreferenceStore& prefs = PreferenceStore::current();
+    seenStore_ = &prefs;
+    seenChanges_ = prefs.changeCount();
     if (!mark) return;
     const bool chosen = !value.empty() && inForce(choice) == value;
     if (mark->activeSelf() != chosen) mark->SetActive(chosen);

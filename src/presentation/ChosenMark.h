@@ -8,6 +8,8 @@
 
 namespace pw {
 
+class PreferenceStore;
+
 class ChosenMark : public ComponentOf<ChosenMark> {
 public:
     static constexpr const char* kTypeName = "ChosenMark";
@@ -29,6 +31,10 @@ public:
 
 private:
     void refresh();
+
+    // The store and its change count when the mark was last set: what is in force lives there.
+    const PreferenceStore* seenStore_ = nullptr;
+    unsigned long seenChanges_ = 0;
 };
 
 } // namespace pw

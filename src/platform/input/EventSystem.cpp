@@ -66,10 +66,16 @@ EventSystem& EventSystem::of(Engine& engine) {
     return static_cast<EventSystem&>(*engine.inputRouter());
 }
 
-GameObject* EventSystem::raycast(Vector2 p) const {
+std::vector<GameObject*> EventSystem::hitTargets() const {
+    UiPasses* ui = UiPasses::registered();
+    return ui ? ui->hitTargets(engine_) : std::vector<GameObject*>{};
+}
+
+GameObject* EventSystem::raycast(Vector2 p) const { return raycast(p, hitTargets()); }
+
+GameObject* EventSystem::raycast(Vector2 p, const std::vector<GameObject*>& targets) const {
     UiPasses* ui = UiPasses::registered();
     if (!ui) return nullptr;
-    auto targets = ui->hitTargets(engine_);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if (ui->contains(**it, p)) return *it;
     return nullptr;
@@ -83,7 +89,12 @@ Vector2 EventSystem::screenCenter(const GameObject& object) const {
 
 bool EventSystem::isHitTestable(const GameObject& object) const {
     if (!object.activeInHierarchy() || object.isDestroyed()) return false;
-    GameObject* hit = raycast(screenCenter(object));
+    return isHitTestable(object, hitTargets());
+}
+
+bool EventSystem::isHitTestable(const GameObject& object, const std::vector<GameObject*>& targets) const {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return false;
+    GameObject* hit = raycast(screenCenter(object), targets);
     return hit && (hit == &object || hit->isChildOf(&object));
 }
 

@@ -35,6 +35,12 @@ public:
     GameObject* raycast(Vector2 screenPixels) const;
     // Whether an object would receive a press at its centre (it or a child is the top-most hit).
     bool isHitTestable(const GameObject& object) const;
+    // The objects that take pointer hits now, back to front: worked out once, it answers the two
+    // questions above for many objects of the same frame (a walk over every control asks for
+    // each of them) without walking the scene again for each.
+    std::vector<GameObject*> hitTargets() const;
+    GameObject* raycast(Vector2 screenPixels, const std::vector<GameObject*>& targets) const;
+    bool isHitTestable(const GameObject& object, const std::vector<GameObject*>& targets) const;
     // The first active object of that name that would receive a press (several overlays may hold
     // a button of the same name, only one of them shown), or the first active one of that name.
     GameObject* findPressable(const std::string& name) const;

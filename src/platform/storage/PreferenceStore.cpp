@@ -573,6 +573,7 @@ bool PreferenceStore::write(const std::string& key, Type type, int intValue, dou
         Log::info("preference store: cannot write \"" + key + "\" (" + sqlite3_errmsg(db_) + ")");
         return false;
     }
+    ++changes_;
     if (!filePath_.empty()) DataFolderChanges::note();
     return true;
 }
@@ -583,6 +584,7 @@ void PreferenceStore::runSimple(Statement which, const std::string* key, const c
     StatementUse use(statement);
     int rc = key ? bindText(statement, 1, *key) : SQLITE_OK;
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) ++changes_;
     if (rc == SQLITE_DONE && !filePath_.empty()) DataFolderChanges::note();
     if (rc != SQLITE_DONE)
         Log::info(std::string("preference store: cannot ") + action +
@@ -657,6 +659,7 @@ bool PreferenceStore::end(bool commit) {
     if (!rollbackOnly_ && exec("COMMIT", "commit the changes")) return true;
     // A failed or abandoned group leaves nothing behind.
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "roll the changes back");
+    ++changes_;
     return false;
 }
 

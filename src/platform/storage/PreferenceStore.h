@@ -105,6 +105,9 @@ public:
     // Commits that changed something, made through this store since it was opened (each one a
     // sync of the database).
     unsigned long commitCount() const { return commits_; }
+    // Changes made through this store since it was opened (each write, delete and rolled-back
+    // group), so that a reader of a few values can tell that none of them changed.
+    unsigned long changeCount() const { return changes_; }
 
     // Every entry, ordered by key (byte order).
     std::vector<Entry> all();
@@ -144,6 +147,7 @@ private:
     bool readOnly_ = false;
     std::array<sqlite3_stmt*, StatementCount> statements_{};
     unsigned long commits_ = 0;
+    unsigned long changes_ = 0;
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;  // an inner transaction closed without commit
 };

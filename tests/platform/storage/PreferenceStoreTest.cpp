@@ -566,6 +566,39 @@ TEST(PreferenceStore, ATransactionClosedWithoutCommitLeavesNothingBehind) {
     }
 }
 
+// A reader that keeps what it read (a menu's check mark) looks again only when the count moved: it
+// must move with every change a read could see, a rolled-back group included, and stay for reads.
+TEST(PreferenceStore, TheChangeCountMovesWithEveryChangeAReadCanSee) {
+    TempDir dir;
+    PreferenceStore store(dir.path());
+    store.SetInt("held", 1);
+    unsigned long seen = store.changeCount();
+    static_cast<void>(store.GetInt("held"));
+    static_cast<void>(store.HasKey("absent"));
+    store.SetInt("held", 1);
+    EXPECT_EQ(store.changeCount(), seen) << "reads and storing the value held change nothing";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case changes[] = {
+        {"a write", [&] { store.SetInt("held", 2); }},
+        {"a delete", [&] { store.DeleteKey("held"); }},
+        // Read inside the group (3), then gone with it: the rollback itself is a change.
+        {"a rolled-back group", [&] {
+             PreferenceStore::Transaction group(store);
+             store.SetInt("held", 3);
+             seen = store.changeCount();
+         }},
+    };
+    for (const Case& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_NE(store.changeCount(), seen);
+        seen = store.changeCount();
+    }
+}
+
 TEST(PreferenceStore, StoringTheValueAKeyHoldsWritesNothing) {
     TempDir dir;
     PreferenceStore store(dir.path());

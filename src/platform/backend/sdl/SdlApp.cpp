@@ -92,12 +92,14 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
             return false;
         }
         // The game's icon in the title bar and the task switcher; the window works without it.
-        std::string iconPath = config.resourcesDir + "/" + kWindowIcon;
-        if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
-            SDL_SetWindowIcon(window_, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            Log::info("no window icon: " + iconPath);
+        if (config.windowIcon) {
+            const std::string iconPath = config.resourcesDir + "/" + kWindowIcon;
+            if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+                SDL_SetWindowIcon(window_, icon);
+                SDL_FreeSurface(icon);
+            } else {
+                Log::info("no window icon: " + iconPath);
+            }
         }
         if (!renderer_->openWindow(window_)) {
             error = std::string("no renderer for the window: ") + SDL_GetError();
@@ -109,7 +111,8 @@ bool SdlApp::init(const SdlAppConfig& config, std::string& error) {
     audio_->setArriving(config.page.pictureArriving);
     // Headless runs stay silent: even the dummy device costs a mixing thread whose shutdown waits
     // out a buffer period, several times the rest of the start-up.
-    if (!config.headless) audio_->open();
+    if (!config.headless && config.audioAfterFirstScreen) audioWaited_ = 0;
+    else if (!config.headless) audio_->open();
     system_ = std::make_unique<SdlSystem>(window_);
     system_->setPageShare(config.page.shareText);
     system_->setPageKeepPictures(config.page.keepEveryPicture);
@@ -148,6 +151,12 @@ void SdlApp::resize(int width, int height) {
 }
 
 bool SdlApp::step() {
+    // The waiting sound opens in the frame after the first whole one, so that the page learns of
+    // that one at once.
+    if (audioWaited_ >= 0 && (drewWhole_ || ++audioWaited_ >= kAudioWaitFrames)) {
+        audioWaited_ = -1;
+        audio_->open();
+    }
     SDL_Event event;
     bool tookInput = false;
     while (SDL_PollEvent(&event)) {

@@ -36,6 +36,12 @@ struct SdlAppConfig {
     // Whether the frames may rest while nothing on the screen changes and no input comes (a player's
     // window or page; never a headless or scripted run, whose frames are counted).
     bool restWhenIdle = false;
+    // Whether the window shows the game's icon (a desktop's title bar; a page has its own).
+    bool windowIcon = true;
+    // Whether the sound opens only once a frame is drawn whole (or kAudioWaitFrames later): a page
+    // sounds only after a touch anyway and gets its sounds after its first screen, and opening the
+    // audio would cost that screen a good part of a phone's frame.
+    bool audioAfterFirstScreen = false;
 };
 
 class SdlApp {
@@ -99,6 +105,9 @@ private:
     uint64_t lastFrame_ = 0;
     bool quit_ = false;
     bool drewWhole_ = false;
+    // Frames run while the sound waits for the first screen (audioAfterFirstScreen), -1 once open.
+    static constexpr int kAudioWaitFrames = 60;
+    int audioWaited_ = -1;
     IdleFrames idle_;
 };
 
