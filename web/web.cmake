@@ -19,6 +19,8 @@ target_link_options(peekword PRIVATE
   # The program is optimised for size once more as a whole (the page downloads it).
   -Oz
   -sALLOW_MEMORY_GROWTH=1
+  # The page makes the program's WebGL context while the program downloads (web/index.html).
+  -sGL_PREINITIALIZED_CONTEXT=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
   -lidbfs.js

@@ -43,10 +43,17 @@ void PlayMode::saveProgress(PreferenceStore& p, const std::string& lang) const {
     p.SetInt(lang + "currentCategoryIdx", store_.currentCategoryIdx);
     p.SetInt(lang + "currentLevel", store_.currentLevel);
     p.SetInt(lang + "currentLevelIdx", store_.currentLevelIdx);
-    // The solved level whose rewards are booked is stored with the bonus it booked.
+    // The solved level whose rewards are booked is stored with the bonus it booked, and with its
+    // picture in the gallery in the same commit: a save may come before the completion records the
+    // solve (a skip's set-up saves in the frame of the win), and no kill may leave a booked solve
+    // outside the gallery.
     const std::string booked = lang + GameGlobalManger::kRewardsBookedKey;
-    if (store_.rewardsBookedLevel != 0) p.SetInt(booked, store_.rewardsBookedLevel);
-    else p.DeleteKey(booked);
+    if (store_.rewardsBookedLevel != 0) {
+        p.SetInt(booked, store_.rewardsBookedLevel);
+        SolvedPictures(p, lang).add(store_.rewardsBookedLevel);
+    } else {
+        p.DeleteKey(booked);
+    }
 }
 
 // ---- A solve ------------------------------------------------------------------------------------

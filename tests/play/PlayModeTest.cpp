@@ -141,6 +141,26 @@ TEST_F(PlayModeTest, ASolveTheSkipAndAHintInTheListAndInTheDaily) {
     }
 }
 
+// A kill may come in any frame: once a save holds the booked rewards of a solve, the gallery holds
+// its picture, also for a skip, whose set-up saves in the frame of the win, before the completion.
+TEST_F(PlayModeTest, ASolveIsInTheGalleryBeforeItsBookedRewardsAreStored) {
+    for (const Action action : {Action::Solve, Action::Skip}) {
+        SCOPED_TRACE(action == Action::Solve ? "solve" : "skip");
+        start();
+        setCoins(1000);
+        const int level = store().combinedLevel;
+        const std::string booked = GameGlobalManger::language() + GameGlobalManger::kRewardsBookedKey;
+        if (action == Action::Solve) {
+            tapLetters(answer());
+            store().Save();  // a save in the frame of the win
+        } else {
+            manager().cheatSkipLevel();
+        }
+        ASSERT_EQ(prefs->GetInt(booked), level) << "the booked solve is stored";
+        EXPECT_TRUE(inGallery(level)) << "with its picture in the gallery";
+    }
+}
+
 TEST_F(PlayModeTest, TheMenuLeadsBackFromTheDailyToTheListsPlaceAndTheDailyKeepsItsBoardForLater) {
     DailyPicture::todayOverride = CivilDate{2026, 12, 25};
     start();
