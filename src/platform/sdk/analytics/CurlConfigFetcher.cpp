@@ -85,20 +85,10 @@ ConfigFetcher::Result CurlConfigFetcher::transfer(const std::string& url) {
     lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    lib->easy_setopt(curl, CURLOPT_USERAGENT, "peekword/" PEEKWORD_VERSION);
-    const CURLcode code = lib->easy_perform(curl);
     long status = 0;
-    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    lib->easy_cleanup(curl);
+    const CURLcode code = lib->finishTransfer(curl, timeoutMs, onProgress, &t, errorText, status);
 
     if (code == CURLE_ABORTED_BY_CALLBACK && stopping_) {
         result.cancelled = true;

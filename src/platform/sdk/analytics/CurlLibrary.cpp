@@ -62,4 +62,21 @@ CURL* CurlLibrary::startTransfer(const std::string& name, const CurlLibrary*& li
     return curl;
 }
 
+CURLcode CurlLibrary::finishTransfer(CURL* curl, long timeoutMs, curl_xferinfo_callback onProgress,
+                                     void* progressData, char (&errorText)[CURL_ERROR_SIZE], long& status) const {
+    easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    easy_setopt(curl, CURLOPT_XFERINFODATA, progressData);
+    easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    easy_setopt(curl, CURLOPT_USERAGENT, "peekword/" PEEKWORD_VERSION);
+    const CURLcode code = easy_perform(curl);
+    status = 0;
+    easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    easy_cleanup(curl);
+    return code;
+}
+
 } // namespace pw

@@ -26,6 +26,12 @@ struct CurlLibrary {
     // A new transfer of the library of that name (lib set to it); nullptr, with the reason a
     // caller can show in error, when the library cannot be loaded or the transfer not started.
     static CURL* startTransfer(const std::string& name, const CurlLibrary*& lib, std::string& error);
+    // Runs a started transfer with what every transfer of the game shares (no signals, the time
+    // limit for connecting and for the whole, a progress callback that may stop it, the error text
+    // in errorText, the game's agent) and cleans the handle up; status is the answer's HTTP code
+    // (0 without one).
+    CURLcode finishTransfer(CURL* curl, long timeoutMs, curl_xferinfo_callback onProgress, void* progressData,
+                            char (&errorText)[CURL_ERROR_SIZE], long& status) const;
 };
 
 } // namespace pw

@@ -38,23 +38,15 @@ RecordSender::Result CurlRecordSender::send(const std::string& url, const std::s
     lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
     lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     lib->easy_setopt(curl, CURLOPT_POST, 1L);
     lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
     lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
-    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    lib->easy_setopt(curl, CURLOPT_USERAGENT, "peekword/" PEEKWORD_VERSION);
-    const CURLcode code = lib->easy_perform(curl);
     long status = 0;
-    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    lib->easy_cleanup(curl);
+    // libcurl hands the stop flag back to onProgress as it was given, which only reads it.
+    const CURLcode code = lib->finishTransfer(curl, timeoutMs, onProgress,
+                                              const_cast<std::atomic<bool>*>(&stop), errorText, status);
     if (code != CURLE_OK) {
         result.error = errorText[0] ? errorText : lib->easy_strerror(code);
         return result;
