@@ -90,13 +90,16 @@ bool isControl(const GameObject& o) {
     return handler;
 }
 
-// A graphic that hides what lies under it: a plain colour or a panel picture, drawn (nearly) opaque.
-bool hides(const DrawnGraphic& g) {
+// A plain colour or a panel picture drawn at least that opaque over what lies under it.
+bool covers(const DrawnGraphic& g, float opacity) {
     const auto* image = dynamic_cast<const Image*>(g.graphic);
     if (!image) return false;
     if (image->sprite && image->type != Image::Type::Sliced) return false;
-    return image->drawColor(g.alpha).a >= 0.9f;
+    return image->drawColor(g.alpha).a >= opacity;
 }
+
+// A graphic that hides what lies under it: drawn (nearly) opaque.
+bool hides(const DrawnGraphic& g) { return covers(g, 0.9f); }
 
 // Whether the object is part of a control that cannot be used now (a button not interactable): its
 // look says so, and its contrast is not held to the rules of what can be read and pressed.
@@ -107,12 +110,7 @@ bool inactive(const GameObject& o) {
 }
 
 // A graphic drawn over others that dims or hides them: a backdrop or a panel.
-bool dims(const DrawnGraphic& g) {
-    const auto* image = dynamic_cast<const Image*>(g.graphic);
-    if (!image) return false;
-    if (image->sprite && image->type != Image::Type::Sliced) return false;
-    return image->drawColor(g.alpha).a >= 0.2f;
-}
+bool dims(const DrawnGraphic& g) { return covers(g, 0.2f); }
 
 // Relative luminance of an sRGB colour 0xRRGGBB.
 float luminance(uint32_t rgb) {
